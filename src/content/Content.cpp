@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace velo {
+
+void RegisterContent() {}
+
+}  // namespace velo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velo {
+
+/// Enters every scene, template and asset record in the resource table. Nothing is built until it is loaded.
+void RegisterContent();
+
+}  // namespace velo
