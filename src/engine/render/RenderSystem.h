@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/System.h"
+
+namespace velo {
+
+class Camera;
+class GlBackend;
+
+/// What the last frame took, shadow passes included.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws what the cameras see. Until `StartGraphics` it touches no GL, and every picture is blank.
+class RenderSystem : public System {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    /// Null when the world has none; renderers, cameras and particles work all the same.
+    static RenderSystem* Current() { return current_; }
+
+    /// Needs a current OpenGL ES 3.0 context with a depth buffer, which must outlive this system.
+    void StartGraphics();
+    bool HasGraphics() const { return backend_ != nullptr; }
+
+    /// Draws the cameras in order and then the overlays, at the `Screen`'s size, into the framebuffer that is bound.
+    void Draw();
+    /// See `Camera::Render`.
+    void Draw(const Camera& camera);
+    /// Waits until what was drawn is complete.
+    void Finish();
+
+    /// The frame that `Draw` made, opaque. Call it before the buffers are swapped.
+    Image ReadScreen();
+    /// What a render target holds.
+    Image Read(const TexturePtr& target);
+    RenderStats Stats() const;
+
+private:
+    void BeginScene() override;
+
+    static inline RenderSystem* current_ = nullptr;
+
+    std::unique_ptr<GlBackend> backend_;
+};
+
+}  // namespace velo
