@@ -155,7 +155,7 @@ void World::LoadSceneNow(std::string name, const SceneBuilder& build) {
     Scene scene;
     Guarded(scene, [&] { build(scene); });
     scene.Activate();
-    Guarded(*this, [this] { sceneLoadedEvent.Raise(); });
+    Guarded(*this, [] { sceneLoadedEvent.Raise(); });
 }
 
 void World::NotifyCreated(const std::function<void(Component&)>& notify) {

@@ -41,7 +41,7 @@ public:
     void LoadSceneNow(std::string name, const SceneBuilder& build);
     const std::string& SceneName() const { return sceneName_; }
     /// After a new scene's creates and before its starts.
-    Event<> sceneLoadedEvent;
+    static inline Event<> sceneLoadedEvent;
 
     /// Tells every component that the application went to the background or came back.
     void SetPaused(bool paused);

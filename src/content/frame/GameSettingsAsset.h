@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velo {
+
+void RegisterGameSettings();
+
+}  // namespace velo
