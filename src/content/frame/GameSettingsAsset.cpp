@@ -7,7 +7,8 @@ namespace velo {
 
 void RegisterGameSettings() {
     Resources::Register<GameSettings>(GameSettings::kResourcePath, [] {
-        return std::make_shared<GameSettings>(GameSettings{.defaultCharacter = "SpeedJunkie", .defaultMotorcycle = "Patriot"});
+        return std::make_shared<GameSettings>(
+            GameSettings{.defaultCharacter = "SpeedJunkie", .defaultMotorcycle = "Patriot"});
     });
 }
 

@@ -17,7 +17,9 @@ void SetLayer(Object& root, int layer);
 void SetColor(Object& root, Color color);
 
 /// `root` itself, or its first active descendant of that name.
-inline Ref<Object> FindTransform(Object& root, std::string_view name) { return root.FindInTree(name, Search::ActiveOnly); }
+inline Ref<Object> FindTransform(Object& root, std::string_view name) {
+    return root.FindInTree(name, Search::ActiveOnly);
+}
 /// The same for a name that contains `part` in any letter case.
 Ref<Object> FindTransformContaining(Object& root, std::string_view part);
 int ActiveChildCount(const Object& parent);
