@@ -51,7 +51,7 @@ void SetLayer(Object& root, int layer) {
 }
 
 void SetColor(Object& root, Color color) {
-    ForFirstOfEach<Renderer>(root, [color](Renderer& renderer) { renderer.OwnMaterial().color = color; });
+    ForFirstOfEach<Renderer>(root, [color](Renderer& renderer) { if (renderer.SharedMaterial()) renderer.OwnMaterial().SetMainColor(color); });
 }
 
 Ref<Object> FindTransformContaining(Object& root, std::string_view part) {
