@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
+#include "content/frame/GameSettingsAsset.h"
+
 namespace velo {
 
-void RegisterContent() {}
+void RegisterContent() { RegisterGameSettings(); }
 
 }  // namespace velo

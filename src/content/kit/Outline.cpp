@@ -16,7 +16,7 @@ void ForEachCorner(const Outline& outline, auto visit) {
 
 Ring Place(const Outline& outline, Vec3 center, Vec3 xAxis, Vec3 yAxis) {
     Ring ring;
-    for (const Vec2 point : outline) ring.push_back(center + xAxis * point.x + yAxis * point.y);
+    for (const Vec2& point : outline) ring.push_back(center + xAxis * point.x + yAxis * point.y);
     return ring;
 }
 

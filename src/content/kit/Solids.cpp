@@ -11,7 +11,7 @@ Shape Cap(const Ring& ring) {
     if (Length(area) < 1e-9f) return cap;
     const Quat toPlane = Inverse(LookRotation(area / Length(area)));
     Outline flat;
-    for (const Vec3 point : ring) flat.emplace_back(toPlane * (point - ring[0]));
+    for (const Vec3& point : ring) flat.emplace_back(toPlane * (point - ring[0]));
     for (const auto [a, b, c] : Triangulate(flat)) cap.AddTriangle(ring[a], ring[b], ring[c]);
     return cap;
 }
@@ -67,7 +67,7 @@ Shape ExtrudeUp(const Outline& plan, float height, float bevel) {
 
 Shape Lathe(const std::vector<Vec2>& profile, int sides, const LoftOptions& options) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         const float radius = point.x < 1e-5f ? 0 : point.x;
         rings.push_back(AcrossY(Oval(Vec2{2 * radius}, sides), {0, point.y, 0}));
     }
@@ -83,7 +83,7 @@ Shape Tube(const std::vector<Vec3>& path, const std::vector<float>& radii, int s
         // Each ring is turned as little as it can be from the last, so the pipe does not twist.
         frame = FromToRotation(frame * kForward, arriving + leaving) * frame;
         Ring& ring = rings.emplace_back();
-        for (const Vec2 point : Oval(Vec2{2 * radii[std::min(at, radii.size() - 1)]}, sides)) {
+        for (const Vec2& point : Oval(Vec2{2 * radii[std::min(at, radii.size() - 1)]}, sides)) {
             ring.push_back(path[at] + frame * Vec3{point, 0});
         }
     }
@@ -110,7 +110,7 @@ Shape Box(Vec3 size, float bevel) {
     const Outline waist = Rectangle({size.x, size.y}, bevel);
     // The end faces keep eight corners, in pairs that coincide.
     Outline face;
-    for (const Vec2 corner : Rectangle(Vec2{size.x, size.y} - 2 * bevel)) face.insert(face.end(), 2, corner);
+    for (const Vec2& corner : Rectangle(Vec2{size.x, size.y} - 2 * bevel)) face.insert(face.end(), 2, corner);
     const Vec3 end = kForward * (size.z / 2), shoulder = kForward * (size.z / 2 - bevel);
     return Loft({AcrossZ(face, -end), AcrossZ(waist, -shoulder), AcrossZ(waist, shoulder), AcrossZ(face, end)});
 }
