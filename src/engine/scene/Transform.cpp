@@ -67,6 +67,19 @@ void Transform::Snap() {
     stepped_.blendPosition = stepped_.blendRotation = false;
 }
 
+PreciseVec3 Transform::TruePosition() const {
+    if (Time::InStep() || !stepped_.listed || !stepped_.blendPosition) return PrecisePosition();
+    const Object* parent = Self().parent_;
+    return parent ? parent->PrecisePosition() + glm::dmat3(parent->Basis()) * stepped_.to.position
+                  : stepped_.to.position;
+}
+
+Quat Transform::TrueRotation() const {
+    if (Time::InStep() || !stepped_.listed || !stepped_.blendRotation) return Rotation();
+    const Object* parent = Self().parent_;
+    return parent ? parent->Rotation() * stepped_.to.rotation : stepped_.to.rotation;
+}
+
 Vec3 Transform::WorldScale() const {
     const Mat3 unturned = glm::mat3_cast(Inverse(Rotation())) * Basis();
     return {unturned[0].x, unturned[1].y, unturned[2].z};

@@ -39,6 +39,9 @@ public:
     /// Far down the road a float is coarse enough to shake the picture: cameras follow, and drawing works, with these.
     const PreciseVec3& PrecisePosition() const { return InWorld().position; }
     void SetPrecisePosition(const PreciseVec3& position);
+    /// Where the next step will find the object, as opposed to where it is drawn. Its ancestors count as drawn.
+    PreciseVec3 TruePosition() const;
+    Quat TrueRotation() const;
     /// Rotation and scale from local to world space.
     const Mat3& Basis() const { return InWorld().basis; }
     /// Differs from the last reading whenever the world pose may have changed since.
