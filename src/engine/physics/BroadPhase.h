@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace velo {
+
+/// For each layer, the layers that it meets.
+using LayerMatrix = std::array<LayerMask, 32>;
+
+/// Two colliders that may touch; `first` was enabled first.
+struct ColliderPair {
+    Collider* first;
+    Collider* second;
+    uint64_t key;  ///< Orders pairs in the same way on every run.
+};
+
+/// Lists the enabled colliders, and finds those that are near each other by sweeping along the road.
+class BroadPhase {
+public:
+    void Add(Collider& collider);
+
+    /// The pairs that may meet and whose boxes overlap, by key, until the next call. A simulated body's boxes are
+    /// widened by as far as it can get in `lookAhead` seconds.
+    std::span<const ColliderPair> FindPairs(const LayerMatrix& layers, float lookAhead);
+
+    template <class Visitor>
+    void ForEachCollider(Visitor&& visit) const {
+        for (const Entry& entry : entries_) {
+            if (entry.Current()) visit(*entry.collider);
+        }
+    }
+
+private:
+    struct Entry {
+        Ref<Collider> collider;
+        uint32_t serial = 0;
+        LayerMask layer = 0, meets = 0;
+        const Rigidbody* body = nullptr;
+        PreciseVec3 min, max;
+
+        bool Current() const { return collider && collider->serial_ == serial; }
+    };
+
+    static void Update(Entry& entry, const LayerMatrix& layers, float lookAhead);
+    static bool MayMeet(const Entry& a, const Entry& b);
+
+    std::vector<Entry> entries_;  ///< By `min.z` as of the last sweep.
+    std::vector<ColliderPair> pairs_;
+    uint32_t lastSerial_ = 0;
+};
+
+}  // namespace velo

@@ -1,0 +1,132 @@
+#include "content/workshop/CrashDummy.h"
+#include "engine/math/Random.h"
+#include "engine/physics/PhysicsFixture.h"
+
+namespace velo {
+namespace {
+
+class DynamicsTest : public PhysicsFixture {
+protected:
+    static constexpr int kDummyLayer = 16;
+
+    DynamicsTest() {
+        physics.SeparateAllLayers();
+        physics.LetMeet(0, kAllLayers);
+    }
+
+    static Object& AddDummy(Vec3 position, Quat rotation = {}) {
+        const auto build = [](Object& root) {
+            root.SetLayer(kDummyLayer);
+            BuildCrashDummy(root);
+        };
+        return Instantiate({"Dummy", build}, position, rotation);
+    }
+};
+
+TEST_F(DynamicsTest, ImpactCarriesTheFullRelativeVelocityAndFrictionStopsTheSlide) {
+    AddRoad();
+    Object& crate = AddBox("Crate", {0, 0.6f, kFarDownTheRoad}, {2, 1, 2});
+    auto& recorder = crate.Add<ContactRecorder>();
+    auto& body = crate.Add<Rigidbody>();
+    body.velocity = {0, -1, 12};
+    Step(200);
+    EXPECT_THAT(recorder.Take(), testing::ElementsAre("hit Road"));
+    EXPECT_THAT(recorder.relativeVelocity, IsNear(Vec3(0, 1.65f, -12), 0.1f));
+    EXPECT_THAT(body.velocity, IsNear(kZero, 0.01f));
+    EXPECT_THAT(body.Position(), IsNear(Vec3(0, 0.5f, kFarDownTheRoad + 11.2f), 0.5f));
+}
+
+TEST_F(DynamicsTest, DragForcesAndConstraints) {
+    auto& body = AddBox("Crate", kZero, kOne).Add<Rigidbody>();
+    body.constraints = Freeze::PositionY;
+    body.drag = 1;
+    body.mass = 4;
+    body.velocity = {0, 5, 100};
+    Step(50);
+    EXPECT_THAT(body.velocity, IsNear(Vec3(0, 0, 100 * std::pow(0.98f, 50)), 0.01f));
+    EXPECT_EQ(body.Position().y, 0);
+
+    body.drag = 0;
+    body.AddForce({400, 0, 0});
+    body.AddTorque({0, 10, 0});
+    Step(2);
+    EXPECT_NEAR(body.velocity.x, 2, 1e-4f);
+    EXPECT_NEAR(body.angularVelocity.y, 0.3f, 0.01f);
+}
+
+TEST_F(DynamicsTest, FramesBetweenStepsDoNotHoldABodyBack) {
+    auto& body = NewObject("Sphere").Add<Rigidbody>();
+    body.useGravity = false;
+    body.velocity = {0, 0, 100};
+    for (int frame = 0; frame < 61; ++frame) {
+        RunFrames(1);
+        body.MovePosition(WithX(body.Position(), 1));
+    }
+    EXPECT_NEAR(body.Position().z, 100, 1e-3f);
+}
+
+TEST_F(DynamicsTest, AKneeBendsOneWayOnly) {
+    Object& dummy = AddDummy(kZero);
+    for (const char* held : {"Pelvis", "Left Leg"}) dummy.FindInTree(held)->Get<Rigidbody>()->isKinematic = true;
+    const Ref<Object> shin = dummy.FindInTree("Left Shin");
+    for (const auto& [torque, angle] : {std::pair(60.f, 130.f), std::pair(-60.f, 0.f)}) {
+        for (int step = 0; step < 100; ++step) {
+            shin->Get<Rigidbody>()->AddTorque(kRight * torque);
+            Step();
+        }
+        EXPECT_LT(Angle(shin->LocalRotation(), AngleAxis(angle, kRight)), 5);
+    }
+}
+
+TEST_F(DynamicsTest, PosedBonesRideOnTheirCarrierAndReportItsSpeed) {
+    AddRoad();
+    Object& dummy = AddDummy({0, 1, 0});
+    auto& animator = dummy.Add<ContactRecorder>();
+    for (Rigidbody* bone : dummy.GetAllInChildren<Rigidbody>()) bone->posedBy = animator;
+    dummy.Add<Rigidbody>().velocity = {0, 0, 30};
+    const Ref<Object> foot = dummy.FindInTree("Left Foot");
+    auto& recorder = foot->Add<ContactRecorder>();
+    Step(25);
+    EXPECT_EQ(dummy.Child("Pelvis")->LocalPosition(), kUp);
+    EXPECT_THAT(recorder.Take(), testing::ElementsAre("hit Road"));
+    EXPECT_NEAR(recorder.relativeVelocity.z, -30, 0.01f);
+}
+
+TEST_F(DynamicsTest, AThrownRagdollStaysWholeAboveTheRoadAndComesToRest) {
+    AddRoad();
+    for (const float x : {-16.f, 16.f}) AddBox("Wall", {x, 15, kFarDownTheRoad}, {4, 60, 8000});
+    AddCar({0, 1, kFarDownTheRoad + 20});
+    for (int seed = 0; seed < 20; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomSequence random(seed);
+        Object& dummy = AddDummy({random.Float(-3, 3), 2, kFarDownTheRoad}, Euler(random.InsideUnitSphere() * 180.f));
+        const auto bones = dummy.GetAllInChildren<Rigidbody>();
+        const Vec3 velocity = 130.f * Normalized(Vec3{random.Float(-0.2f, 0.2f), random.Float(-0.3f, 0.05f), 1});
+        std::vector<Vec3> sockets;
+        for (Rigidbody* bone : bones) {
+            bone->velocity = velocity;
+            bone->drag = 0.2f;
+            sockets.push_back(bone->Owner().LocalPosition());
+        }
+
+        float lowest = 1, widestGap = 0, furthestOut = 0;
+        for (int step = 0; step < 750; ++step) {
+            Step();
+            for (size_t index = 1; index < bones.size(); ++index) {
+                const Object& bone = bones[index]->Owner();
+                lowest = std::min(lowest, bone.Position().y);
+                furthestOut = std::max(furthestOut, std::abs(bone.Position().x));
+                widestGap = std::max(widestGap, Distance(bone.LocalPosition(), sockets[index]));
+            }
+        }
+        EXPECT_GT(lowest, -0.25f);
+        EXPECT_LT(furthestOut, 14.25f);
+        EXPECT_LT(widestGap, 0.11f);
+        for (const Rigidbody* bone : bones) EXPECT_LT(Length(bone->velocity), 0.1f) << bone->Owner().Name();
+        dummy.Destroy();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace velo
