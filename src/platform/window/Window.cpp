@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/window/Devices.h"
+#include "platform/window/Display.h"
 
 namespace velo {
 namespace {
@@ -19,6 +20,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kGpuSamples = 4;
 constexpr int kMinimisedWaitMilliseconds = 250;
 constexpr PixelSize kSmallest{320, 180};
+
+SDL_Window* desktopWindow = nullptr;
 
 bool HasVariable(const char* name) {
     const char* value = std::getenv(name);
@@ -121,15 +124,15 @@ Window::Window(const Settings& settings) : state_(std::make_unique<State>(settin
     if (!open) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
     if (settings.offscreen) return;
 
-    SDL_Window* window = state_->window.get();
-    SDL_SetWindowMinimumSize(window, kSmallest.width, kSmallest.height);
-    if (settings.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_ShowWindow(window);
+    desktopWindow = state_->window.get();
+    SDL_SetWindowMinimumSize(desktopWindow, kSmallest.width, kSmallest.height);
+    if (settings.fullscreen) Display::ShowFullscreen();
+    SDL_ShowWindow(desktopWindow);
     SDL_GL_SetSwapInterval(1);
     state_->devices.emplace();
 }
 
-Window::~Window() = default;
+Window::~Window() { desktopWindow = nullptr; }
 
 PixelSize Window::Size() const {
     PixelSize size;
@@ -174,6 +177,18 @@ void Window::Present() {
     // in charge of the pace.
     std::this_thread::sleep_until(state_->lastPresent + state_->RefreshPeriod() * 9 / 10);
     state_->lastPresent = SteadyClock::now();
+}
+
+bool Display::Fullscreen() { return desktopWindow && (SDL_GetWindowFlags(desktopWindow) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Display::ShowFullscreen() {
+    if (desktopWindow) SDL_SetWindowFullscreen(desktopWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Display::ShowWindowed(PixelSize size) {
+    if (!desktopWindow) return;
+    SDL_SetWindowFullscreen(desktopWindow, 0);
+    SDL_SetWindowSize(desktopWindow, size.width, size.height);
 }
 
 }  // namespace velo
