@@ -90,6 +90,8 @@ protected:
     virtual void OnDisable() {}
     /// Only after an `OnCreate`.
     virtual void OnDestroy() {}
+    /// After `Object::SetParent`, whether or not the object is active.
+    virtual void OnParentChanged(bool /*keptWorldPose*/) {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

@@ -58,6 +58,7 @@ void Object::SetParent(Object* parent, Keep keep) {
         SetRotation(rotation);
         SetWorldScale(scale);
     }
+    ForEachComponent([keep](Component& component) { component.OnParentChanged(keep == Keep::WorldPose); });
     RefreshActive();
 }
 
