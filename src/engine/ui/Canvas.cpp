@@ -1,0 +1,76 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
+
+namespace velo {
+
+float Canvas::Scale() { return std::max(Screen::Size().y, 1.f) / kHeight; }
+
+Vec2 Canvas::Size() { return {Screen::Size().x / Scale(), kHeight}; }
+
+Vec2 Canvas::WorldToScreen(Vec3 world) const {
+    return Screen::Size() / 2.f + Vec2(Owner().InverseTransformPoint(world)) * Scale();
+}
+
+Vec3 Canvas::ScreenToWorld(Vec2 pixel) const {
+    return Owner().TransformPoint({(pixel - Screen::Size() / 2.f) / Scale(), 0});
+}
+
+void Canvas::FitToScreen() { RectTransform::Of(Owner()).SetSize(Size()); }
+
+void Canvas::OnEnable() {
+    FitToScreen();
+    CanvasSystem::Current().canvases_.push_back(this);
+    ShowOverlay(true);
+}
+
+void Canvas::OnDisable() {
+    std::erase(CanvasSystem::Current().canvases_, this);
+    ShowOverlay(false);
+}
+
+Overlay::Placement Canvas::OverlayPlacement() const { return {sortOrder, camera, planeDistance, Owner().Layer()}; }
+
+void Canvas::FillOverlay(OverlayList& list) {
+    drawn_.clear();
+    Collect(drawn_, Purpose::Drawing);
+    batcher_.Fill(list, drawn_);
+}
+
+bool Canvas::OnScreen() const {
+    return !camera || (camera->ActiveAndEnabled() && !camera->target && camera->cullingMask & MaskOf(Owner().Layer()));
+}
+
+void Canvas::Collect(std::vector<PlacedGraphic>& graphics, Purpose purpose) const {
+    const CanvasState state{.basis = Mat3{Scale()}, .origin = {Screen::Size() / 2.f, 0}, .clip = {{}, Screen::Size()}};
+    Collect(Owner(), state, graphics, purpose);
+}
+
+void Canvas::Collect(const Object& object, CanvasState state, std::vector<PlacedGraphic>& graphics, Purpose purpose) {
+    Graphic* graphic = nullptr;
+    object.ForEachComponent([&](Component& component) {
+        auto* element = component.ActiveAndEnabled() ? dynamic_cast<CanvasElement*>(&component) : nullptr;
+        if (!element) return;
+        element->Affect(state);
+        if (purpose == Purpose::Drawing) element->AffectLook(state);
+        if (!graphic) graphic = dynamic_cast<Graphic*>(element);
+    });
+    if (purpose == Purpose::Drawing && state.tint.a <= 0) return;
+    if (graphic) graphics.push_back({graphic, state});
+
+    for (const Object* child : object.Children()) {
+        if (!child->ActiveSelf() || child->Get<Canvas>()) continue;
+        Mat3 local = glm::mat3_cast(child->LocalRotation());
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= child->LocalScale()[axis];
+        CanvasState below = state;
+        below.origin += state.basis * child->LocalPosition();
+        below.basis = state.basis * local;
+        Collect(*child, below, graphics, purpose);
+    }
+}
+
+}  // namespace velo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Overlay.h"
+#include "engine/ui/CanvasBatcher.h"
+
+namespace velo {
+
+class Camera;
+
+/// The root of a tree of rectangles that covers the screen: always 720 units high, and as wide as the screen's shape
+/// makes it (960 at 4:3, 1280 at 16:9, 1680 at 21:9). Its own rectangle's size delta is that size.
+///
+/// The screen's centre is the canvas object's origin, wherever that is. With the object left at the world's origin, the
+/// world positions of what is on it are canvas units from the screen's centre, and a resize does not change that.
+class Canvas : public Component, private Overlay {
+public:
+    static constexpr float kHeight = 720;
+
+    /// Higher is drawn later and hit first.
+    int sortOrder = 0;
+    /// Without a camera it lies over everything. With one, it is a part of that camera's picture if the camera sees
+    /// the canvas object's layer: under later cameras, and behind what is nearer than `planeDistance`.
+    Ref<Camera> camera;
+    float planeDistance = 1;
+
+    static Vec2 Size();
+    /// Pixels to a unit.
+    static float Scale();
+
+    /// Between the world positions of what is on this canvas and pixels.
+    Vec2 WorldToScreen(Vec3 world) const;
+    Vec3 ScreenToWorld(Vec2 pixel) const;
+
+    /// Gives its rectangle the screen's shape. The engine does so at creation and after a resize.
+    void FitToScreen();
+
+private:
+    friend class CanvasSystem;
+
+    enum class Purpose { Drawing, Pointing };
+
+    int Order() const override { return -1000; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Placement OverlayPlacement() const override;
+    void FillOverlay(OverlayList& list) override;
+    /// False while its camera does not put it on the screen.
+    bool OnScreen() const;
+
+    /// Appends the enabled graphics from back to front.
+    void Collect(std::vector<PlacedGraphic>& graphics, Purpose purpose) const;
+    static void Collect(const Object& object, CanvasState state, std::vector<PlacedGraphic>& graphics, Purpose purpose);
+
+    std::vector<PlacedGraphic> drawn_;
+    CanvasBatcher batcher_;
+};
+
+}  // namespace velo

@@ -1,0 +1,52 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <ranges>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace velo {
+
+CanvasSystem::CanvasSystem() { current_ = this; }
+
+CanvasSystem::~CanvasSystem() { current_ = nullptr; }
+
+bool CanvasSystem::IsPointerOverUI() const {
+    return router_.TookThisFrame(Input::PointerPosition()) || IsOverUI(Input::PointerPosition());
+}
+
+std::optional<PlacedGraphic> CanvasSystem::HitTest(Vec2 pixel) const {
+    const std::vector<PlacedGraphic> graphics = Graphics();
+    for (const PlacedGraphic& placed : graphics | std::views::reverse) {
+        if (!placed.graphic->takesPointer || !placed.state.takesPointer || !placed.state.clip.Contains(pixel)) continue;
+        const std::optional<Vec2> local = placed.state.ToLocal(pixel);
+        if (local && placed.graphic->Frame().LocalRect().Contains(*local)) return placed;
+    }
+    return std::nullopt;
+}
+
+std::vector<PlacedGraphic> CanvasSystem::Graphics() const {
+    std::vector<Canvas*> ordered = canvases_;
+    std::ranges::stable_sort(ordered, {}, [](const Canvas* canvas) {
+        return std::tuple(!canvas->camera, canvas->camera ? canvas->camera->order : 0, canvas->sortOrder);
+    });
+    std::vector<PlacedGraphic> graphics;
+    for (const Canvas* canvas : ordered) {
+        if (canvas->OnScreen()) canvas->Collect(graphics, Canvas::Purpose::Pointing);
+    }
+    return graphics;
+}
+
+void CanvasSystem::BeginFrame() {
+    if (std::exchange(fittedTo_, Screen::Size()) == Screen::Size()) return;
+    for (Canvas* canvas : canvases_) canvas->FitToScreen();
+}
+
+void CanvasSystem::FinishFrame() {
+    for (LayoutGroup* layout : layouts_) layout->Arrange();
+}
+
+}  // namespace velo

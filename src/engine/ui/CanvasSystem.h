@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/System.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace velo {
+
+class Canvas;
+class Control;
+class LayoutGroup;
+
+/// Keeps the canvases fitted and laid out, and hands the pointer to their controls just before the frame handlers.
+/// What is drawn last is hit first: the later canvas, the later sibling, the child before its parent.
+class CanvasSystem : public System {
+public:
+    CanvasSystem();
+    ~CanvasSystem() override;
+
+    static CanvasSystem& Current() { return *current_; }
+
+    /// The control that was pressed last: in a click handler, the one that was clicked. Null once it is gone.
+    Control* PressedControl() const { return router_.Pressed(); }
+
+    /// Whether a graphic that takes the pointer is there. For the pointer, one that was there at this frame's press or
+    /// release still counts, even if its handler has removed it.
+    bool IsPointerOverUI() const;
+    bool IsOverUI(Vec2 pixel) const { return HitTest(pixel).has_value(); }
+
+    /// The foremost graphic there that takes the pointer.
+    std::optional<PlacedGraphic> HitTest(Vec2 pixel) const;
+    /// Every enabled graphic of the canvases that are on the screen, from back to front.
+    std::vector<PlacedGraphic> Graphics() const;
+
+private:
+    friend class Canvas;
+    friend class LayoutGroup;
+
+    void BeginFrame() override;
+    void BeforeFrameHandlers() override { router_.Route(*this); }
+    void FinishFrame() override;
+
+    static inline CanvasSystem* current_ = nullptr;
+
+    std::vector<Canvas*> canvases_;
+    std::vector<LayoutGroup*> layouts_;
+    PointerRouter router_;
+    Vec2 fittedTo_;
+};
+
+}  // namespace velo

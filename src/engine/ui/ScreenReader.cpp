@@ -1,0 +1,104 @@
+#include "engine/ui/ScreenReader.h"
+
+#include <ranges>
+
+#include "engine/core/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Markup.h"
+#include "engine/text/TextMesh.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+
+namespace velo {
+namespace {
+
+constexpr float kFaintest = 0.02f;
+
+bool CoversPixels(const Rect& area) { return area.size.x >= 1 && area.size.y >= 1; }
+
+/// The cameras whose pictures end up on the screen, the foremost first.
+std::vector<const Camera*> ScreenCameras() {
+    std::vector<const Camera*> cameras;
+    std::ranges::copy_if(Camera::All(), std::back_inserter(cameras), [](const Camera* each) { return !each->target; });
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    std::ranges::reverse(cameras);
+    const auto clearing =
+        std::ranges::find_if(cameras, [](const Camera* each) { return each->clearMode != ClearMode::DepthOnly; });
+    if (clearing != cameras.end()) cameras.erase(clearing + 1, cameras.end());
+    return cameras;
+}
+
+/// The pixels that the text covers in the camera's picture.
+Rect Covered(TextMesh& text, const Camera& camera) {
+    if (!(camera.cullingMask & MaskOf(text.Owner().Layer()))) return {};
+    const Rect extent = text.Extent();
+    Vec2 min = Screen::Size(), max;
+    for (const Vec2& corner : anchor::kCorners) {
+        const Vec3 world = text.Owner().TransformPoint({extent.position + extent.size * corner, 0});
+        const Vec3 point = camera.WorldToScreenPoint(world);
+        if (point.z < camera.nearClip || point.z > camera.farClip) return {};
+        min = glm::min(min, Vec2(point));
+        max = glm::max(max, Vec2(point));
+    }
+    min = glm::max(min, Vec2{});
+    return {min, glm::min(max, Screen::Size()) - min};
+}
+
+std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& control) {
+    const Rect area = placed.state.Covered(placed.graphic->Frame().LocalRect());
+    if (!CoversPixels(area)) return std::nullopt;
+    for (const float y : {0.5f, 0.15f, 0.85f}) {
+        for (const float x : {0.5f, 0.15f, 0.85f}) {
+            const Vec2 pixel = area.position + area.size * Vec2{x, y};
+            const std::optional<PlacedGraphic> hit = CanvasSystem::Current().HitTest(pixel);
+            if (hit && PointerRouter::ControlOf(*hit) == &control) return pixel;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<VisibleText> VisibleTexts() {
+    std::vector<VisibleText> texts;
+    const auto add = [&texts](const std::string& markup, float alpha, const Rect& area, Object& object) {
+        std::string text = StripMarkup(markup);
+        const bool visible = alpha > kFaintest && CoversPixels(area) && !Trim(text).empty();
+        if (visible) texts.push_back({std::move(text), area.Center(), &object});
+        return visible;
+    };
+
+    const std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
+    for (const auto& [graphic, state] : graphics | std::views::reverse) {
+        if (auto* label = dynamic_cast<Label*>(graphic)) {
+            add(label->Text(), label->color.a * state.tint.a, state.Covered(label->Layout().extent), label->Owner());
+        }
+    }
+
+    const std::vector<const Camera*> cameras = ScreenCameras();
+    for (Renderer* renderer : Renderer::All()) {
+        auto* text = dynamic_cast<TextMesh*>(renderer);
+        if (!text) continue;
+        for (const Camera* camera : cameras) {
+            if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner())) break;
+        }
+    }
+    return texts;
+}
+
+std::vector<TapTarget> TapTargets() {
+    std::vector<TapTarget> targets;
+    const std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
+    for (const PlacedGraphic& placed : graphics | std::views::reverse) {
+        const Control* control = placed.graphic->takesPointer ? PointerRouter::ControlOf(placed) : nullptr;
+        if (!control || dynamic_cast<const ScrollView*>(control)) continue;
+        if (std::ranges::find(targets, &control->Owner(), &TapTarget::object) != targets.end()) continue;
+        if (const auto pixel = PlaceToTap(placed, *control)) targets.push_back({&control->Owner(), *pixel});
+    }
+    return targets;
+}
+
+}  // namespace velo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace velo {
+
+class Object;
+
+// What a player could read and press at this moment, for tests. Positions are pixels from the bottom-left corner.
+
+struct VisibleText {
+    std::string text;  ///< Without markup.
+    Vec2 position;     ///< The middle of the part that is on the screen.
+    Object* object;
+};
+
+struct TapTarget {
+    Object* object;  ///< The control's.
+    Vec2 position;   ///< A tap here reaches it.
+};
+
+/// Every label and 3D text that is active, enabled, not blank, not transparent, and on the screen through a canvas or
+/// a camera; the foremost first. One that something else is drawn over still counts.
+std::vector<VisibleText> VisibleTexts();
+
+/// The buttons, toggles and sliders of the canvases that are interactable and not wholly covered; the foremost first.
+std::vector<TapTarget> TapTargets();
+
+}  // namespace velo
