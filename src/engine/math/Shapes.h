@@ -28,6 +28,8 @@ struct Bounds {
         return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));
     }
     bool Contains(Vec3 point) const { return Intersects({point, {}}); }
+    /// To the nearest point of the box; 0 from inside it.
+    float DistanceTo(Vec3 point) const { return Length(glm::max(glm::abs(point - center) - extents, 0.f)); }
 
     /// The box around this one after it is turned and scaled by `basis` and moved by `offset`.
     Bounds Transformed(const Mat3& basis, Vec3 offset) const {

@@ -19,7 +19,10 @@ struct Lighting {
     MaterialPtr skybox;     ///< With the shader "Sky".
     TexturePtr reflection;  ///< The cube map that glossy things mirror; the sky's when null.
 
-    static Lighting& Current();
+    static Lighting& Current() {
+        static Lighting current;
+        return current;
+    }
 };
 
 }  // namespace velo

@@ -17,7 +17,10 @@ struct Quality {
     float shadowDistance = 60;
     GraphicsDevice device;
 
-    static Quality& Current();
+    static Quality& Current() {
+        static Quality current;
+        return current;
+    }
 };
 
 }  // namespace velo

@@ -1,0 +1,7 @@
+// Casts shadows.
+
+#ifdef VERTEX
+void main() { Place(aPosition); }
+#else
+void main() {}
+#endif

@@ -1,0 +1,179 @@
+#include "engine/render/gl/GlBackend.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+
+namespace velo {
+namespace {
+
+bool DrawsInSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [renderer](const char* name) { return renderer.find(name) != std::string_view::npos; });
+}
+
+GlFrame BoundScreen() {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    return {static_cast<GLuint>(framebuffer), Screen::Width(), Screen::Height()};
+}
+
+void FitTarget(TexturePtr& target, const GlFrame& frame) {
+    if (!target || target->Width() != frame.width || target->Height() != frame.height) {
+        target = Texture::RenderTarget(frame.width, frame.height);
+    }
+}
+
+/// Keeps the order of equals without the buffer that `std::stable_sort` allocates.
+template <class T>
+void InsertInOrder(std::vector<T>& list, std::type_identity_t<T> item, auto order) {
+    list.insert(std::ranges::upper_bound(list, order(item), {}, order), item);
+}
+
+float ClipDepth(const Camera& camera, float distance) {
+    const Vec4 clip = camera.Projection() * Vec4{0, 0, Clamp(distance, camera.nearClip, camera.farClip), 1};
+    return Clamp(clip.z / clip.w, -1, 1);
+}
+
+}  // namespace
+
+GlBackend::GlBackend() { Quality::Current().device.software = DrawsInSoftware(); }
+
+int GlBackend::Samples() const {
+    const Quality& quality = Quality::Current();
+    return quality.device.software || quality.level == 0 ? 0 : 2 * std::min(quality.level, 2);
+}
+
+void GlBackend::DrawFrame() {
+    const GlFrame screen = BoundScreen();
+    painter_.stats = {};
+    painter_.Sweep();
+    surfaces_.Sweep();
+
+    cameras_.clear();
+    for (const Camera* camera : Camera::All()) {
+        InsertInOrder(cameras_, camera, [](const Camera* each) { return each->order; });
+    }
+    for (const Camera* camera : cameras_) DrawToTarget(*camera);
+    std::erase_if(cameras_, [](const Camera* camera) { return camera->target != nullptr; });
+
+    if (Samples() == 0) {
+        DrawScreenCameras(screen);
+    } else {
+        FitTarget(smoothScreen_, screen);
+        DrawScreenCameras(DrawingFrame(smoothScreen_));
+        Resolve(smoothScreen_);
+        screen.Bind();
+        painter_.DrawPicture(copy_, smoothScreen_);
+    }
+    DrawOverlays(screen);
+}
+
+void GlBackend::DrawScreenCameras(const GlFrame& frame) {
+    frame.Bind();
+    if (cameras_.empty() || cameras_.front()->clearMode == ClearMode::DepthOnly) {
+        painter_.Clear(GL_COLOR_BUFFER_BIT, kBlack);
+    }
+    for (const Camera* camera : cameras_) DrawCamera(*camera, frame);
+}
+
+void GlBackend::DrawToTarget(const Camera& camera) {
+    if (!camera.target) return;
+    const GlFrame screen = BoundScreen();
+    DrawCamera(camera, DrawingFrame(camera.target));
+    Resolve(camera.target);
+    screen.Bind();
+}
+
+void GlBackend::DrawCamera(const Camera& camera, const GlFrame& frame) {
+    CameraView view(camera);
+    list_.Collect(view);
+    if (list_.casters.empty() || std::ranges::none_of(list_.opaque, &DrawItem::shadowed)) {
+        for (auto* items : {&list_.opaque, &list_.transparent}) {
+            for (DrawItem& item : *items) item.shadowed = false;
+        }
+    } else {
+        DrawShadows(view);
+    }
+
+    frame.Bind();
+    painter_.BeginPass(view, view.toClip);
+    const Material* sky = camera.clearMode == ClearMode::Sky ? Lighting::Current().skybox.get() : nullptr;
+    const bool paintsOver = camera.clearMode == ClearMode::DepthOnly;
+    if (!paintsOver || !list_.opaque.empty() || !list_.transparent.empty()) {
+        painter_.Clear(GL_DEPTH_BUFFER_BIT | (sky || paintsOver ? 0 : GL_COLOR_BUFFER_BIT), camera.backgroundColor);
+    }
+    for (const DrawItem& item : list_.opaque) painter_.Draw(item);
+    if (sky) painter_.DrawSky(*sky);
+    for (const DrawItem& item : list_.transparent) {
+        if (item.overlay) {
+            painter_.DrawOverlay(*item.overlay, frame, ClipDepth(camera, item.distance));
+        } else {
+            painter_.Draw(item);
+        }
+    }
+    DrawEffects(camera, frame);
+}
+
+void GlBackend::DrawShadows(const CameraView& view) {
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    if (!shadowMap_ || shadowMap_->Frame().width != view.shadow->size) shadowMap_.emplace(view.shadow->size);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
+    shadowMap_->Frame().Bind();
+    painter_.BeginPass(view, view.shadow->toClip);
+    painter_.Clear(GL_DEPTH_BUFFER_BIT);
+    for (const DrawItem& item : list_.casters) painter_.DrawDepth(item);
+}
+
+void GlBackend::DrawEffects(const Camera& camera, const GlFrame& frame) {
+    camera.Owner().ForEachComponent([&](Component& component) {
+        auto* effect = component.Enabled() ? dynamic_cast<ImageEffect*>(&component) : nullptr;
+        const Material* material = effect ? effect->EffectMaterial() : nullptr;
+        if (!material) return;
+        FitTarget(effectSource_, frame);
+        frame.CopyTo(ResolvedFrame(effectSource_));
+        frame.Bind();
+        painter_.DrawPicture(*material, effectSource_);
+    });
+}
+
+void GlBackend::DrawOverlays(const GlFrame& screen) {
+    overlays_.clear();
+    for (Overlay* overlay : Overlay::All()) {
+        if (overlay->OverlayPlacement().camera) continue;
+        InsertInOrder(overlays_, overlay, [](const Overlay* each) { return each->OverlayPlacement().order; });
+    }
+    for (Overlay* overlay : overlays_) painter_.DrawOverlay(*overlay, screen, std::nullopt);
+}
+
+GlFrame GlBackend::DrawingFrame(const TexturePtr& target) {
+    return surfaces_.Of(target).ForDrawing(painter_.NameOf(target), Samples());
+}
+
+GlFrame GlBackend::ResolvedFrame(const TexturePtr& target) {
+    return surfaces_.Of(target).Resolved(painter_.NameOf(target));
+}
+
+void GlBackend::Resolve(const TexturePtr& target) {
+    if (Samples() > 0) DrawingFrame(target).CopyTo(ResolvedFrame(target));
+}
+
+Image GlBackend::ReadScreen() { return BoundScreen().Read(); }
+
+Image GlBackend::Read(const TexturePtr& target) {
+    const GlFrame screen = BoundScreen();
+    Image image = ResolvedFrame(target).Read();
+    screen.Bind();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t alpha = image.Pixel(x, y)[3];
+            if (alpha > 0 && alpha < 255) image.Set(x, y, image.At(x, y).Shaded(255.f / alpha));
+        }
+    }
+    return image;
+}
+
+}  // namespace velo

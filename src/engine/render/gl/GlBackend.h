@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/gl/GlPainter.h"
+
+namespace velo {
+
+/// Takes each camera through its passes: shadows, opaque things, sky, transparent things, image effects.
+class GlBackend {
+public:
+    GlBackend();
+
+    void DrawFrame();
+    void DrawToTarget(const Camera& camera);
+    Image ReadScreen();
+    Image Read(const TexturePtr& target);
+    RenderStats Stats() const { return painter_.stats; }
+
+private:
+    void DrawScreenCameras(const GlFrame& frame);
+    void DrawCamera(const Camera& camera, const GlFrame& frame);
+    void DrawShadows(const CameraView& view);
+    void DrawEffects(const Camera& camera, const GlFrame& frame);
+    void DrawOverlays(const GlFrame& screen);
+
+    GlFrame DrawingFrame(const TexturePtr& target);
+    GlFrame ResolvedFrame(const TexturePtr& target);
+    /// Makes what was drawn into a target readable as a texture.
+    void Resolve(const TexturePtr& target);
+    int Samples() const;
+
+    GlPainter painter_;
+    GlCache<Texture, GlSurface> surfaces_;
+    std::optional<GlShadowMap> shadowMap_;
+    TexturePtr smoothScreen_, effectSource_;
+    Material copy_{Shader::Require("Unlit")};
+    DrawList list_;
+    std::vector<const Camera*> cameras_;
+    std::vector<Overlay*> overlays_;
+};
+
+}  // namespace velo

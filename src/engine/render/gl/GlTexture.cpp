@@ -1,0 +1,81 @@
+#include "engine/render/gl/GlTexture.h"
+
+#include <bit>
+
+#include "engine/render/Quality.h"
+
+namespace velo {
+namespace {
+
+constexpr GLenum kMaxAnisotropy = 0x84FE;
+
+bool HasAnisotropy() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos;
+}
+
+void SetSampling(GLenum target, const Sampling& sampling) {
+    const bool software = Quality::Current().device.software;
+    const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
+    // Blending two levels doubles the cost of every pixel in software, and anisotropy is far worse.
+    const GLint mipFilter = software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipFilter : filter);
+    if (sampling.mipmaps && !software && HasAnisotropy()) glTexParameterf(target, kMaxAnisotropy, 8);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(target, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+}  // namespace
+
+GlTexture::GlTexture(Texture& texture)
+    : target_(texture.GetKind() == Texture::Kind::Cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D) {
+    const Image& image = texture.Pixels();
+    const int width = texture.Width(), height = texture.Height();
+    const auto levels = texture.GetSampling().mipmaps ? std::bit_width<unsigned>(std::max(width, height)) : 1;
+    glBindTexture(target_, name_);
+    glTexStorage2D(target_, static_cast<GLsizei>(levels), image.channels == 1 ? GL_R8 : GL_RGBA8, width, height);
+    SetSampling(target_, texture.GetSampling());
+    if (image.channels == 1) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(target_, channel, GL_RED);
+        }
+    }
+
+    texture.TakeChangedRows();
+    switch (texture.GetKind()) {
+        case Texture::Kind::Flat: Upload(texture, {0, height}); break;
+        case Texture::Kind::Cube:
+            for (int face = 0; face < 6; ++face) {
+                glTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, 0, 0, width, height, GL_RGBA,
+                                GL_UNSIGNED_BYTE, image.Pixel(0, face * height));
+            }
+            break;
+        case Texture::Kind::Target:
+            // New storage may hold anything, and a target can be shown before it is drawn into.
+            glTexSubImage2D(target_, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            Image(width, height).bytes.data());
+            break;
+    }
+}
+
+void GlTexture::Bind(Texture& texture) {
+    glBindTexture(target_, name_);
+    if (const Texture::Rows rows = texture.TakeChangedRows(); rows.top > rows.first) Upload(texture, rows);
+}
+
+void GlTexture::Upload(const Texture& texture, Texture::Rows rows) {
+    const Image& image = texture.Pixels();
+    std::vector<uint8_t> bytes(image.Pixel(0, rows.first), image.Pixel(0, rows.top));
+    for (size_t pixel = 0; image.channels == 4 && pixel < bytes.size(); pixel += 4) {
+        for (size_t index = pixel; index < pixel + 3; ++index) {
+            bytes[index] = static_cast<uint8_t>((bytes[index] * bytes[pixel + 3] + 127) / 255);
+        }
+    }
+    glTexSubImage2D(target_, 0, 0, rows.first, image.width, rows.top - rows.first,
+                    image.channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    if (texture.GetSampling().mipmaps) glGenerateMipmap(target_);
+}
+
+}  // namespace velo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/CameraView.h"
+
+namespace velo {
+
+/// The block "Scene" of common.glsl, which says what each field holds.
+struct SceneUniforms {
+    Mat4 toClip, toShadow;
+    Vec4 viewRight, viewUp, viewForward;
+    Vec4 toSun, sunLight;
+    Vec4 ambientSky, ambientEquator, ambientGround;
+    Vec4 fog, shadow;
+
+    static SceneUniforms For(const CameraView& view, const Mat4& toClip);
+};
+
+}  // namespace velo
