@@ -15,10 +15,12 @@ enum class AnimationPass { Pose, Reach, Follow };
 
 /// A component that the animation system runs in each frame while it is enabled.
 class Animated : public Component {
+protected:
+    void OnEnable() override;
+
 private:
     friend class AnimationSystem;
 
-    void OnEnable() final;
     virtual void Animate(AnimationPass pass) = 0;
 
     bool listed_ = false;

@@ -10,6 +10,12 @@ void Animator::OnCreate() {
     BindClips();
 }
 
+void Animator::OnEnable() {
+    Animated::OnEnable();
+    // A ragdoll that is used again must not go through a step with its bones where the last crash left them.
+    ShowPose();
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     layers_.clear();
@@ -144,16 +150,22 @@ void Animator::Sample(const Layer& layer) {
     mixer_.EndLayer(layer.weight, layer.design->additive, layer.mask);
 }
 
+void Animator::ShowPose() {
+    BindClips();
+    for (const Layer& layer : layers_) {
+        if (layer.weight > 0) Sample(layer);
+    }
+    mixer_.Apply();
+}
+
 void Animator::Animate(AnimationPass pass) {
     if (pass == AnimationPass::Pose) {
-        BindClips();
         for (Layer& layer : layers_) {
             if (layer.playing.empty()) continue;
             TakeTransition(layer);
             Advance(layer, Time::Delta() * speed);
-            if (layer.weight > 0) Sample(layer);
         }
-        mixer_.Apply();
+        ShowPose();
         SendClipMessages(messages_, Owner());
     } else if (pass == AnimationPass::Reach) {
         IkTargets targets;

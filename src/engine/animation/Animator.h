@@ -75,6 +75,7 @@ private:
     };
 
     void OnCreate() override;
+    void OnEnable() override;
     void Animate(AnimationPass pass) override;
 
     void Set(std::string_view name, float value, bool trigger);
@@ -84,6 +85,7 @@ private:
     static bool Enter(Layer& layer, std::string_view state, float fade);
     void TakeTransition(Layer& layer);
     void Advance(Layer& layer, float seconds);
+    void ShowPose();
     void Sample(const Layer& layer);
     Blend BlendOf(const State& state) const;
 

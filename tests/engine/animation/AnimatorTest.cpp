@@ -148,6 +148,16 @@ TEST_F(AnimationTest, IkReachesAMovingGripUnderAScaledTurnedParentAndAConstraint
     EXPECT_THAT(elbowAt(), IsNear(Vec3(0.2f, 1.2f, 0), 0.01f));
 }
 
+TEST_F(AnimationTest, ADisabledAnimatorLeavesTheBonesAloneAndGathersThemOnceEnabled) {
+    Animator& animator = Animate({{{.states = {{"Idle", Shift("idle", 2)}}}}});
+    animator.SetEnabled(false);
+    elbow.SetLocalPosition(kOne);
+    RunFrames(2);
+    EXPECT_EQ(elbow.LocalPosition(), kOne);
+    animator.SetEnabled(true);
+    EXPECT_EQ(elbow.LocalPosition(), Vec3(0, -0.3f, 0));
+}
+
 TEST_F(AnimationTest, AConstraintWeighsItsSources) {
     Object& follower = NewObject("Follower");
     follower.Add<ParentConstraint>().sources = {{stand, 3}, {head, 1, kRight, Euler(0, 80, 0)}};
