@@ -29,6 +29,12 @@ Volume Transformed(Volume shape, const btTransform& transform) {
     return shape;
 }
 
+/// `side` is 1 if only the first of the pair can move, -1 if only the second, else 0. What is deep inside a car
+/// leaves through its roof even if its floor is nearer, or it would be wedged into the road.
+Vec3 WayOut(const Manifold::Point& point, float side) {
+    return point.distance < -kDeepestContact && point.normal.y * side < -0.5f ? -point.normal : point.normal;
+}
+
 int SubstepCount(const Dynamics::Input& input) {
     int count = CeilToInt(input.step / kLongestSubstep - 0.01f);
     for (const Rigidbody* body : input.bodies) {
@@ -178,8 +184,9 @@ void Dynamics::Collide(ContactTracker& contacts) {
         }
         const PhysicsMaterial &one = pair.colliders->first->material, &two = pair.colliders->second->material;
         btPersistentManifold& manifold = manifolds_.emplace_back(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        const float movingSide = &b == &fixed_ ? 1 : &a == &fixed_ ? -1 : 0;
         for (const Manifold::Point& point : std::span(found.points.data(), found.count)) {
-            btManifoldPoint contact({0, 0, 0}, {0, 0, 0}, ToBullet(point.normal),
+            btManifoldPoint contact({0, 0, 0}, {0, 0, 0}, ToBullet(WayOut(point, movingSide)),
                                     std::max(point.distance, -kDeepestContact));
             contact.m_positionWorldOnB = ToBullet(point.position);
             contact.m_positionWorldOnA = ToBullet(point.position + PreciseVec3(point.normal * point.distance));

@@ -1,6 +1,8 @@
+#include "content/frame/LayerMatrix.h"
 #include "content/workshop/CrashDummy.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsFixture.h"
+#include "game/frame/PhysicsManager.h"
 
 namespace velo {
 namespace {
@@ -90,6 +92,45 @@ TEST_F(DynamicsTest, PosedBonesRideOnTheirCarrierAndReportItsSpeed) {
     EXPECT_EQ(dummy.Child("Pelvis")->LocalPosition(), kUp);
     EXPECT_THAT(recorder.Take(), testing::ElementsAre("hit Road"));
     EXPECT_NEAR(recorder.relativeVelocity.z, -30, 0.01f);
+}
+
+TEST_F(DynamicsTest, TheSameThrowAlwaysEndsTheSameWay) {
+    AddRoad();
+    AddCar({0, 1, 10});
+    const auto landing = [this] {
+        Object& dummy = AddDummy({0.9f, 1, 0});
+        for (Rigidbody* bone : dummy.GetAllInChildren<Rigidbody>()) bone->velocity = {0, 2, 40};
+        Step(100);
+        dummy.SetActive(false);
+        return dummy.FindInTree("Head")->Get<Rigidbody>()->PrecisePosition();
+    };
+    EXPECT_EQ(landing(), landing());
+}
+
+TEST_F(DynamicsTest, AWreckThatIsFreedInsideACarEasesOutAboveTheRoad) {
+    SetUpLayerMatrix(physics);
+    AddRoad();
+    world.Find("Road")->SetLayer(PhysicsManager::Road);
+    Object& car = AddCar({0, 1, 0});
+    car.SetLayer(PhysicsManager::Car);
+    Object& rider = NewObject("Rider");
+    rider.SetLocalScale(6.298f);
+    rider.SetPose({0.2f, 0, -2}, Euler(0, 180, 0));
+    auto& body = rider.Add<Rigidbody>();
+    body.constraints = Freeze::All;
+    Object& wreck = rider.AddChild("Wreck");
+    wreck.SetLocalScale(1 / 6.298f);
+    wreck.SetLayer(PhysicsManager::GhostMotorcycle);
+    const auto& box = wreck.Add<BoxCollider>(Vec3{0.8f, 1.2f, 2.5f}, Vec3{0, 0.6f, 0});
+    Step();
+
+    body.constraints = Freeze::None;
+    for (int step = 0; step < 200; ++step) {
+        Step();
+        ASSERT_LT(Length(body.velocity), 7);
+        ASSERT_GT(box.WorldBounds().Min().y, -0.1f);
+    }
+    EXPECT_EQ(FindContacts(box.WorldVolume(), car.Get<Collider>()->WorldVolume(), -0.05f).count, 0);
 }
 
 TEST_F(DynamicsTest, AThrownRagdollStaysWholeAboveTheRoadAndComesToRest) {
