@@ -1,9 +1,13 @@
 #include "content/Content.h"
 
 #include "content/frame/GameSettingsAsset.h"
+#include "content/workshop/PhysicsShowcase.h"
 
 namespace velo {
 
-void RegisterContent() { RegisterGameSettings(); }
+void RegisterContent() {
+    RegisterGameSettings();
+    RegisterPhysicsShowcase();
+}
 
 }  // namespace velo

@@ -139,6 +139,7 @@ TEST_F(DynamicsTest, AThrownRagdollStaysWholeAboveTheRoadAndComesToRest) {
     AddCar({0, 1, kFarDownTheRoad + 20});
     for (int seed = 0; seed < 20; ++seed) {
         SCOPED_TRACE(seed);
+        physics.solverIterations = seed % 2 == 0 ? 10 : 5;  // The lowest quality level has 5.
         RandomSequence random(seed);
         Object& dummy = AddDummy({random.Float(-3, 3), 2, kFarDownTheRoad}, Euler(random.InsideUnitSphere() * 180.f));
         const auto bones = dummy.GetAllInChildren<Rigidbody>();
