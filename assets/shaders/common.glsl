@@ -104,11 +104,12 @@ vec4 Premultiplied(vec4 color) {
 // How bright a surface is out of the sun and in it.
 void Illuminate(vec3 normal, out vec3 shaded, out vec3 sunlit) {
     // Walls see some of the sky too, which keeps all shade cool.
-    float rise = normal.y * 0.7 + 0.3;
-    vec3 ambient = mix(uAmbientEquator.rgb, rise > 0.0 ? uAmbientSky.rgb : uAmbientGround.rgb,
-                       rise > 0.0 ? rise : rise * -2.5);
+    float rise = normal.y * 0.55 + 0.45;
+    vec3 ambient = mix(mix(uAmbientEquator.rgb, uAmbientSky.rgb, rise), uAmbientGround.rgb, max(-normal.y, 0.0));
     shaded = sqrt(ambient);
-    sunlit = sqrt(ambient + uSunLight.rgb * max(dot(normal, uToSun.xyz), 0.0));
+    // A slanting sun counts for more than it would in nature, so that walls are as sunny as roofs.
+    float facing = max(dot(normal, uToSun.xyz), 0.0);
+    sunlit = sqrt(ambient + uSunLight.rgb * facing * (1.45 - 0.55 * facing));
 }
 
 #else
@@ -135,7 +136,7 @@ float Shadow() {
     vec2 fromMiddle = abs(vShadow.xy - 0.5);
     float fade = min((0.5 - max(max(fromMiddle.x, fromMiddle.y), vShadow.z - 0.5)) * 14.0, 1.0);
     if (fade <= 0.0) return 0.0;
-#ifdef FAST_GPU
+#if defined(FAST_GPU) || !defined(SIMPLE)
     float lit = (ShadowTap(vec2(-0.4, -0.9)) + ShadowTap(vec2(0.9, -0.4)) + ShadowTap(vec2(0.4, 0.9)) +
                  ShadowTap(vec2(-0.9, 0.4))) * 0.25;
 #else
