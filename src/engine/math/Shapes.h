@@ -45,6 +45,7 @@ struct Rect {
     Vec2 Min() const { return position; }
     Vec2 Max() const { return position + size; }
     Vec2 Center() const { return position + size / 2.f; }
+    Vec2 PointAt(Vec2 fraction) const { return position + size * fraction; }
     bool Contains(Vec2 point) const {
         return point.x >= position.x && point.y >= position.y && point.x < Max().x && point.y < Max().y;
     }

@@ -48,9 +48,9 @@ void TextMesh::RebuildMesh() {
         const auto first = static_cast<uint32_t>(mesh->vertices.size());
         for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
         for (const Vec2& corner : anchor::kCorners) {
-            mesh->vertices.push_back({.position = {quad.area.position + quad.area.size * corner, 0},
+            mesh->vertices.push_back({.position = {quad.area.PointAt(corner), 0},
                                       .normal = {quad.growth, 0, 0},
-                                      .uv = quad.uv.position + quad.uv.size * corner,
+                                      .uv = quad.uv.PointAt(corner),
                                       .color = quad.color.value_or(kWhite)});
         }
     }

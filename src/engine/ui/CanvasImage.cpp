@@ -45,24 +45,11 @@ Rect CanvasImage::FilledPart(const Rect& area) const {
 }
 
 void CanvasImage::BuildSlices(std::vector<GraphicVertex>& quads, const Rect& area) const {
-    const Sprite::Border border = sprite_ ? sprite_->Slices() : Sprite::Border{};
-    const Vec2 drawnSize = sprite_ ? sprite_->Size() : Vec2{1};
-    const Vec2 room = area.size / glm::max(border.min + border.max, Vec2{1e-6f});
-    const bool strip = border.min.y + border.max.y == 0;
-    const float shrink = std::min({strip ? area.size.y / drawnSize.y : 1, room.x, room.y});
-
-    const std::array cuts{area.Min(), area.Min() + border.min * shrink, area.Max() - border.max * shrink, area.Max()};
-    const std::array uvCuts{Vec2{0}, border.min / drawnSize, 1.f - border.max / drawnSize, Vec2{1}};
     const Rect filled = FilledPart(area);
-    for (size_t row = 0; row < 3; ++row) {
-        for (size_t column = 0; column < 3; ++column) {
-            const Vec2 min{cuts[column].x, cuts[row].y}, max{cuts[column + 1].x, cuts[row + 1].y};
-            const Vec2 from = glm::max(min, filled.Min()), to = glm::min(max, filled.Max());
-            if (to.x <= from.x || to.y <= from.y) continue;
-            const Vec2 uvMin{uvCuts[column].x, uvCuts[row].y}, uvMax{uvCuts[column + 1].x, uvCuts[row + 1].y};
-            const Vec2 uvPerUnit = (uvMax - uvMin) / (max - min);
-            AddQuad(quads, {from, to - from}, {uvMin + (from - min) * uvPerUnit, (to - from) * uvPerUnit});
-        }
+    for (const auto& [piece, uv] : SliceSprite(sprite_.get(), area)) {
+        const Vec2 from = glm::max(piece.Min(), filled.Min()), to = glm::min(piece.Max(), filled.Max());
+        const Rect shownUv{uv.PointAt((from - piece.position) / piece.size), uv.size * (to - from) / piece.size};
+        AddQuad(quads, {from, to - from}, shownUv);
     }
 }
 
@@ -76,7 +63,7 @@ void CanvasImage::BuildSector(std::vector<GraphicVertex>& quads, const Rect& are
     for (float start = 0; start < fillAmount_; start += 0.25f) {
         for (const Vec2& uv : {anchor::kCenter, onRim(start), onRim(std::min(start + 0.125f, fillAmount_)),
                                onRim(std::min(start + 0.25f, fillAmount_))}) {
-            quads.push_back({area.position + area.size * uv, uv});
+            quads.push_back({area.PointAt(uv), uv});
         }
     }
 }

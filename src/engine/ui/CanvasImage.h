@@ -5,9 +5,7 @@
 
 namespace velo {
 
-/// A sprite stretched over a rectangle, or plain colour without one. A sprite with a border is nine-sliced; in a
-/// rectangle too small for its border, the border shrinks in proportion. One with only side borders is a strip, whose
-/// ends grow with its height and so keep their shape.
+/// A sprite stretched over a rectangle (see `SliceSprite`), or plain colour without one.
 class CanvasImage : public Graphic {
 public:
     /// The direction in which a partly filled image grows. The round ones begin at twelve o'clock.

@@ -16,7 +16,7 @@ const std::vector<GraphicVertex>& Graphic::Quads() {
 void Graphic::AddQuad(std::vector<GraphicVertex>& quads, const Rect& area, const Rect& uv) {
     if (area.size.x <= 0 || area.size.y <= 0) return;
     for (const Vec2& corner : anchor::kCorners) {
-        quads.push_back({area.position + area.size * corner, uv.position + uv.size * corner});
+        quads.push_back({area.PointAt(corner), uv.PointAt(corner)});
     }
 }
 

@@ -40,9 +40,7 @@ void RectTransform::Fill(Vec2 margin) {
 }
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const auto corner = [this](Vec2 fraction) {
-        return Owner().TransformPoint({rect_.position + rect_.size * fraction, 0});
-    };
+    const auto corner = [this](Vec2 fraction) { return Owner().TransformPoint({rect_.PointAt(fraction), 0}); };
     return {corner(anchor::kBottomLeft), corner(anchor::kTopLeft), corner(anchor::kTopRight),
             corner(anchor::kBottomRight)};
 }

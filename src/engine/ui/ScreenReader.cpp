@@ -37,7 +37,7 @@ Rect Covered(TextMesh& text, const Camera& camera) {
     const Rect extent = text.Extent();
     Vec2 min = Screen::Size(), max;
     for (const Vec2& corner : anchor::kCorners) {
-        const Vec3 world = text.Owner().TransformPoint({extent.position + extent.size * corner, 0});
+        const Vec3 world = text.Owner().TransformPoint({extent.PointAt(corner), 0});
         const Vec3 point = camera.WorldToScreenPoint(world);
         if (point.z < camera.nearClip || point.z > camera.farClip) return {};
         min = glm::min(min, Vec2(point));
@@ -52,7 +52,7 @@ std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& contr
     if (!CoversPixels(area)) return std::nullopt;
     for (const float y : {0.5f, 0.15f, 0.85f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
-            const Vec2 pixel = area.position + area.size * Vec2{x, y};
+            const Vec2 pixel = area.PointAt(Vec2{x, y});
             const std::optional<PlacedGraphic> hit = CanvasSystem::Current().HitTest(pixel);
             if (hit && PointerRouter::ControlOf(*hit) == &control) return pixel;
         }

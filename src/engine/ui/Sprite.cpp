@@ -23,6 +23,29 @@ SpritePtr ReadSprite(const Path& note, const std::string& name) {
 
 }  // namespace
 
+std::vector<SpriteSlice> SliceSprite(const Sprite* sprite, const Rect& area) {
+    if (area.size.x <= 0 || area.size.y <= 0) return {};
+    if (!sprite) return {{area, {{0, 0}, {1, 1}}}};
+    const Sprite::Border& border = sprite->Slices();
+    const Vec2 room = area.size / glm::max(border.min + border.max, Vec2{1e-6f});
+    const bool strip = border.min.y + border.max.y == 0;
+    const float scale = std::min({strip ? area.size.y / sprite->Size().y : 1, room.x, room.y});
+
+    const std::array cuts{area.Min(), area.Min() + border.min * scale, area.Max() - border.max * scale, area.Max()};
+    const std::array uvs{Vec2{0}, border.min / sprite->Size(), 1.f - border.max / sprite->Size(), Vec2{1}};
+    std::vector<SpriteSlice> slices;
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const auto cell = [row, column](const std::array<Vec2, 4>& lines) {
+                const Vec2 min{lines[column].x, lines[row].y}, max{lines[column + 1].x, lines[row + 1].y};
+                return Rect{min, max - min};
+            };
+            if (cell(cuts).size.x > 0 && cell(cuts).size.y > 0) slices.push_back({cell(cuts), cell(uvs)});
+        }
+    }
+    return slices;
+}
+
 void RegisterSprites() {
     const Path folder = Folders::Assets() / "images";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

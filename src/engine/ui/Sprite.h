@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "engine/math/Shapes.h"
 #include "engine/render/Texture.h"
 
 namespace velo {
@@ -31,6 +33,15 @@ private:
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
+
+struct SpriteSlice {
+    Rect area, uv;
+};
+
+/// The pieces, nine at most, that stretch a sprite over an area; one for no sprite. Where the area is too small for
+/// the border, the border shrinks in proportion. A sprite with side borders only is a strip, whose ends grow with its
+/// height and so keep their shape.
+std::vector<SpriteSlice> SliceSprite(const Sprite* sprite, const Rect& area);
 
 /// Enters every picture baked from assets/images/ among the resources, as a `Sprite` and as a `Texture`:
 /// assets/images/icons/key.svg becomes "icons/key". cmake/BakeImages.cmake tells how an SVG states its border.
