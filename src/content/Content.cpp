@@ -4,6 +4,7 @@
 #include "content/workshop/PhysicsShowcase.h"
 #include "content/workshop/StyleSheet.h"
 #include "engine/ui/Sprite.h"
+#include "engine/scene/Scene.h"
 
 namespace velo {
 
@@ -12,6 +13,7 @@ void RegisterContent() {
     RegisterGameSettings();
     RegisterPhysicsShowcase();
     RegisterStyleSheet();
+    RegisterScene("Empty", [](Scene&) {});
 }
 
 }  // namespace velo

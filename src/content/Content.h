@@ -2,6 +2,9 @@
 
 namespace velo {
 
+// TODO(#5): the start-up scene.
+inline constexpr const char* kFirstScene = "Empty";
+
 /// Enters every scene, template and asset record in the resource table. Nothing is built until it is loaded.
 void RegisterContent();
 

@@ -27,6 +27,7 @@ void RenderSystem::Draw() {
 }
 
 void RenderSystem::Draw(const Camera& camera) {
+    if (!backend_) graphicsNeededEvent.Raise();
     if (backend_) backend_->DrawToTarget(camera);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/System.h"
 
@@ -28,6 +29,8 @@ public:
     /// Needs a current OpenGL ES 3.0 context with a depth buffer, which must outlive this system.
     void StartGraphics();
     bool HasGraphics() const { return backend_ != nullptr; }
+    /// A camera is about to draw to a texture, and this is the last moment for `StartGraphics`.
+    Event<> graphicsNeededEvent;
 
     /// Draws the cameras in order and then the overlays, at the `Screen`'s size, into the framebuffer that is bound.
     void Draw();

@@ -1,0 +1,178 @@
+#include "drive/Commands.h"
+
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/Driver.h"
+#include "drive/Dump.h"
+#include "drive/GameCommands.h"
+#include "drive/Monkey.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Screen.h"
+
+namespace velo::drive {
+namespace {
+
+Vec2 ReadPlace(Arguments& arguments) { return Vec2{arguments.Number(), arguments.Number()} * Screen::Size(); }
+
+void Save(const std::string& file, std::string_view bytes) {
+    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) Fail("{} cannot be written", file);
+}
+
+/// A text that is exactly `part` goes before one that only contains it.
+std::optional<Vec2> FindText(const std::string& part) {
+    const std::vector<VisibleText> texts = VisibleTexts();
+    auto found = std::ranges::find(texts, part, &VisibleText::text);
+    if (found == texts.end())
+        found = std::ranges::find_if(texts, [&](auto& each) { return Contains(each.text, part); });
+    return found == texts.end() ? std::nullopt : std::optional(found->position);
+}
+
+template <bool visible>
+void UntilText(Driver& driver, Arguments& arguments) {
+    const std::string part = arguments.Word();
+    if (!driver.Until([&] { return FindText(part).has_value() == visible; }, arguments.Patience())) {
+        Fail("\"{}\" did not {}", part, visible ? "appear" : "go");
+    }
+}
+
+void UntilScene(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (!driver.Until([&] { return World::Current().SceneName() == name; }, arguments.Patience())) {
+        Fail("the scene is still \"{}\"", World::Current().SceneName());
+    }
+}
+
+void UntilField(Driver& driver, Arguments& arguments) {
+    const Comparison comparison(arguments);
+    comparison.Await(driver, arguments.Patience());
+}
+
+void TapText(Driver& driver, Arguments& arguments) {
+    const std::string part = arguments.Word();
+    const std::optional<Vec2> place = FindText(part);
+    if (!place) Fail("no visible text contains \"{}\"", part);
+    driver.Tap(*place);
+}
+
+void TapObject(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    for (const TapTarget& target : AllTapTargets()) {
+        if (target.object->Name() == name) return driver.Tap(target.position);
+    }
+    Fail("no object \"{}\" would take a tap; these would: {}", name, Field(driver, "targets").dump());
+}
+
+/// Input is followed by the frame that sees it.
+void Give(Driver& driver, InputEvent event) {
+    driver.Send(std::move(event));
+    driver.Step();
+}
+
+void Touch(Driver& driver, Arguments& arguments) {
+    const int finger = arguments.Integer();
+    const Vec2 place = driver.fingers[finger] = ReadPlace(arguments);
+    Give(driver, FingerEvent{finger, place.x, place.y, true});
+}
+
+void Lift(Driver& driver, Arguments& arguments) {
+    const int finger = arguments.Integer();
+    const auto last = driver.fingers.extract(finger);
+    if (!last) Fail("finger {} is not down", finger);
+    Give(driver, FingerEvent{finger, last.mapped().x, last.mapped().y, false});
+}
+
+/// The states that a key or button goes through.
+std::vector<bool> ReadAction(Arguments& arguments) {
+    if (arguments.Take("down")) return {true};
+    if (arguments.Take("up")) return {false};
+    if (arguments.Take("press")) return {true, false};
+    Fail("expected down, up or press");
+}
+
+void PressKey(Driver& driver, Arguments& arguments) {
+    const std::vector<bool> states = ReadAction(arguments);
+    std::string name = arguments.Word();
+    while (!arguments.Empty()) name += " " + arguments.Word();
+    const std::optional<Key> key = KeyNamed(name);
+    if (!key) Fail("there is no key \"{}\"", name);
+    for (const bool down : states) Give(driver, KeyEvent{*key, down});
+}
+
+void PressPadButton(Driver& driver, Arguments& arguments) {
+    constexpr std::array<std::string_view, kPadButtonCount> kNames{"A", "B", "LeftTrigger", "RightTrigger"};
+    const std::vector<bool> states = ReadAction(arguments);
+    const auto index = std::ranges::find(kNames, arguments.Word()) - kNames.begin();
+    if (index == kPadButtonCount) Fail("the pad's buttons are {}", fmt::join(kNames, ", "));
+    for (const bool down : states) Give(driver, PadButtonEvent{static_cast<PadButton>(index), down});
+}
+
+void Resize(Driver& driver, Arguments& arguments) {
+    driver.App().Resize(ParseSize(arguments.Word()));
+    driver.Step();
+}
+
+void Listen(Driver& driver, Arguments& arguments) {
+    const float seconds = arguments.Seconds();
+    const std::string file = arguments.Word();
+    Save(file, EncodeWav(driver.Listen(seconds)));
+}
+
+void PrintDump(Driver& driver, Arguments&) {
+    std::cout << Dump(driver).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
+
+constexpr Command kUntilField{"until", UntilField};
+
+/// The first that matches is taken, so longer names come first.
+constexpr Command kCommands[] = {
+    {"wait", [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Seconds()); }},
+    {"until text", UntilText<true>},
+    {"until gone", UntilText<false>},
+    {"until scene", UntilScene},
+    {"expect", [](Driver& driver, Arguments& arguments) { Comparison(arguments).Await(driver, 0); }},
+    {"tap text", TapText},
+    {"tap object", TapObject},
+    {"tap", [](Driver& driver, Arguments& arguments) { driver.Tap(ReadPlace(arguments)); }},
+    {"touch", Touch},
+    {"lift", Lift},
+    {"wheel", [](Driver& driver, Arguments& arguments) { Give(driver, WheelEvent{arguments.Number()}); }},
+    {"key", PressKey},
+    {"type", [](Driver& driver, Arguments& arguments) { Give(driver, TextEvent{arguments.Word()}); }},
+    {"tilt",
+     [](Driver& driver, Arguments& arguments) {
+         Give(driver, AccelerometerEvent{arguments.Number(), 0, 0});
+     }},
+    {"pad connect", [](Driver& driver, Arguments&) { Give(driver, PadListEvent{{"Test Pad"}}); }},
+    {"pad disconnect", [](Driver& driver, Arguments&) { Give(driver, PadListEvent{}); }},
+    {"pad stick",
+     [](Driver& driver, Arguments& arguments) {
+         Give(driver, PadStickEvent{arguments.Number(), 0});
+     }},
+    {"pad", PressPadButton},
+    {"background", [](Driver& driver, Arguments&) { driver.App().SetBackground(true); }},
+    {"foreground", [](Driver& driver, Arguments&) { driver.App().SetBackground(false); }},
+    {"resize", Resize},
+    {"monkey", [](Driver& driver, Arguments& arguments) { RunMonkey(driver, arguments.Seconds()); }},
+    {"screenshot",
+     [](Driver& driver, Arguments& arguments) { Save(arguments.Word(), EncodePng(driver.App().Capture())); }},
+    {"listen", Listen},
+    {"dump", PrintDump},
+    {"allow-error", [](Driver& driver, Arguments& arguments) { driver.allowedErrors.push_back(arguments.Word()); }},
+};
+
+}  // namespace
+
+const Command& TakeCommand(Arguments& line) {
+    if (IsField(line.Peek(1)) && Comparison::IsOperator(line.Peek(2)) && line.Take("until")) return kUntilField;
+    for (const std::span<const Command> table : {GameCommands(), std::span<const Command>(kCommands)}) {
+        for (const Command& command : table) {
+            if (line.Take(command.name)) return command;
+        }
+    }
+    Fail("there is no such command");
+}
+
+}  // namespace velo::drive

@@ -1,0 +1,102 @@
+#include "drive/Driver.h"
+
+#include <thread>
+
+#include "drive/Commands.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "platform/system/Clock.h"
+#include "platform/system/MainQueue.h"
+
+namespace velo::drive {
+namespace {
+
+/// For each frame: a server that never answers slows a run down, but does not stop it.
+constexpr std::chrono::milliseconds kLongestWaitForRequests{250};
+
+int FramesIn(float seconds) { return RoundToInt(seconds * Driver::kFramesPerSecond); }
+
+}  // namespace
+
+Driver::Driver(DriveOptions options)
+    : random(~options.seed),
+      options_(std::move(options)),
+      opener_([this](const std::string& address) { opened_ = address; }),
+      errorListener_([this](Log::Level level, std::string_view line) {
+          if (level == Log::Level::Error) errors.emplace_back(line);
+      }) {
+    if (options_.game.dataDir.empty()) options_.game.dataDir = temporaryData_.emplace().Location();
+    Random() = RandomSequence(options_.seed);
+    Clock::Set(options_.now.value_or(Clock::UtcNow()));
+    application_.emplace(options_.game, Application::Backends::Headless);
+    World::Current().sceneLoadedEvent.Connect([this] { sceneUnstarted_ = true; });
+    Step();
+}
+
+Driver::~Driver() {
+    Close();
+    Clock::Set(std::nullopt);
+}
+
+void Driver::Execute(std::string_view line) {
+    Arguments arguments(line);
+    if (arguments.Empty()) return;
+    TakeCommand(arguments).run(*this, arguments);
+    if (!arguments.Empty()) Fail("\"{}\" is one argument too many", arguments.Word());
+    // A player never sees a scene between its load and its first frame, so the next command does not either.
+    if (sceneUnstarted_) Step();
+}
+
+void Driver::Step() {
+    ++frames_;
+    Clock::Advance(1.0 / kFramesPerSecond);
+    sceneUnstarted_ = false;
+    if (World::Current().QuitRequested()) return;
+
+    if (options_.realTime) {
+        std::this_thread::sleep_until(nextFrameDue_);
+        const auto period = std::chrono::nanoseconds(std::nano::den / kFramesPerSecond);
+        nextFrameDue_ = std::max(nextFrameDue_ + period, std::chrono::steady_clock::now());
+    } else {
+        MainQueue::WaitForPending(kLongestWaitForRequests);
+    }
+    if (pilot) pilot();
+    application_->Frame(kFrame, options_.draw);
+    if (options_.draw) RenderSystem::Current()->Finish();
+}
+
+void Driver::Wait(float seconds) {
+    for (int frame = FramesIn(seconds); frame > 0; --frame) Step();
+}
+
+bool Driver::Until(const std::function<bool()>& condition, float seconds) {
+    for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
+        if (framesLeft == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+Wav Driver::Listen(float seconds) {
+    AudioSystem& audio = AudioSystem::Current();
+    if (!audio.SetOutput(AudioOutput::Loopback)) Fail("the mix cannot be recorded");
+    Wav recording;
+    for (int frame = FramesIn(seconds); frame > 0; --frame) {
+        Step();
+        audio.Record(kFrame, recording);
+    }
+    audio.SetOutput(AudioOutput::None);
+    return recording;
+}
+
+void Driver::Send(InputEvent event) { InputSystem::Current().Push(std::move(event)); }
+
+void Driver::Tap(Vec2 pixel) {
+    for (const bool down : {true, false}) {
+        Send(MouseEvent{pixel.x, pixel.y, down});
+        Step();
+    }
+}
+
+}  // namespace velo::drive

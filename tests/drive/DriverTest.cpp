@@ -1,0 +1,68 @@
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/Script.h"
+#include "engine/input/Input.h"
+#include "support/GameFixture.h"
+#include "support/Programs.h"
+
+namespace velo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(DriverProgramTest, AFailureNamesItsLineAndEndsTheScript) {
+    for (const std::string line : {"until text \"Never\" 1", "until scene Nowhere 1", "until riding 1",
+                                   "until time > 9 1", "tap text \"Nothing\"", "tap object \"Nothing\"",
+                                   "expect scene != Empty", "expect bill < 1", "expect colour == red", "lift 3",
+                                   "key press Nokey", "wait soon", "wait 1 2", "dance", "screenshot in/picture.png"}) {
+        const ProgramResult result = RunProgram("velostrand-drive --scene Empty -", "# Comment\n" + line + "\ndump\n");
+        EXPECT_EQ(result.status, 1) << line;
+        EXPECT_THAT(result.err, HasSubstr("-:2: " + line));
+        EXPECT_THAT(result.err, HasSubstr("visible texts"));
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST(DriverProgramTest, AScriptStatesItsOptionsAndPrintsOnlyItsDumps) {
+    const ProgramResult result = RunProgram("velostrand-drive --scene Empty in",
+                                            "options --scene Nowhere --size 200x100\nuntil time >= 2\ndump # Here\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto dump = nlohmann::json::parse(result.out);
+    EXPECT_EQ(dump["time"], 2);
+    EXPECT_EQ(dump["scene"], "Empty");
+    EXPECT_TRUE(dump.at("speed").is_null());
+    EXPECT_THAT(RunProgram("velostrand-drive in", "options --scene Nowhere\n").err, HasSubstr("no scene \"Nowhere\""));
+}
+
+using DriverTest = GameFixture;
+
+TEST_F(DriverTest, AnErrorLineFailsAScriptThatDoesNotAllowIt) {
+    const auto run = [this](const std::string& text) {
+        Start("Empty");
+        driver->pilot = [] { Log::Error("The chain fell off"); };
+        std::istringstream script(text);
+        drive::RunScript(*driver, script, "script");
+    };
+    EXPECT_NO_THROW(run("allow-error \"chain\"\nwait 0.02"));
+    EXPECT_THAT(
+        [&] { run("allow-error \"wheel\"\nwait 0.02"); },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr("script:2: wait 0.02: logged the error: The chain")));
+    log.TakeErrors();
+}
+
+TEST_F(DriverTest, KeysTouchesAndPicturesTakeTheRealPathAtAnySize) {
+    Start("Empty");
+    Do("key down Right\n wait 0.1");
+    EXPECT_NEAR(Input::Acceleration().x, 0.42f, 0.01f);
+    EXPECT_EQ(driver->App().Capture().width, 1280);
+    Do("resize 400x300\n touch 5 0.25 0.5");
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(100, 150));
+    EXPECT_EQ(driver->App().Capture().width, 400);
+    Do("lift 5\n monkey 20\n wait 0.1");
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+}  // namespace
+}  // namespace velo

@@ -1,0 +1,96 @@
+#include "drive/Dump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "drive/Driver.h"
+#include "drive/GameCommands.h"
+#include "engine/core/Strings.h"
+
+namespace velo::drive {
+namespace {
+
+Value Texts(const Driver&) {
+    Value texts = Value::array();
+    for (const VisibleText& text : VisibleTexts()) texts.push_back(text.text);
+    return texts;
+}
+
+Value Targets(const Driver&) {
+    Value names = Value::array();
+    for (const TapTarget& target : AllTapTargets()) names.push_back(target.object->Name());
+    return names;
+}
+
+std::vector<DumpField> AllFields() {
+    std::vector<DumpField> fields{
+        {"time", [](const Driver& driver) -> Value { return driver.Seconds(); }},
+        {"scene", [](const Driver&) -> Value { return World::Current().SceneName(); }},
+        {"texts", Texts},
+        {"targets", Targets},
+        {"objects", [](const Driver&) -> Value { return World::Current().ObjectCount(); }},
+        {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},
+        {"opened", [](const Driver& driver) { return driver.Opened() ? Value(*driver.Opened()) : Value(); }},
+        {"quit", [](const Driver&) -> Value { return World::Current().QuitRequested(); }},
+    };
+    const auto afterScene = fields.begin() + 2;
+    fields.insert(afterScene, GameFields().begin(), GameFields().end());
+    return fields;
+}
+
+const std::vector<DumpField> kFields = AllFields();
+
+std::string AsText(const Value& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, Value::error_handler_t::replace);
+}
+
+bool Has(const Value& value, const std::string& part) {
+    if (!value.is_array()) return Contains(AsText(value), part);
+    return std::any_of(value.begin(), value.end(), [&part](const Value& element) { return Has(element, part); });
+}
+
+}  // namespace
+
+Value Dump(const Driver& driver) {
+    Value dump;
+    for (const DumpField& field : kFields) dump[std::string(field.name)] = field.read(driver);
+    return dump;
+}
+
+bool IsField(std::string_view name) { return std::ranges::count(kFields, name, &DumpField::name) > 0; }
+
+Value Field(const Driver& driver, std::string_view name) {
+    if (!IsField(name)) Fail("there is no field \"{}\"", name);
+    return std::ranges::find(kFields, name, &DumpField::name)->read(driver);
+}
+
+Comparison::Comparison(Arguments& arguments) : Comparison{arguments.Word(), arguments.Word(), arguments.Word()} {}
+
+Comparison::Comparison(std::string field, std::string operation, std::string expected)
+    : field_(std::move(field)), operation_(std::move(operation)), expected_(std::move(expected)) {
+    if (!IsOperator(operation_)) Fail("\"{}\" is not an operator", operation_);
+}
+
+bool Comparison::IsOperator(std::string_view word) {
+    return std::ranges::count(std::array{"==", "!=", "<", "<=", ">", ">=", "has", "lacks"}, word) > 0;
+}
+
+void Comparison::Await(Driver& driver, float seconds) const {
+    if (!driver.Until([&] { return HoldsFor(Field(driver, field_)); }, seconds)) {
+        Fail("{} is {}", field_, AsText(Field(driver, field_)));
+    }
+}
+
+bool Comparison::HoldsFor(const Value& actual) const {
+    if (operation_ == "has" || operation_ == "lacks") return Has(actual, expected_) == (operation_ == "has");
+    const std::optional<double> number = ToNumber(expected_);
+    // Unordered unless both are numbers, so that null is neither less nor more than anything.
+    const auto order =
+        number && actual.is_number() ? actual.get<double>() <=> *number : std::partial_ordering::unordered;
+    if (operation_ == "<") return order < 0;
+    if (operation_ == "<=") return order <= 0;
+    if (operation_ == ">") return order > 0;
+    if (operation_ == ">=") return order >= 0;
+    return (order == 0 || AsText(actual) == expected_) == (operation_ == "==");
+}
+
+}  // namespace velo::drive

@@ -1,0 +1,72 @@
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "drive/Arguments.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+
+namespace velo::drive {
+namespace {
+
+struct Request {
+    DriveOptions options;
+    std::string script;
+};
+
+std::optional<Request> Parse(const std::vector<std::string>& arguments) {
+    Request request;
+    DriveOptions& options = request.options;
+    CommandLine commandLine("velostrand-drive", "Runs the game off screen from a script; see docs/driver.md.",
+                            options.game);
+    commandLine.AddOption("--seed", "N", "Seeds the game's rules", [&](const std::string& text) {
+        const char* last = text.data() + text.size();
+        const auto [end, error] = std::from_chars(text.data(), last, options.seed);
+        if (error != std::errc{} || end != last) Fail("\"{}\" is not a whole number", text);
+    });
+    commandLine.AddOption("--now", "TIME", "Sets the wall clock", [&](const std::string& text) {
+        options.now = DateTime::Parse(text);
+        if (!options.now) Fail("\"{}\" is not a time such as 2027-01-04T12:00:00", text);
+    });
+    commandLine.AddFlag("--draw", "Draw every frame to completion", options.draw);
+    commandLine.AddFlag("--real-time", "Run no faster than the machine's clock", options.realTime);
+    commandLine.AddOption("script", "FILE", "The script, or - for standard input",
+                          [&](const std::string& text) { request.script = text; });
+    if (!commandLine.Parse(arguments)) return std::nullopt;
+    return request;
+}
+
+std::ifstream OpenScript(const std::string& file) {
+    std::ifstream script(file);
+    if (!script || std::filesystem::is_directory(file)) Fail("the script {} cannot be read", file);
+    return script;
+}
+
+void Drive(std::vector<std::string> arguments) {
+    const std::optional<Request> request = Parse(arguments);
+    if (!request) return;
+    if (request->script == "-") {
+        Driver driver(request->options);
+        return RunScript(driver, std::cin, request->script);
+    }
+    // The script's own options go first, so that the command line's win.
+    std::ifstream script = OpenScript(request->script);
+    const std::vector<std::string> own = ScriptOptions(script);
+    arguments.insert(arguments.begin(), own.begin(), own.end());
+    Driver driver(Parse(arguments).value().options);
+    script = OpenScript(request->script);
+    RunScript(driver, script, request->script);
+}
+
+}  // namespace
+}  // namespace velo::drive
+
+int main(int count, char** arguments) try {
+    velo::drive::Drive({arguments + 1, arguments + count});
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::cerr << "velostrand-drive: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+}
