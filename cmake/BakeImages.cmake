@@ -1,7 +1,8 @@
 # Bakes every SVG under assets/images/ into a PNG and a note for RegisterSprites. An SVG's width and height are in canvas
 # units, and its root element may add:
 #   data-scale="1"              pixels to a unit; 2 unless given
-#   data-border="30 20 30 20"   the left, bottom, right and top margins that keep their shape when it is stretched
+#   data-border="30 20 30 20"   the left, bottom, right and top margins that keep their shape when it is stretched.
+#                               Keep the middle small: one that is squeezed is drawn blurred.
 
 if(CMAKE_SCRIPT_MODE_FILE)
     file(READ "${SVG}" head LIMIT 1024)

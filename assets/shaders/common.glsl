@@ -118,13 +118,15 @@ layout(location = 0) out vec4 oColor;
 
 uniform sampler2D _MainTex;
 
-vec4 MainTexel() {
+vec4 MainTexel(float mipBias) {
 #ifdef TEXTURED
-    return texture(_MainTex, vUv);
+    return texture(_MainTex, vUv, mipBias);
 #else
     return vec4(1.0);
 #endif
 }
+
+vec4 MainTexel() { return MainTexel(0.0); }
 
 #ifdef SHADOWED
 uniform highp sampler2DShadow uShadowMap;

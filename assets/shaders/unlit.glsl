@@ -15,7 +15,8 @@ uniform float _Saturation;
 uniform float _White;
 
 void main() {
-    vec4 color = MainTexel() * vColor;
+    // Half a level sharper, so that an icon is never drawn from fewer texels than it has pixels.
+    vec4 color = MainTexel(-0.5) * vColor;
 #ifdef ADJUSTED
     color.rgb = mix(mix(vec3(Luminance(color.rgb)), color.rgb, _Saturation), vec3(color.a), _White);
 #endif

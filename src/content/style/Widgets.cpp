@@ -72,7 +72,7 @@ Button& AddButton(Object& parent, std::string name, const Place& place, std::str
     Object& face = button.Owner();
     const float height = HeightOf(face), side = 0.3f * height, iconSize = icon.empty() ? 0 : 0.55f * height;
     AddLabel(face, "Text", Inset(side + iconSize, 2 * kFaceLift * height, side, 0), caption,
-             NumberText(0.43f * height));
+             HeadingText(0.44f * height));
     if (!icon.empty()) AddIcon(face, "Icon", At(anchor::kLeft, {side, kFaceLift * height}, Vec2{iconSize}), icon);
     return button;
 }

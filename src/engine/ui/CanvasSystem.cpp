@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include <ranges>
+#include <stdexcept>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,11 @@ namespace velo {
 CanvasSystem::CanvasSystem() { current_ = this; }
 
 CanvasSystem::~CanvasSystem() { current_ = nullptr; }
+
+CanvasSystem& CanvasSystem::Current() {
+    if (!current_) throw std::logic_error("the world has no CanvasSystem");
+    return *current_;
+}
 
 bool CanvasSystem::IsPointerOverUI() const {
     return router_.TookThisFrame(Input::PointerPosition()) || IsOverUI(Input::PointerPosition());

@@ -20,7 +20,8 @@ public:
     CanvasSystem();
     ~CanvasSystem() override;
 
-    static CanvasSystem& Current() { return *current_; }
+    /// Throws in a world without one.
+    static CanvasSystem& Current();
 
     /// The control that was pressed last: in a click handler, the one that was clicked. Null once it is gone.
     Control* PressedControl() const { return router_.Pressed(); }
