@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "content/Content.h"
+#include "content/frame/LayerMatrix.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
@@ -63,7 +64,7 @@ std::string Application::FirstScene() const {
 
 void Application::AddSystems() {
     world_.AddSystem<InputSystem>();
-    world_.AddSystem<PhysicsSystem>();
+    SetUpLayerMatrix(world_.AddSystem<PhysicsSystem>());
     world_.AddSystem<AnimationSystem>();
     world_.AddSystem<CanvasSystem>();
     world_.AddSystem<RenderSystem>().graphicsNeededEvent.Connect([this] { StartGraphics(); });

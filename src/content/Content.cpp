@@ -3,8 +3,8 @@
 #include "content/frame/GameSettingsAsset.h"
 #include "content/workshop/PhysicsShowcase.h"
 #include "content/workshop/StyleSheet.h"
-#include "engine/ui/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
 
 namespace velo {
 
