@@ -12,5 +12,10 @@ foreach(file IN LISTS shipped)
     list(APPEND copies "${ASSETS_FOLDER}/${file}")
 endforeach()
 
+# The build's number is the count of its commits. Outside a repository the game shows question marks instead.
+execute_process(COMMAND git rev-list --count HEAD WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE build_number OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+file(WRITE ${ASSETS_FOLDER}/BuildVersionAndroid.txt "${build_number}")
+
 # Every program that reads assets depends on this target, and it depends on every baking step.
 add_custom_target(assets ALL DEPENDS ${copies})

@@ -1,5 +1,6 @@
 #include "content/frame/GameSettingsAsset.h"
 
+#include "content/rider/Roster.h"
 #include "engine/core/Resources.h"
 #include "game/frame/GameSettings.h"
 
@@ -7,8 +8,20 @@ namespace velo {
 
 void RegisterGameSettings() {
     Resources::Register<GameSettings>(GameSettings::kResourcePath, [] {
-        return std::make_shared<GameSettings>(
-            GameSettings{.defaultCharacter = "SpeedJunkie", .defaultMotorcycle = "Patriot"});
+        const std::shared_ptr<CharacterInfo>& rider = RiderRoster().front();
+        const std::shared_ptr<BikeInfo>& bike = BikeRoster().front();
+        return std::make_shared<GameSettings>(GameSettings{
+            .defaultCharacter = rider->name,
+            .defaultOutfit = rider->defaultOutfit,
+            .defaultHelmet = rider->defaultHelmet,
+            .defaultMotorcycle = bike->name,
+            .defaultPaintJob = bike->defaultPaintJob,
+            .defaultWheels = bike->defaultWheels,
+            .defaultEngine = bike->defaultEngine,
+            .otherDefaultUnlockedItems = {"NoHelmet"},
+            .defaultCharacterInfo = rider,
+            .defaultBikeInfo = bike,
+        });
     });
 }
 

@@ -1,25 +1,62 @@
 #include "content/frame/PersistentRoots.h"
 
+#include "content/rider/Roster.h"
+#include "game/frame/GameSettings.h"
 #include "game/frame/GlobalManager.h"
 #include "game/frame/Skyloom.h"
+#include "game/persistence/AuthManager.h"
+#include "game/persistence/BundleManager.h"
+#include "game/persistence/Cloud.h"
+#include "game/persistence/DeviceManager.h"
+#include "game/persistence/PlayerDataManager.h"
+#include "game/persistence/SettingsManager.h"
+#include "game/persistence/TimestampManager.h"
+#include "game/rider/CharacterManager.h"
+#include "game/scoring/ChallengeInfoManager.h"
+#include "game/scoring/EventInfoManager.h"
+#include "game/scoring/RewardInfoManager.h"
+#include "game/scoring/StoreInfoManager.h"
+#include "game/store/BoostManager.h"
+#include "game/store/CurrencyManager.h"
+#include "game/store/RewardManager.h"
+#include "game/store/StoreManager.h"
+#include "game/ui/UIManager.h"
 
 namespace velo {
 namespace {
 
-/// A manager that needs no setting up, on an object named after it.
+/// A manager on an object named after it.
 template <class T>
-Template Manager() {
-    return {TypeName(typeid(T)), [](Object& root) { root.Add<T>(); }};
+Template Manager(void (*setUp)(T&) = [](T&) {}) {
+    return {TypeName(typeid(T)), [setUp](Object& root) { setUp(root.Add<T>()); }};
+}
+
+void SetUpCloud(CVN::Cloud& cloud) { cloud.databaseSettings = DatabaseSettings::FromConfig(); }
+
+void SetUpPlayerData(PlayerDataManager& manager) { manager.gameSettings = GameSettings::Shipped(); }
+
+void SetUpCharacters(CharacterManager& manager) {
+    manager.characters = RiderRoster();
+    manager.bikes = BikeRoster();
+    manager.gameSettings = GameSettings::Shipped();
 }
 
 }  // namespace
 
 void AddPersistentRoots(Scene& scene) {
     auto& backend = scene.AddWith<Skyloom>("Skyloom");
-    backend.general = {};
+    backend.cloudPrefab = Manager(SetUpCloud);
+    backend.general = {
+        Manager<DeviceManager>(),    Manager<TimestampManager>(),     Manager<SettingsManager>(),
+        Manager<AuthManager>(),      Manager<ChallengeInfoManager>(), Manager<RewardInfoManager>(),
+        Manager<StoreInfoManager>(), Manager<EventInfoManager>(),     Manager(SetUpPlayerData),
+    };
 
     auto& global = scene.AddWith<GlobalManager>("Global Manager");
-    global.general = {};
+    global.general = {
+        Manager<BundleManager>(), Manager<UIManager>(),     Manager(SetUpCharacters), Manager<CurrencyManager>(),
+        Manager<BoostManager>(),  Manager<RewardManager>(), Manager<StoreManager>(),
+    };
 }
 
 }  // namespace velo

@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -37,6 +38,11 @@ void SyncFolder(const Path& folder) {
 }
 
 }  // namespace
+
+bool IsPlainFileName(std::string_view name) {
+    const auto isSpecial = [](unsigned char byte) { return byte < ' ' || byte == '/' || byte == '\\' || byte == ':'; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isSpecial);
+}
 
 bool FileExists(const Path& path) {
     std::error_code error;

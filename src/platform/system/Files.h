@@ -12,6 +12,9 @@ using Path = std::filesystem::path;
 
 // None of these throws, and all are safe on any thread.
 
+/// True for a name that cannot lead out of the folder that it is joined to.
+bool IsPlainFileName(std::string_view name);
+
 bool FileExists(const Path& path);
 
 /// Empty when the file is missing, cannot be read or is larger than `maxBytes`.

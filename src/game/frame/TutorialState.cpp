@@ -1,0 +1,45 @@
+#include "game/frame/TutorialState.h"
+
+#include "game/persistence/PlayerPrefsx.h"
+#include "platform/system/Folders.h"
+
+namespace velo {
+namespace {
+
+constexpr const char* kStepKey = "TutorialStep";
+constexpr const char* kCompletedKey = "TutorialCompleted";
+
+}  // namespace
+
+TutorialState& TutorialState::i() {
+    static TutorialState instance;
+    static Path loadedFor;
+    if (loadedFor != Folders::Data()) {
+        loadedFor = Folders::Data();
+        instance.Load();
+    }
+    return instance;
+}
+
+void TutorialState::Load() {
+    currentState_ = static_cast<State>(PlayerPrefsx::GetInt(kStepKey));
+    if (currentState_ < State::BasicGameplay || currentState_ > State::Completed) {
+        currentState_ = State::Completed;
+        PlayerPrefsx::SetInt(kStepKey, static_cast<int>(currentState_));
+    }
+    completed_ = PlayerPrefsx::GetInt(kCompletedKey) == 1;
+}
+
+void TutorialState::SetSection(State state) {
+    currentState_ = state;
+    PlayerPrefsx::SetInt(kStepKey, static_cast<int>(state));
+    if (state == State::Completed) Complete();
+}
+
+void TutorialState::Complete() {
+    currentState_ = State::Completed;
+    completed_ = true;
+    PlayerPrefsx::SetInt(kCompletedKey, 1);
+}
+
+}  // namespace velo

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/frame/SingletonScript.h"
+#include "game/persistence/ChallengePathSave.h"
+#include "game/persistence/PlayerSave.h"
+#include "platform/net/Database.h"
+#include "platform/system/Files.h"
+
+namespace velo {
+
+struct GameSettings;
+
+/// Owns the one live `PlayerSave`, and is the only writer of its file and its cloud record. Whoever changes the record
+/// only marks it dirty; whoever finishes a change calls `SavePlayer`.
+class PlayerDataManager : public SingletonScript<PlayerDataManager> {
+public:
+    /// A record became live: at creation, again on the first frame, and after a merge. The flag says that a cloud copy
+    /// with more play time replaced the local record.
+    static inline Event<PlayerSave&, bool> playerLoadedEvent;
+    static inline Event<> challengesUpdatedEvent;
+    static inline Event<> eventsUpdatedEvent;
+
+    std::shared_ptr<GameSettings> gameSettings;
+
+    /// A load or a merge replaces all that it holds.
+    PlayerSave& GetPlayer() { return playerSave_; }
+    const std::string& GetSelectedCharacter() const { return playerSave_.SelectedCharacter(); }
+    const std::string& GetSelectedMotorcycle() const { return playerSave_.SelectedMotorcycle(); }
+    bool ItemIsUnlocked(std::string_view item) const { return playerSave_.HasUnlocked(item); }
+    bool HasAtLeastUnlockLevel(int levelNum) const { return playerSave_.UnlockLevel() >= levelNum; }
+
+    /// The last load found no save file.
+    bool NewLocalPlayerCreated() const { return newLocalPlayerCreated_; }
+    /// The last merge adopted a cloud copy with more play time.
+    bool ImportedRemoteSave() const { return importedRemoteSave_; }
+    /// A write to the cloud is under way.
+    bool SavingPlayer() const { return writesInFlight_ > 0; }
+    bool SavingRemote() const;
+
+    /// The record of a new player.
+    PlayerSave CreatePlayer() const;
+    /// Unlocks what every player has.
+    void VerifyPlayer(PlayerSave& player) const;
+
+    /// Loads "Player.bsf". One that cannot be read is kept aside, and the player starts afresh.
+    void LoadPlayer();
+    /// Loads another file, which is plain JSON if its name ends in ".jsf". False, with the live record untouched, when
+    /// it is missing or cannot be read.
+    bool LoadPlayer(const Path& filePath);
+
+    /// Writes a dirty record to its file and, if asked, allowed and signed in, to the cloud. False when the file could
+    /// not be written: the old one then stands, and the record stays dirty.
+    bool SavePlayer(bool syncToCloud);
+    bool SavePlayerToDisk(const PlayerSave& player) const;
+    bool SetAndSavePlayer(PlayerSave info);
+
+    /// Reads the cloud record and merges it with the live one. Nothing is pushed before this has succeeded.
+    void FetchPlayerData();
+    /// Sends the changed keys, or the whole record when the cloud has missed something.
+    void PushPlayer(const PlayerSave& info);
+    /// Replaces the cloud record with the live one.
+    void PushLocalPlayer();
+
+    /// 1 when `a` is ahead, -1 when `b` is, else 0.
+    static int ComparePlayedSeconds(const PlayerSave& a, const PlayerSave& b);
+    static int CompareUpdateTimes(const PlayerSave& a, const PlayerSave& b);
+
+    /// The fixed path of the onboarding.
+    static ChallengePathSave GetTutorialPath();
+    // TODO(#7): draw new challenges and paths, and answer the run and the map about the held ones.
+    void CheckForChallengeUpdates(bool /*reset*/) {}
+    void CheckForChallengePathUpdates(bool /*reset*/) {}
+
+private:
+    /// The signed-in player's place in the database.
+    struct Account {
+        std::string userId, gameCenterId, gameCenterTeamId, googlePlayId;
+        bool fetching = false;
+        bool fetched = false;
+
+        std::string Node() const { return "players/" + userId; }
+    };
+
+    void OnCreate() override { LoadPlayer(); }
+    void OnEnable() override;
+    void OnStart() override { playerLoadedEvent.Raise(playerSave_, false); }
+    void OnStep() override { playerSave_.KeepTime(); }
+
+    std::optional<PlayerSave> ReadPlayer(const Path& filePath) const;
+    void MakeLive(PlayerSave player);
+
+    void OnLoggedIn(bool userChanged, const std::string& userId, const std::string& gameCenterId,
+                    const std::string& gameCenterTeamId, const std::string& googlePlayId);
+    void ApplyAccount();
+    void OnFetched(const Database::ReadResult& result);
+    void Merge(PlayerSave cloud);
+    Database::WriteCallback BeginCloudWrite();
+    void RefreshChallenges();
+
+    PlayerSave playerSave_;
+    bool newLocalPlayerCreated_ = false;
+    bool importedRemoteSave_ = false;
+    /// Empty before a sign-in. Each sign-in makes a new one, which tells the replies to older ones apart.
+    std::shared_ptr<Account> account_;
+    bool cloudIsBehind_ = false;  ///< A push failed or was skipped, so the dirty keys no longer tell all.
+    int writesInFlight_ = 0;
+};
+
+}  // namespace velo

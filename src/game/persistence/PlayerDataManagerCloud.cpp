@@ -1,0 +1,108 @@
+#include <nlohmann/json.hpp>
+
+#include "game/persistence/AuthManager.h"
+#include "game/persistence/Cloud.h"
+#include "game/persistence/PlayerDataManager.h"
+#include "game/persistence/SettingsManager.h"
+
+namespace velo {
+namespace {
+
+using CVN::Cloud;
+
+/// The record that loses a merge passes on its unlocks only if it was played for longer than this.
+constexpr int kSecondsToShareUnlocks = 1000;
+
+void ShareUnlocks(const PlayerSave& loser, PlayerSave& winner) {
+    if (loser.SecondsPlayed() > kSecondsToShareUnlocks) winner.UnlockItems(loser.UnlockedItems());
+}
+
+}  // namespace
+
+bool PlayerDataManager::SavingRemote() const { return Cloud::i()->LoggedIn(); }
+
+void PlayerDataManager::OnLoggedIn(bool, const std::string& userId, const std::string& gameCenterId,
+                                   const std::string& gameCenterTeamId, const std::string& googlePlayId) {
+    account_ = std::make_shared<Account>(Account{userId, gameCenterId, gameCenterTeamId, googlePlayId});
+    ApplyAccount();
+    if (SettingsManager::i()->UseCloudSave()) FetchPlayerData();
+}
+
+void PlayerDataManager::ApplyAccount() {
+    playerSave_.SetKey(account_->userId);
+    playerSave_.SetGameCenterID(account_->gameCenterId, account_->gameCenterTeamId);
+    playerSave_.SetGooglePlayID(account_->googlePlayId);
+    playerSave_.SetName(AuthManager::i()->Alias());
+}
+
+void PlayerDataManager::FetchPlayerData() {
+    if (!account_ || account_->fetching || !Cloud::i()->database) return;
+    account_->fetching = true;
+    Cloud::i()->database->Read(account_->Node(),
+                               [self = Ref(this), account = account_](const Database::ReadResult& result) {
+                                   account->fetching = false;
+                                   if (self && self->account_ == account) self->OnFetched(result);
+                               });
+}
+
+void PlayerDataManager::OnFetched(const Database::ReadResult& result) {
+    if (!result.succeeded) return;
+    if (!result.json) {
+        account_->fetched = true;
+        return PushLocalPlayer();
+    }
+    const Json snapshot = ParseJson(*result.json);
+    if (!snapshot.is_object()) return;
+    account_->fetched = true;
+
+    PlayerSave cloud = CreatePlayer();
+    cloud.SetFromDataSnapshot(snapshot);
+    Merge(std::move(cloud));
+    ApplyAccount();
+    VerifyPlayer(playerSave_);
+    RefreshChallenges();
+    playerLoadedEvent.Raise(playerSave_, importedRemoteSave_);
+}
+
+void PlayerDataManager::Merge(PlayerSave cloud) {
+    const int lead = ComparePlayedSeconds(playerSave_, cloud);
+    importedRemoteSave_ = lead < 0;
+    if (lead > 0) {
+        ShareUnlocks(cloud, playerSave_);
+        return PushLocalPlayer();
+    }
+    if (importedRemoteSave_) ShareUnlocks(playerSave_, cloud);
+    playerSave_ = std::move(cloud);
+    if (importedRemoteSave_) SavePlayerToDisk(playerSave_);
+}
+
+void PlayerDataManager::PushPlayer(const PlayerSave& info) {
+    if (Cloud::i()->IsTokenOld()) AuthManager::i()->GetSignature();
+    if (!account_ || !account_->fetched) {
+        // The cloud may hold years of play, which this record would replace.
+        cloudIsBehind_ = true;
+        return FetchPlayerData();
+    }
+    Database& database = *Cloud::i()->database;
+    if (std::exchange(cloudIsBehind_, false) || info.IsFullyDirty()) {
+        database.Set(account_->Node(), info.GetJson(), BeginCloudWrite());
+    } else if (!info.DirtyKeys().empty()) {
+        database.UpdateChildren(account_->Node(), info.GetChangesJson(), BeginCloudWrite());
+    }
+}
+
+void PlayerDataManager::PushLocalPlayer() {
+    cloudIsBehind_ = true;
+    PushPlayer(playerSave_);
+}
+
+Database::WriteCallback PlayerDataManager::BeginCloudWrite() {
+    ++writesInFlight_;
+    return [self = Ref(this)](bool succeeded) {
+        if (!self) return;
+        --self->writesInFlight_;
+        if (!succeeded) self->cloudIsBehind_ = true;
+    };
+}
+
+}  // namespace velo

@@ -1,0 +1,14 @@
+#pragma once
+
+/// The catalogue of analytics events.
+// TODO(#8): record these, and add the rest.
+namespace velo::GameAnalytics {
+
+inline void EarnGasCapsEvent(int /*amount*/) {}
+inline void EarnKeysEvent(int /*amount*/) {}
+inline void EarnEnginePartsEvent(int /*amount*/) {}
+inline void SpendGasCapsEvent(int /*amount*/) {}
+inline void SpendKeysEvent(int /*amount*/) {}
+inline void SpendEnginePartsEvent(int /*amount*/) {}
+
+}  // namespace velo::GameAnalytics
