@@ -17,7 +17,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kGpuSamples = 4;
 constexpr int kMinimisedWaitMilliseconds = 250;
 constexpr PixelSize kSmallest{320, 180};
 
@@ -60,23 +59,12 @@ WindowHandle OpenHidden(const std::string& title, PixelSize size) {
         SDL_DestroyWindow};
 }
 
-bool ContextHasGpu() {
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
-    const char* renderer = getString ? getString(kGlRenderer) : nullptr;
-    if (!renderer) return false;
-    return std::ranges::none_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
-                                [renderer](const char* name) { return SDL_strstr(renderer, name) != nullptr; });
-}
-
 }  // namespace
 
 struct Window::State {
     explicit State(const Settings& wanted) : settings(wanted), video(wanted.offscreen) {}
 
-    bool Open(int samples) {
-        context.reset();
-        window.reset();
+    bool Open() {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -84,8 +72,6 @@ struct Window::State {
             SDL_GL_SetAttribute(channel, 8);
         }
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         window = OpenHidden(settings.title, settings.size);
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
         return context != nullptr;
@@ -112,16 +98,11 @@ struct Window::State {
     ContextHandle context{nullptr, SDL_GL_DeleteContext};
     std::optional<Devices> devices;
     SteadyClock::time_point lastPresent;
-    bool hasGpu = false;
     bool closeRequested = false;
 };
 
 Window::Window(const Settings& settings) : state_(std::make_unique<State>(settings)) {
-    // Only a context can tell what draws, and multisampling is ruinous in software: so look first, then open again.
-    bool open = state_->Open(0);
-    state_->hasGpu = open && ContextHasGpu();
-    if (state_->hasGpu && !settings.offscreen) open = state_->Open(kGpuSamples) || state_->Open(0);
-    if (!open) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
+    if (!state_->Open()) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
     if (settings.offscreen) return;
 
     desktopWindow = state_->window.get();
@@ -150,7 +131,6 @@ void Window::Resize(PixelSize size) {
     state_->window = std::move(resized);
 }
 
-bool Window::HasGpu() const { return state_->hasGpu; }
 bool Window::Minimised() const { return state_->devices && state_->Has(SDL_WINDOW_MINIMIZED); }
 bool Window::CloseRequested() const { return state_->closeRequested; }
 

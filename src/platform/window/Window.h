@@ -15,7 +15,7 @@ struct PixelSize {
 };
 
 /// The window, with an OpenGL ES 3.0 context that is current for as long as it lives. Its framebuffer has 24 bits of
-/// depth and 8 of stencil, and four samples a pixel on a real GPU. There is one at a time.
+/// depth and 8 of stencil; the renderer smooths edges in buffers of its own. There is one at a time.
 ///
 /// A test that draws needs only `Window window({.size = {320, 180}, .offscreen = true});`.
 class Window {
@@ -37,8 +37,6 @@ public:
     PixelSize Size() const;
     /// The context and everything in it are kept.
     void Resize(PixelSize size);
-    /// False when the processor does the drawing.
-    bool HasGpu() const;
 
     /// The input since the last call. While the window is minimised, this sleeps until something happens.
     std::vector<InputEvent> Poll();
