@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/frame/GameSettingsAsset.h"
+#include "content/workshop/EngineShowcase.h"
 #include "content/workshop/PhysicsShowcase.h"
 #include "content/workshop/StyleSheet.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@ namespace velo {
 void RegisterContent() {
     RegisterSprites();
     RegisterGameSettings();
+    RegisterEngineShowcase();
     RegisterPhysicsShowcase();
     RegisterStyleSheet();
     RegisterScene("Empty", [](Scene&) {});
