@@ -24,7 +24,7 @@ vec3 Surroundings(vec3 direction) {
     vec3 sky = mix(uFog.rgb, sqrt(uAmbientSky.rgb) * 1.1, clamp(direction.y * 2.0, 0.0, 1.0));
 #endif
     // The line of the horizon, with the dark road under it, is what makes a surface read as polished.
-    return mix(uAmbientGround.rgb * 1.6, sky, clamp(direction.y * 7.0 + 0.9, 0.0, 1.0));
+    return mix(uAmbientGround.rgb * 1.1, sky, clamp(direction.y * 7.0 + 0.9, 0.0, 1.0));
 }
 
 // The light that the coat adds, and in w how much of the base it covers. `mirror` is its tint and its gloss.

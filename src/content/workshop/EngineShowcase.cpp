@@ -91,7 +91,7 @@ void AddPark(Scene& scene) {
 ParticleSystem& AddConfetti(Scene& scene) {
     ParticleSystem& confetti = scene.Add("Confetti", {0, 1, 0.8f}).Add<ParticleSystem>();
     confetti.Owner().SetLocalEuler({-90, 0, 0});
-    confetti.material = MakeMaterial("Lit");
+    confetti.material = MakeMaterial("Unlit");
     confetti.mesh = Panel({1, 0.6f}).TwoSided().Finish();
     confetti.playOnEnable = confetti.looping = false;
     confetti.rate = 0;
@@ -140,7 +140,7 @@ void BuildShowcase(Scene& scene) {
     Cheerleader& cheerleader = mascot.Add<Cheerleader>();
     cheerleader.confetti = AddConfetti(scene);
     cheerleader.sound = mascot.Add<AudioSource>();
-    cheerleader.sound->SetClip(AudioClip::Named("ui/main-button"));
+    cheerleader.sound->SetClip(AudioClip::Named("ui/reward"));
 
     using namespace style;
     Object& canvas = AddCanvas(scene, "Canvas");

@@ -9,7 +9,7 @@ struct Lighting {
     // The light from above, from the sides and from below, that reaches the shade too.
     Color ambientSky = Rgb(0xA9C4F5);
     Color ambientEquator = Rgb(0xADADAD);
-    Color ambientGround = Rgb(0x756A66);
+    Color ambientGround = Rgb(0x968A80);
 
     bool fog = false;
     Color fogColor = Rgb(0xCFE3F2);
