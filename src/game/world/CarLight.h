@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "game/frame/Rangef.h"
+#include "game/frame/Script.h"
+
+namespace velo {
+
+/// The glow of a car's lamp, which grows with its distance from the camera so that it shows from far off.
+class CarLight : public Script {
+public:
+    Rangef xScaleRange{0.6f, 1.2f}, yScaleRange{1, 1.5f};
+    Rangef distanceRange{5, 50};
+
+private:
+    void OnCreate() override {
+        startScale = Owner().LocalScale();
+        mainCamera = Camera::Main();
+    }
+
+    void OnLateFrame() override {
+        if (!mainCamera) return;
+        const float t = distanceRange.InverseLerp(Owner().Position().z - mainCamera->Owner().Position().z);
+        Owner().SetLocalScale(startScale * Vec3{xScaleRange.Lerp(t), yScaleRange.Lerp(t), 1});
+    }
+
+    Vec3 startScale;
+    Ref<Camera> mainCamera;
+};
+
+}  // namespace velo
