@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/TextEntry.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Quality.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasSystem.h"
@@ -63,6 +64,8 @@ std::string Application::FirstScene() const {
 }
 
 void Application::AddSystems() {
+    // A headless run keeps the default, so that it goes the same way on every machine.
+    if (backends_ == Backends::Desktop) Quality::Current().device.systemMemoryMb = SystemMemoryMb();
     world_.AddSystem<InputSystem>();
     SetUpLayerMatrix(world_.AddSystem<PhysicsSystem>());
     world_.AddSystem<AnimationSystem>();

@@ -171,4 +171,6 @@ void Display::ShowWindowed(PixelSize size) {
     SDL_SetWindowSize(desktopWindow, size.width, size.height);
 }
 
+int SystemMemoryMb() { return SDL_GetSystemRAM(); }
+
 }  // namespace velo

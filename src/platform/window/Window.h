@@ -54,4 +54,6 @@ private:
     std::unique_ptr<State> state_;
 };
 
+int SystemMemoryMb();
+
 }  // namespace velo
