@@ -162,6 +162,14 @@ Shape& Shape::PaintIf(const std::function<bool(const Face&)>& chosen, Color colo
     return *this;
 }
 
+Shape& Shape::PaintFaces(const std::function<Color(const Face&)>& color) {
+    for (Face& face : faces_) {
+        const Color chosen = color(face);
+        for (Corner& corner : face.corners) corner.color = chosen;
+    }
+    return *this;
+}
+
 Shape& Shape::PaintCorners(const std::function<Color(const Vertex&)>& color) {
     return ForEachCorner([&color](Corner& corner) { corner.color = color(corner); });
 }

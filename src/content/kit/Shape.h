@@ -86,6 +86,7 @@ public:
     Shape& Smooth(float degrees = 50);
     Shape& Paint(Color color);
     Shape& PaintIf(const std::function<bool(const Face&)>& chosen, Color color);
+    Shape& PaintFaces(const std::function<Color(const Face&)>& color);
     /// Gives each corner the colour that `color` returns for it.
     Shape& PaintCorners(const std::function<Color(const Vertex&)>& color);
     /// From its lowest point to its highest.

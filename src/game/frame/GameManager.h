@@ -1,23 +1,126 @@
 #pragma once
 
-#include <string>
+#include <memory>
+#include <vector>
 
+#include "game/frame/GameSettings.h"
 #include "game/frame/GameType.h"
 #include "game/frame/SingletonScript.h"
+#include "game/presentation/AudioCrumb.h"
 
 namespace velo {
 
-/// Starts, follows and ends runs.
-// TODO(#4): all but the events and the words for game types.
+class AudioSource;
+class ChallengeInfo;
+class Dialog;
+class Player;
+
+/// Runs every ride of the scene "Game": its start, its crash sequence and its end. The rest of the game resets and
+/// settles itself on this class's events.
 class GameManager : public SingletonScript<GameManager> {
 public:
-    /// With whether this is the first run since the scene loaded.
+    /// A run is about to be set up; its goals are already with `ChallengeManager`. The flag is `NewGame`'s `firstRun`.
     static inline Event<GameType, bool> newGameEvent;
+    /// The rider has been given control.
+    static inline Event<> startGameEvent;
+    /// The crash has played out, and the bill is next.
+    static inline Event<> freezeRagdollsEvent;
     static inline Event<GameType, EndGameType> endGameEvent;
 
-    /// The words of the content files. Types without one of their own are "arcade", and so is any unknown word.
-    static std::string TypeToStr(GameType type);
-    static GameType StrToType(std::string_view word);
+    static constexpr float kStepLength = 0.02f;  ///< Seconds; ghosts are recorded at every second step.
+
+    GameManager();
+
+    std::shared_ptr<GameSettings> gameSettings;
+    Ref<Object> playerStartTransform;
+    AudioCrumb boostCrumb, wooshCrumb;
+    Ref<AudioSource> highwayAmbientObj;
+    Template endGameFloatingTextPrefab;  ///< The bones' names and the bill.
+    std::vector<AudioClipPtr> fugitiveStartClips;
+
+    /// `firstRun` after the scene has loaded or from the map; not for riding again. Refused during a run.
+    void NewGame(GameType gt, bool firstRun);
+    /// Does nothing unless the rider has control.
+    void EndGame(EndGameType endType);
+    /// Plays the crash sequence, which ends the run.
+    void Crash(Player& motorcycleCrashed);
+    void JumpToWorldMap();
+
+    /// Seconds for which the rider has had control in this run.
+    float GameTime() const { return gameTime_; }
+    /// Whether the pause button may show and act.
+    bool ShouldShowBackButton() const { return shouldShowBackButton_; }
+    void SetShouldShowBackButton(bool show) { shouldShowBackButton_ = show; }
+
+    // What kind of run this is, by `GameState::GameType`.
+    static bool IsSinglePlayer(GameType gt) { return gt != GameType::ArcadeMultiplayer; }
+    static bool SingleplayerGame();
+    static bool MultiplayerGame() { return !SingleplayerGame(); }
+    static bool PvPGame();
+    static bool TutorialGame();
+    /// The course generator places the traffic, not the live spawner; and a crash is followed by a respawn.
+    static bool ModeUsesNewSpawning();
+    static bool ModeUsesPowerUps();
+    static bool ModeUsesBoostPowerUp();
+
+    /// The words of the content files, which do not tell the kinds of challenge apart.
+    static std::string TypeToStr(GameType t);
+    static GameType StrToType(std::string_view t);
+
+    // The buttons of the HUD, the pause screen and the end screens. Each is also a message.
+    void BackButtonPressed();
+    void ResumeButtonPressed();
+    void SettingsPressed();
+    void RestartButtonPressed();
+    void TutorialButtonPressed();
+    void MenuButtonPressed();
+    void MainMenuButtonPressed();
+    RoutineHandle GoToMainMenu();
+
+private:
+    /// How far shadows reach when the camera is close to the rider, or the quality is low.
+    static constexpr float kCloseShadowDistance = 30;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnApplicationPause(bool paused) override;
+
+    void scoreEvent(Player& scoringMotorcycle, float carDistance);
+    void completedChallengeEvent();
+    void motorcycleCrashedEvent(Player& motorcycleCrashed, int crashObjCollisionLayer);
+    void PauseAndHideHud();
+    static void ResetTime();
+    static void LeaveFor(std::string scene);
+
+    // GameManagerStart.cpp
+    Routine FirstRunHelper();
+    void ResetView();
+    void ResetSound();
+    Routine NewGameHelper(GameType gt, bool firstRun);
+    void BuildCourse(bool firstRun);
+    void SetUpRiders();
+    Routine IntroductionHelper(bool firstRun);
+    void HandOverControl();
+
+    // GameManagerCrash.cpp
+    Routine CrashHelper(Ref<Player> motorcycleCrashed);
+    Routine FollowRagdollHelper();
+    Routine ShowBillHelper(Ref<Player> rider);
+    Routine SkipRagdollSequenceHelper();
+    void ShowCrashText(Player* rider, const std::string& text, float rise);
+    void GetScores();
+
+    // GameManagerEnd.cpp
+    Routine ClosingSceneHelper();
+    Routine EndGameHelper();
+
+    Vec3 initialPlayerPos_;
+    Quat initialPlayerRot_;
+    float gameTime_ = 0;
+    bool shouldShowBackButton_ = false;
+    bool scoresSettled_ = false;
 };
 
 }  // namespace velo

@@ -1,0 +1,76 @@
+#include "content/highway/Props.h"
+
+namespace velo {
+
+Shape Block(Vec3 size, Color color) { return Box(size).RemoveUnderside().Ground().Paint(color); }
+
+Shape Pole(float radius, float height, Color color, int sides) {
+    return Lathe({{radius, -0.5f}, {radius * 0.7f, height}}, sides, {.capped = false}).Paint(color);
+}
+
+Shape Rock(Vec3 size, Color color, uint32_t seed) {
+    Shape rock = Lathe({{0.46f, -0.25f}, {0.5f, 0.4f}, {0.26f, 0.92f}}, 5).RemoveUnderside().Roughen(0.13f, seed);
+    return rock.Scale(size).Paint(color).ShadeDownwards(0.8f).Mottle(0.05f, seed);
+}
+
+Shape Bush(float radius, Color color, uint32_t seed) {
+    Shape bush = Lathe({{0.7f, -0.2f}, {1, 0.55f}, {0, 1.3f}}, 5, {.capped = false}).Roughen(0.22f, seed);
+    return bush.Scale(radius).Paint(color).ShadeDownwards(0.7f);
+}
+
+Shape Tuft(int blades, float length, float width, float spread, Color root, Color tip) {
+    Shape tuft;
+    for (int blade = 0; blade < blades; ++blade) {
+        Shape leaf;
+        leaf.AddQuad({}, {-width, length * 0.5f, 0}, {0, length, length * 0.3f}, {width, length * 0.5f, 0});
+        tuft += leaf.TurnX(spread * (blade % 2 == 0 ? 1 : 0.5f)).TurnY(360.f * blade / blades);
+    }
+    return tuft.Gradient(root, tip).TwoSided();
+}
+
+Roadside::Prop Conifer(float height, Color under, Color over, uint32_t seed) {
+    const auto tier = [&](float radius, float from, float to, int sides) {
+        return Lathe({{radius, from}, {0, to}}, sides, {.capped = false}).Gradient(under, over);
+    };
+    Shape tree = Pole(0.035f, 0.25f, Rgb(0x5E4130), 4);
+    for (int level = 0; level < 3; ++level) {
+        const float base = 0.13f + 0.23f * level;
+        tree += tier(0.27f - 0.065f * level, base, base + 0.41f, 6).TurnY(30.f * level).Roughen(0.022f, seed + level);
+    }
+    return {tree.Scale(height), tier(0.27f, 0.08f, 1, 5).Scale(height)};
+}
+
+Shape GabledRoof(Vec3 size, Color color) {
+    return Extrude({{-size.x / 2, 0}, {size.x / 2, 0}, {0, size.y}}, size.z).Paint(color);
+}
+
+Shape Pane(Vec2 size, Vec3 center, Color color) {
+    return Plate(Rectangle(size)).Move(center - kForward * 0.08f).Gradient(color, Lerp(color, kWhite, 0.25f));
+}
+
+void AddGuardRails(Roadside& side) {
+    const Outline beam{{kRoadEdge + 0.14f, 0.55f},
+                       {kRoadEdge, 0.7f},
+                       {kRoadEdge + 0.12f, 0.87f},
+                       {kRoadEdge, 1.04f},
+                       {kRoadEdge + 0.14f, 1.2f}};
+    side.Run(Roadside::kLarge, beam, kSteel);
+    side.Line(Roadside::kDetail, Pole(0.22f, 1.25f, kDarkSteel, 4), kRoadEdge + 0.34f, 6.25f);
+}
+
+Shape RoadBridge(Color deck, Color earth) {
+    constexpr float kClearance = 9.5f;
+    Shape half = BoxBetween({0, kClearance, -6}, {48, kClearance + 1.5f, 6}).Paint(deck.Shaded(0.88f));
+    half +=
+        BoxBetween({0, kClearance + 1.3f, -6.4f}, {48, kClearance + 2.5f, -5.8f}).Paint(deck).Repeat(2, {0, 0, 12.2f});
+    half += BoxBetween({15.2f, kClearance - 1, -5.5f}, {18.2f, kClearance, 5.5f}).Paint(deck);
+    half += Pole(1.2f, kClearance, deck, 8).Smooth().ShadeDownwards(0.8f).Move({16.7f, 0, -3.5f}).Repeat(2, {0, 0, 7});
+    const auto bank = [](float x, float height) {
+        return AcrossX({{-22, -1}, {-6.5f, height}, {6.5f, height}, {22, -1}}, {x, 0, 0});
+    };
+    half +=
+        Loft({bank(24, -0.9f), bank(42, kClearance + 1.4f), bank(80, kClearance + 1.4f), bank(260, 0)}).Paint(earth);
+    return half.Mirror();
+}
+
+}  // namespace velo
