@@ -2,6 +2,8 @@
 
 #include "content/frame/GameSettingsAsset.h"
 #include "content/workshop/EngineShowcase.h"
+#include "content/highway/Highways.h"
+#include "content/scenes/GameScene.h"
 #include "content/workshop/PhysicsShowcase.h"
 #include "content/workshop/StyleSheet.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +15,8 @@ void RegisterContent() {
     RegisterSprites();
     RegisterGameSettings();
     RegisterEngineShowcase();
+    RegisterHighways();
+    RegisterGameScene();
     RegisterPhysicsShowcase();
     RegisterStyleSheet();
     RegisterScene("Empty", [](Scene&) {});

@@ -1,6 +1,7 @@
 #include "content/frame/PersistentRoots.h"
 
 #include "content/rider/Roster.h"
+#include "engine/core/Strings.h"
 #include "game/frame/GameSettings.h"
 #include "game/frame/GlobalManager.h"
 #include "game/frame/Skyloom.h"
@@ -21,6 +22,12 @@
 #include "game/store/RewardManager.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/UIManager.h"
+#include "game/frame/QualityManager.h"
+#include "game/scoring/StatsManager.h"
+#include "game/scoring/LocalHighScoreManager.h"
+#include "game/scoring/LeaderboardManager.h"
+#include "game/scoring/ChallengeManager.h"
+#include "game/services/AchievementManager.h"
 
 namespace velo {
 namespace {
@@ -41,6 +48,14 @@ void SetUpCharacters(CharacterManager& manager) {
     manager.gameSettings = GameSettings::Shipped();
 }
 
+void SetUpAchievements(AchievementManager& manager) {
+    for (const char* name : {"INSURANCE_NIGHTMARE", "FLEET_FRIENDLY", "HIT_AND_RUN", "EAGLE", "CONSTRUCTION_CRASH"}) {
+        manager.achievements.push_back({name, ToLower(name)});
+    }
+}
+
+void SetUpChallenges(ChallengeManager& manager) { manager.increaseChallengeScoreClip = AudioClip::Named("ui/coin"); }
+
 }  // namespace
 
 void AddPersistentRoots(Scene& scene) {
@@ -56,6 +71,8 @@ void AddPersistentRoots(Scene& scene) {
     global.general = {
         Manager<BundleManager>(), Manager<UIManager>(),     Manager(SetUpCharacters), Manager<CurrencyManager>(),
         Manager<BoostManager>(),  Manager<RewardManager>(), Manager<StoreManager>(),
+        Manager<QualityManager>(), Manager<StatsManager>(), Manager<LocalHighScoreManager>(), Manager<LeaderboardManager>(),
+ Manager(SetUpAchievements), Manager(SetUpChallenges),
     };
 }
 

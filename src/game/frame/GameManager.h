@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "game/frame/GameSettings.h"
 #include "game/frame/GameType.h"
 #include "game/frame/SingletonScript.h"

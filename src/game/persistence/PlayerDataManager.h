@@ -5,6 +5,7 @@
 
 #include "game/frame/SingletonScript.h"
 #include "game/persistence/ChallengePathSave.h"
+#include "game/persistence/EventSave.h"
 #include "game/persistence/PlayerSave.h"
 #include "platform/net/Database.h"
 #include "platform/system/Files.h"
@@ -67,6 +68,12 @@ public:
     /// 1 when `a` is ahead, -1 when `b` is, else 0.
     static int ComparePlayedSeconds(const PlayerSave& a, const PlayerSave& b);
     static int CompareUpdateTimes(const PlayerSave& a, const PlayerSave& b);
+
+    // The progress of the challenges and events that the player holds. Other keys read as none and change nothing.
+    int GetChallengeMultiRunProgress(const std::string& key) const;
+    void SetMultiRunChallengeProgress(const std::string& key, int progress);
+    std::optional<EventSave> GetEventSaveForEvent(const std::string& key) const;
+    void SetEventProgress(const std::string& key, int score);
 
     /// The fixed path of the onboarding.
     static ChallengePathSave GetTutorialPath();

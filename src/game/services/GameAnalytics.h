@@ -1,9 +1,14 @@
 #pragma once
 
+#include "game/frame/GameType.h"
+
 /// The catalogue of analytics events.
 // TODO(#8): record these, and add the rest.
 namespace velo::GameAnalytics {
 
+inline void NewGameEvent(GameType, bool /*isReplay*/) {}
+inline void LeaveGameEvent(GameType) {}
+inline void MainMenuAfterGameEvent(GameType) {}
 inline void EarnGasCapsEvent(int /*amount*/) {}
 inline void EarnKeysEvent(int /*amount*/) {}
 inline void EarnEnginePartsEvent(int /*amount*/) {}

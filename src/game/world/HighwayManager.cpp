@@ -68,7 +68,7 @@ void HighwayManager::OnStep() {
 void HighwayManager::SpawnNextSegment() {
     std::string_view name;
     if (highwaySpawnMode_ == HighwaySpawnMode::FromLevel) {
-        const auto& names = SavedLevelManager::i()->GetLoadedReplay()->GetHighway().segmentNames;
+        const auto& names = SavedLevelManager::i()->GetLoadedReplay()->GetHighway()->segmentNames;
         if (segmentsSpawned_ >= names.size()) return GameManager::i()->EndGame(EndGameType::CourseFinished);
         name = names[segmentsSpawned_];
     }

@@ -1,0 +1,74 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/frame/PersistentRoots.h"
+#include "content/highway/Highways.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/PauseManager.h"
+#include "game/frame/SlowMoManager.h"
+#include "game/presentation/GameCamera.h"
+#include "game/replay/SavedLevelManager.h"
+#include "game/scoring/ChainManager.h"
+#include "game/scoring/MedicalBillManager.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace velo {
+namespace {
+
+AudioSource& AddSource(Object& object, std::string_view clip, bool loop) {
+    auto& source = object.Add<AudioSource>();
+    source.SetClip(AudioClip::Named(clip));
+    source.loop = loop;
+    return source;
+}
+
+void AddRunFlow(Scene& scene) {
+    auto& game = scene.AddWith<GameManager>("Game Manager");
+    game.gameSettings = GameSettings::Shipped();
+    game.playerStartTransform = scene.Add("Player Start", {0, 0, 80});
+    game.playerStartTransform->SetLocalEuler({0, 180, 0});
+    game.boostCrumb = {AudioClip::Named("run/surge"), 0.45f};
+    game.wooshCrumb = {AudioClip::Named("run/woosh"), 0.7f};
+    game.highwayAmbientObj = AddSource(game.Owner(), "run/ambience", true);
+    game.fugitiveStartClips = {AudioClip::Named("run/pull-over"), AudioClip::Named("run/all-units")};
+
+    scene.AddWith<PauseManager>("Pause Manager");
+    auto& slowMo = scene.AddWith<SlowMoManager>("Slow Motion");
+    slowMo.slowMoAudioObj = AddSource(slowMo.Owner(), "run/slow-motion", false);
+    scene.AddWith<SavedLevelManager>("Saved Level Manager");
+}
+
+void AddScoring(Scene& scene) {
+    Object& scoring = scene.Add("Scoring");
+    auto& score = scoring.Add<ScoreManager>();
+    score.scoreCrumb = {AudioClip::Named("run/close-call"), 0.7f};
+    score.perfectScoreCrumb = {AudioClip::Named("run/perfect"), 0.8f};
+    scoring.Add<ChainManager>().gameSettings = GameSettings::Shipped();
+    auto& bill = scoring.Add<MedicalBillManager>();
+    bill.medicalBillItemCrumb = {AudioClip::Named("run/bill-item")};
+    bill.medicalBillCrumb = {AudioClip::Named("run/bill-total")};
+}
+
+// TODO(#4): replace with the camera rig.
+void AddStillCamera(Scene& scene) {
+    Object& rig = scene.Add("Camera", {0, 4, 80});
+    rig.SetTag("MainCamera");
+    rig.SetLocalEuler({8, 0, 0});
+    rig.Add<GameCamera>();
+    rig.Add<Camera>().farClip = 5000;
+}
+
+void BuildGameScene(Scene& scene) {
+    AddPersistentRoots(scene);
+    AddHighwaySetting(scene);
+    AddStillCamera(scene);
+    AddScoring(scene);
+    AddRunFlow(scene);
+}
+
+}  // namespace
+
+void RegisterGameScene() { RegisterScene("Game", BuildGameScene); }
+
+}  // namespace velo
