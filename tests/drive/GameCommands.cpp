@@ -3,7 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
+#include "game/frame/TutorialState.h"
+#include "game/rider/Player.h"
+#include "game/scoring/ChallengeInfoManager.h"
+#include "game/scoring/MedicalBillManager.h"
+#include "game/scoring/RewardInfoManager.h"
+#include "game/scoring/ScoreManager.h"
+#include "game/scoring/StoreInfoManager.h"
+#include "game/store/CurrencyManager.h"
+#include "game/world/HighwayManager.h"
 
 namespace velo::drive {
 namespace {
@@ -29,29 +39,68 @@ void UntilRiding(Driver& driver, Arguments& arguments) {
     Comparison("riding", "==", "true").Await(driver, arguments.Patience());
 }
 
-// TODO(#4): ride, and autopilot through Driver::pilot.
-// TODO(#5): skip-onboarding.
+void SkipOnboarding(Driver&, Arguments&) { TutorialState::i().SetSection(TutorialState::State::Completed); }
+
+bool CataloguesLoaded() {
+    return ChallengeInfoManager::Exists() && ChallengeInfoManager::i()->LoadedLocal() && RewardInfoManager::i()->LoadedLocal() &&
+           StoreInfoManager::i()->LoadedLocal();
+}
+
+void Ride(Driver& driver, Arguments& arguments) {
+    const std::string typeName = arguments.Word();
+    const auto type = std::ranges::find(kGameTypeNames, typeName);
+    if (type == kGameTypeNames.end()) throw std::runtime_error("there is no game type " + typeName);
+    const int highway = RoundToInt(arguments.Number());
+    if (!driver.Until(CataloguesLoaded, 30)) throw std::runtime_error("the catalogues did not load");
+
+    GameSetup& setup = GameSetup::i();
+    setup.ClearGoals();
+    setup.GameType = static_cast<GameType>(type - kGameTypeNames.begin());
+    setup.Environment = highway;
+    setup.multiRunChallenge = ChallengeInfoManager::i()->GetMultiRunChallenge();
+    if (!arguments.Empty()) {
+        const std::string key = arguments.Word();
+        setup.challenge = ChallengeInfoManager::i()->GetChallenge(key);
+        if (!setup.challenge) throw std::runtime_error("there is no challenge " + key);
+    }
+    World::Current().LoadSceneNow("Game");
+}
+
+// TODO(#4): autopilot, through Driver::pilot.
 constexpr Command kCommands[] = {
     {"until state", UntilState},
     {"until riding", UntilRiding},
+    {"skip-onboarding", SkipOnboarding},
+    {"ride", Ride},
 };
 
 Value Absent(const Driver&) { return nullptr; }
 
-// TODO(#4): highway, score, speed, x, z and gasCaps.
-// TODO(#5): bill.
+/// What `read` gives for a manager; null in a scene without it.
+template <class Manager, auto read>
+Value Of(const Driver&) {
+    return Manager::Exists() ? Value(std::invoke(read, *Manager::i())) : Value(nullptr);
+}
+
+template <int axis>
+Value RiderPosition(const Driver&) {
+    const Player* rider = GameState::i().Player;
+    return rider ? Value(rider->Owner().Position()[axis]) : Value(nullptr);
+}
+
+// TODO(#4): speed.
 constexpr DumpField kFields[] = {
     {"state", [](const Driver&) -> Value { return kStateNames.at(static_cast<size_t>(GameState::i().CurrentState)); }},
     {"gameType",
      [](const Driver&) -> Value { return kGameTypeNames.at(static_cast<size_t>(GameState::i().GameType)); }},
     {"riding", [](const Driver&) -> Value { return GameState::i().GameActive; }},
-    {"highway", Absent},
-    {"score", Absent},
+    {"highway", Of<HighwayManager, &HighwayManager::CurrentHighwayID>},
+    {"score", [](const Driver&) { return ScoreManager::Exists() ? Value(GameState::i().PlayerScore) : Value(nullptr); }},
     {"speed", Absent},
-    {"x", Absent},
-    {"z", Absent},
-    {"bill", Absent},
-    {"gasCaps", Absent},
+    {"x", RiderPosition<0>},
+    {"z", RiderPosition<2>},
+    {"bill", Of<MedicalBillManager, &MedicalBillManager::MedicalBill>},
+    {"gasCaps", Of<CurrencyManager, &CurrencyManager::GasCaps>},
 };
 
 }  // namespace
