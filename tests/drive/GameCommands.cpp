@@ -49,9 +49,9 @@ bool CataloguesLoaded() {
 void Ride(Driver& driver, Arguments& arguments) {
     const std::string typeName = arguments.Word();
     const auto type = std::ranges::find(kGameTypeNames, typeName);
-    if (type == kGameTypeNames.end()) throw std::runtime_error("there is no game type " + typeName);
-    const int highway = RoundToInt(arguments.Number());
-    if (!driver.Until(CataloguesLoaded, 30)) throw std::runtime_error("the catalogues did not load");
+    if (type == kGameTypeNames.end()) Fail("there is no game type {}", typeName);
+    const int highway = arguments.Integer();
+    if (!driver.Until(CataloguesLoaded, 30)) Fail("the catalogues did not load");
 
     GameSetup& setup = GameSetup::i();
     setup.ClearGoals();
@@ -61,7 +61,7 @@ void Ride(Driver& driver, Arguments& arguments) {
     if (!arguments.Empty()) {
         const std::string key = arguments.Word();
         setup.challenge = ChallengeInfoManager::i()->GetChallenge(key);
-        if (!setup.challenge) throw std::runtime_error("there is no challenge " + key);
+        if (!setup.challenge) Fail("there is no challenge {}", key);
     }
     World::Current().LoadSceneNow("Game");
 }
