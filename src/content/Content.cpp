@@ -1,9 +1,9 @@
 #include "content/Content.h"
 
 #include "content/frame/GameSettingsAsset.h"
-#include "content/workshop/EngineShowcase.h"
 #include "content/highway/Highways.h"
 #include "content/scenes/GameScene.h"
+#include "content/workshop/EngineShowcase.h"
 #include "content/workshop/PhysicsShowcase.h"
 #include "content/workshop/StyleSheet.h"
 #include "engine/scene/Scene.h"

@@ -42,8 +42,8 @@ void UntilRiding(Driver& driver, Arguments& arguments) {
 void SkipOnboarding(Driver&, Arguments&) { TutorialState::i().SetSection(TutorialState::State::Completed); }
 
 bool CataloguesLoaded() {
-    return ChallengeInfoManager::Exists() && ChallengeInfoManager::i()->LoadedLocal() && RewardInfoManager::i()->LoadedLocal() &&
-           StoreInfoManager::i()->LoadedLocal();
+    return ChallengeInfoManager::Exists() && ChallengeInfoManager::i()->LoadedLocal() &&
+           RewardInfoManager::i()->LoadedLocal() && StoreInfoManager::i()->LoadedLocal();
 }
 
 void Ride(Driver& driver, Arguments& arguments) {
@@ -95,7 +95,8 @@ constexpr DumpField kFields[] = {
      [](const Driver&) -> Value { return kGameTypeNames.at(static_cast<size_t>(GameState::i().GameType)); }},
     {"riding", [](const Driver&) -> Value { return GameState::i().GameActive; }},
     {"highway", Of<HighwayManager, &HighwayManager::CurrentHighwayID>},
-    {"score", [](const Driver&) { return ScoreManager::Exists() ? Value(GameState::i().PlayerScore) : Value(nullptr); }},
+    {"score",
+     [](const Driver&) { return ScoreManager::Exists() ? Value(GameState::i().PlayerScore) : Value(nullptr); }},
     {"speed", Absent},
     {"x", RiderPosition<0>},
     {"z", RiderPosition<2>},

@@ -29,7 +29,9 @@ Signal Ambience() {
     constexpr float kSeconds = 9;
     const auto gusts = [](float time) { return 0.7f + 0.2f * std::sin(time * 0.9f) + 0.1f * std::sin(time * 2.3f); };
     const Signal rumble = LowPass(LowPass(Noise(kSeconds, 2), 160), 160) * 5;
-    const Signal air = BandPass(Noise(kSeconds, 3), [gusts](float time) { return 700 * gusts(time); }, 0.8f) * gusts;
+    const Signal air = BandPass(
+                           Noise(kSeconds, 3), [gusts](float time) { return 700 * gusts(time); }, 0.8f) *
+                       gusts;
     return Normalize(CrossfadeLoop(rumble + air, 1), 0.25f);
 }
 
@@ -57,7 +59,8 @@ Signal Surge() {
 Signal SlowMotion() {
     constexpr float kSeconds = 3.6f;
     const Contour fall = Glide(190, 46, 1.1f);
-    const Signal drone = LowPass(Tone(Wave::Saw, kSeconds, fall) + Fm(kSeconds, fall, 1.5f, 1), Glide(1500, 160, 1.6f), 2);
+    const Signal drone =
+        LowPass(Tone(Wave::Saw, kSeconds, fall) + Fm(kSeconds, fall, 1.5f, 1), Glide(1500, 160, 1.6f), 2);
     const Signal boom = Tone(Wave::Sine, 1.5f, Glide(110, 38, 0.3f)) * Decay(0.003f, 0.22f);
     return Finish(Reverb(drone * Decay(0.03f, 0.8f) * 0.4f + boom + Rush(1.2f, 2400, 150, 0.1f) * 2, 1.5f, 0.3f), 0.7f);
 }
@@ -73,7 +76,9 @@ Signal BillItem() {
 Signal BillTotal() {
     Signal sound = Clack(300, 4);
     sound.Add(Clack(450, 5), 0.07f);
-    sound.Add(Struck(Note(kB6), {{1, 1, 0.22f}, {1.006f, 0.5f, 0.2f}, {2.32f, 0.5f, 0.12f}, {3.9f, 0.25f, 0.06f}}) * 0.6f, 0.14f);
+    sound.Add(
+        Struck(Note(kB6), {{1, 1, 0.22f}, {1.006f, 0.5f, 0.2f}, {2.32f, 0.5f, 0.12f}, {3.9f, 0.25f, 0.06f}}) * 0.6f,
+        0.14f);
     sound.Add(Rush(0.3f, 900, 1500, 0.8f) * 1.2f, 0.18f).Add(Clack(180, 6), 0.48f);
     return Finish(Reverb(sound, 0.5f, 0.15f), 0.8f);
 }
@@ -83,18 +88,19 @@ Signal Loudhailer(const std::string& words, float hertz) {
     return Finish(Echo(Distort(BandPass(voice, 1400, 0.9f), 6), 0.13f, 0.2f), 0.7f);
 }
 
-const Family kRun("run", {
-    {"ambience", Ambience},
-    {"close-call", CloseCall},
-    {"perfect", Perfect},
-    {"surge", Surge},
-    {"woosh", [] { return Finish(Rush(0.6f, 1800, 260, 0.35f), 0.6f); }},
-    {"slow-motion", SlowMotion},
-    {"bill-item", BillItem},
-    {"bill-total", BillTotal},
-    {"pull-over", [] { return Loudhailer("You on the motorcycle! Pull over, right now!", 135); }},
-    {"all-units", [] { return Loudhailer("All units, the suspect is heading north. Fast!", 115); }},
-});
+const Family kRun("run",
+                  {
+                      {"ambience", Ambience},
+                      {"close-call", CloseCall},
+                      {"perfect", Perfect},
+                      {"surge", Surge},
+                      {"woosh", [] { return Finish(Rush(0.6f, 1800, 260, 0.35f), 0.6f); }},
+                      {"slow-motion", SlowMotion},
+                      {"bill-item", BillItem},
+                      {"bill-total", BillTotal},
+                      {"pull-over", [] { return Loudhailer("You on the motorcycle! Pull over, right now!", 135); }},
+                      {"all-units", [] { return Loudhailer("All units, the suspect is heading north. Fast!", 115); }},
+                  });
 
 }  // namespace
 }  // namespace velo::bake

@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "game/frame/GameSettings.h"
 #include "game/frame/GlobalManager.h"
+#include "game/frame/QualityManager.h"
 #include "game/frame/Skyloom.h"
 #include "game/persistence/AuthManager.h"
 #include "game/persistence/BundleManager.h"
@@ -14,20 +15,19 @@
 #include "game/persistence/TimestampManager.h"
 #include "game/rider/CharacterManager.h"
 #include "game/scoring/ChallengeInfoManager.h"
+#include "game/scoring/ChallengeManager.h"
 #include "game/scoring/EventInfoManager.h"
+#include "game/scoring/LeaderboardManager.h"
+#include "game/scoring/LocalHighScoreManager.h"
 #include "game/scoring/RewardInfoManager.h"
+#include "game/scoring/StatsManager.h"
 #include "game/scoring/StoreInfoManager.h"
+#include "game/services/AchievementManager.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/RewardManager.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/UIManager.h"
-#include "game/frame/QualityManager.h"
-#include "game/scoring/StatsManager.h"
-#include "game/scoring/LocalHighScoreManager.h"
-#include "game/scoring/LeaderboardManager.h"
-#include "game/scoring/ChallengeManager.h"
-#include "game/services/AchievementManager.h"
 
 namespace velo {
 namespace {
@@ -69,10 +69,11 @@ void AddPersistentRoots(Scene& scene) {
 
     auto& global = scene.AddWith<GlobalManager>("Global Manager");
     global.general = {
-        Manager<BundleManager>(), Manager<UIManager>(),     Manager(SetUpCharacters), Manager<CurrencyManager>(),
-        Manager<BoostManager>(),  Manager<RewardManager>(), Manager<StoreManager>(),
-        Manager<QualityManager>(), Manager<StatsManager>(), Manager<LocalHighScoreManager>(), Manager<LeaderboardManager>(),
- Manager(SetUpAchievements), Manager(SetUpChallenges),
+        Manager<BundleManager>(),         Manager<UIManager>(),          Manager(SetUpCharacters),
+        Manager<CurrencyManager>(),       Manager<BoostManager>(),       Manager<RewardManager>(),
+        Manager<StoreManager>(),          Manager<QualityManager>(),     Manager<StatsManager>(),
+        Manager<LocalHighScoreManager>(), Manager<LeaderboardManager>(), Manager(SetUpAchievements),
+        Manager(SetUpChallenges),
     };
 }
 

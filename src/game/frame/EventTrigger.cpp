@@ -10,7 +10,8 @@ namespace velo {
 
 void EventTrigger::OnTriggerEnter(Collider& other) {
     Player* rider = GameState::i().MainPlayer();
-    if (!rider || &other.Owner() != &rider->Owner() || other.Owner().Layer() != PhysicsManager::MotorcycleMovement) return;
+    if (!rider || &other.Owner() != &rider->Owner() || other.Owner().Layer() != PhysicsManager::MotorcycleMovement)
+        return;
     rider->Taunt(-1);
     GameManager::i()->EndGame(EndGameType::CourseFinished);
 }

@@ -18,7 +18,8 @@ void GameManager::OnStart() { StartRoutine(FirstRunHelper()); }
 
 void GameManager::OnFrame() {
     if (!GameState::i().GameActive) return;
-    GameState::i().MinimumSpeed = gameSettings->motorcycleCruisingSpeedRange.Lerp(gameTime_ / gameSettings->cruisingRampTime);
+    GameState::i().MinimumSpeed =
+        gameSettings->motorcycleCruisingSpeedRange.Lerp(gameTime_ / gameSettings->cruisingRampTime);
     gameTime_ += Time::Delta();
 }
 

@@ -39,7 +39,8 @@ int ChallengeManager::AdvanceChallenge(int amount, bool accumulate) {
     if (amount > 0) ShowFlyingText();
 
     // Some targets are reported in every frame, changed or not.
-    const bool quiet = challenge.challengeType == ChallengeType::MultiRun || challenge.challengeType == ChallengeType::Score;
+    const bool quiet =
+        challenge.challengeType == ChallengeType::MultiRun || challenge.challengeType == ChallengeType::Score;
     if (challengeScore_ > 0 && challengeScore_ != before && !quiet && PlaysScoreSFX(challenge.targetType)) {
         AudioCrumb{increaseChallengeScoreClip}.Play();
     }
@@ -49,7 +50,8 @@ int ChallengeManager::AdvanceChallenge(int amount, bool accumulate) {
 
 void ChallengeManager::AdvanceMultiRunChallenge(int amount, bool accumulate) {
     multiRunChallengeScore_ = SaturatingAdd(accumulate ? multiRunChallengeScore_ : multiRunStartScore_, amount);
-    if (currentMultiRunChallenge_ != currentChallenge_) updateChallengeEvent.Raise(currentMultiRunChallenge_, multiRunChallengeScore_);
+    if (currentMultiRunChallenge_ != currentChallenge_)
+        updateChallengeEvent.Raise(currentMultiRunChallenge_, multiRunChallengeScore_);
 }
 
 void ChallengeManager::AdvanceEvent(int amount, bool accumulate) {
@@ -88,7 +90,9 @@ void ChallengeManager::CompleteEvent(const EventPtr& eventChallenge) {
     completedEventChallengeEvent.Raise(eventChallenge);
 }
 
-bool ChallengeManager::Completed(const std::string& key) const { return std::ranges::count(completedChallengesList_, key) > 0; }
+bool ChallengeManager::Completed(const std::string& key) const {
+    return std::ranges::count(completedChallengesList_, key) > 0;
+}
 
 bool ChallengeManager::DidCompleteMainChallenge() const {
     if (currentChallenge_) return Completed(currentChallenge_->key);

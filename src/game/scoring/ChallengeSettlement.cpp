@@ -18,7 +18,8 @@ constexpr int kSecondsBetweenArcadeRewards = 300;
 
 void RaiseUnlockLevel() {
     PlayerDataManager& data = *PlayerDataManager::i();
-    data.GetPlayer().SetUnlockLevel(SaturatingAdd(data.GetPlayer().UnlockLevel(), 1), data.gameSettings->maxItemUnlockLevel);
+    data.GetPlayer().SetUnlockLevel(SaturatingAdd(data.GetPlayer().UnlockLevel(), 1),
+                                    data.gameSettings->maxItemUnlockLevel);
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void ChallengeManager::newGameEvent(GameType gameType, bool) {
 void ChallengeManager::endGameEvent(GameType gameType, EndGameType endGameType) {
     PlayerDataManager& data = *PlayerDataManager::i();
     if (currentChallenge_) SettleChallenge(gameType, endGameType);
-    if (currentMultiRunChallenge_) data.SetMultiRunChallengeProgress(currentMultiRunChallenge_->key, multiRunChallengeScore_);
+    if (currentMultiRunChallenge_)
+        data.SetMultiRunChallengeProgress(currentMultiRunChallenge_->key, multiRunChallengeScore_);
     if (currentPlayerChallenge_) {
         // TODO(#8): change the player's versus skill.
         if (DidWinPlayerMatch()) RaiseUnlockLevel();
@@ -89,7 +91,9 @@ DateTime ChallengeManager::GetNextChallengesResetTime() {
     return now.Date().AddSeconds((now.ToParts().hour / kResetHours + 1) * kResetHours * 3600);
 }
 
-double ChallengeManager::TimeUntilNextChallengesReset() { return GetNextChallengesResetTime().SecondsSince(Clock::LocalNow()); }
+double ChallengeManager::TimeUntilNextChallengesReset() {
+    return GetNextChallengesResetTime().SecondsSince(Clock::LocalNow());
+}
 
 bool ChallengeManager::ShouldResetChallenges(DateTime lastReset) {
     return lastReset < GetNextChallengesResetTime().AddSeconds(-kResetHours * 3600);

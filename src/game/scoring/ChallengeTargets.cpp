@@ -19,7 +19,8 @@ struct Target {
     std::string_view action, unit, shortUnit, caption, completion;
 };
 
-constexpr unsigned kPass = kMultiplied | kSounds | kFlies, kHit = kMultiplied | kSounds, kSpan = kMultiplied | kCountsDown;
+constexpr unsigned kPass = kMultiplied | kSounds | kFlies, kHit = kMultiplied | kSounds,
+                   kSpan = kMultiplied | kCountsDown;
 
 // clang-format off
 constexpr Target kTargets[] = {
@@ -87,7 +88,9 @@ std::string ChallengeManager::CompletionText(const ChallengeInfo& challenge) {
     return std::string(Find(challenge.targetType).completion);
 }
 
-std::string ChallengeManager::ChallengeActionStr(std::string_view targetType) { return std::string(Find(targetType).action); }
+std::string ChallengeManager::ChallengeActionStr(std::string_view targetType) {
+    return std::string(Find(targetType).action);
+}
 
 std::string ChallengeManager::ChallengeUnitStr(std::string_view targetType, int count) {
     return Inflect(Find(targetType).unit, count);
@@ -101,7 +104,9 @@ std::string ChallengeManager::ScoreDisplayStr(std::string_view targetType, int c
     return Inflect(Find(targetType).caption, count);
 }
 
-std::string ChallengeManager::ChallengePostfix(std::string_view targetType) { return targetType == "SPEED_TARGET" ? "MPH" : ""; }
+std::string ChallengeManager::ChallengePostfix(std::string_view targetType) {
+    return targetType == "SPEED_TARGET" ? "MPH" : "";
+}
 
 std::string ChallengeManager::ScoreFormat(std::string_view targetType, int targetScore, int score) {
     if (Find(targetType).traits & kCountsDown) return std::to_string(std::max(targetScore - score, 0));

@@ -68,7 +68,8 @@ void LocalHighScoreManager::ReportScore(const std::string& name, int score, cons
 
 void LocalHighScoreManager::UpdateScoreName(const std::string& name, int score, const std::string& leaderboardName) {
     if (const auto board = localScoresDict_.find(leaderboardName); board != localScoresDict_.end()) {
-        if (const auto entry = std::ranges::find(board->second, score, &LocalScore::score); entry != board->second.end()) {
+        if (const auto entry = std::ranges::find(board->second, score, &LocalScore::score);
+            entry != board->second.end()) {
             entry->name = defaultName = name;
             Preferences::Current().SetString(kDefaultNameKey, name);
             return Save();

@@ -27,7 +27,8 @@ public:
     int GetHighScore(const std::string& leaderboardName) const;
 
     /// A score of 0, and a board that is not listed, change nothing.
-    void ReportScore(const std::string& name, int score, const std::string& metadata, const std::string& leaderboardName);
+    void ReportScore(const std::string& name, int score, const std::string& metadata,
+                     const std::string& leaderboardName);
     /// Renames the entry with that score, and makes the name the default.
     void UpdateScoreName(const std::string& name, int score, const std::string& leaderboardName);
 

@@ -31,7 +31,8 @@ bool CanScore(const Player& rider) { return GameState::i().GameActive && rider.I
 /// The runs that are about nothing but points.
 bool RunIsForPoints() {
     const GameType type = GameState::i().GameType;
-    return type == GameType::Arcade || type == GameType::ArcadeMultiplayer || type == GameType::ChallengeScore || GameManager::PvPGame();
+    return type == GameType::Arcade || type == GameType::ArcadeMultiplayer || type == GameType::ChallengeScore ||
+           GameManager::PvPGame();
 }
 
 void AddPoints(const Player& rider, int points) {
@@ -73,7 +74,8 @@ void ScoreManager::Score(Player& scoringMotorcycle, float gap) {
     const Band& band = BandFor(gap);
     const int multiplier = PowerUpManager::i()->CurrentMultiplier(), points = band.points * multiplier;
     const bool local = &scoringMotorcycle == GameState::i().Player, solo = GameManager::SingleplayerGame();
-    if (local) ++(&band == &kPerfect ? perfectCloseCalls_ : &band == &kVeryClose ? veryCloseCalls_ : regularCloseCalls_);
+    if (local)
+        ++(&band == &kPerfect ? perfectCloseCalls_ : &band == &kVeryClose ? veryCloseCalls_ : regularCloseCalls_);
     AddPoints(scoringMotorcycle, points);
 
     if (local) {
@@ -83,7 +85,8 @@ void ScoreManager::Score(Player& scoringMotorcycle, float gap) {
         if (RunIsForPoints()) (&band == &kPerfect ? perfectScoreCrumb : scoreCrumb).Play();
         CountChain(&band == &kPerfect, multiplier);
         if (ShowScoringText()) {
-            scoringMotorcycle.ShowFloatingText(fmt::format("{} +{}", solo ? band.text : kRegular.text, points), band.textOffset);
+            scoringMotorcycle.ShowFloatingText(fmt::format("{} +{}", solo ? band.text : kRegular.text, points),
+                                               band.textOffset);
         }
     }
     Announce(scoringMotorcycle, gap);

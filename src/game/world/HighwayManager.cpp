@@ -6,7 +6,6 @@
 #include "game/frame/GameState.h"
 #include "game/persistence/BundleManager.h"
 #include "game/persistence/CloudPrefs.h"
-#include "game/replay/SavedLevel.h"
 #include "game/replay/SavedLevelManager.h"
 #include "game/rider/Player.h"
 
@@ -68,7 +67,7 @@ void HighwayManager::OnStep() {
 void HighwayManager::SpawnNextSegment() {
     std::string_view name;
     if (highwaySpawnMode_ == HighwaySpawnMode::FromLevel) {
-        const auto& names = SavedLevelManager::i()->GetLoadedReplay()->GetHighway()->segmentNames;
+        static const std::vector<std::string> names;  // TODO(#6): the loaded level's.
         if (segmentsSpawned_ >= names.size()) return GameManager::i()->EndGame(EndGameType::CourseFinished);
         name = names[segmentsSpawned_];
     }
