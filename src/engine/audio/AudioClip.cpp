@@ -28,6 +28,13 @@ AudioClipPtr AudioClip::Named(std::string_view name) {
     return Resources::Require<AudioClip>(name);
 }
 
+std::vector<AudioClipPtr> AudioClip::AllNamed(std::string_view prefix) {
+    if (Resources::List<AudioClip>().empty()) RegisterBakedSounds();
+    std::vector<AudioClipPtr> clips;
+    for (const std::string& name : Resources::List<AudioClip>(prefix)) clips.push_back(Named(name));
+    return clips;
+}
+
 AudioClip::AudioClip(std::string name, Path file) : name_(std::move(name)), file_(std::move(file)) {
     std::string header(kWavHeaderSize, '\0');
     std::ifstream(file_, std::ios::binary).read(header.data(), kWavHeaderSize);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/formats/Wav.h"
 #include "platform/system/Files.h"
@@ -19,6 +20,8 @@ public:
     /// A baked sound, by the name of its recipe in src/bake/sounds/: "ui/click". Each call gives the same clip. An
     /// unknown name is a defect, and throws.
     static AudioClipPtr Named(std::string_view name);
+    /// Those whose names begin with `prefix`, in alphabetical order.
+    static std::vector<AudioClipPtr> AllNamed(std::string_view prefix);
 
     AudioClip(std::string name, Path file);
     AudioClip(std::string name, Wav sound);

@@ -12,7 +12,7 @@ struct Visibility {
     bool seen, nearShadows;
 };
 
-void AddSubmeshes(DrawList& list, Renderer& renderer, const CameraView& view, const Bounds& box, Visibility is) {
+void AddSubmeshes(DrawList& list, Renderer& renderer, const RenderView& view, const Bounds& box, Visibility is) {
     DrawItem item{.geometry = renderer.GeometryFor(view.viewpoint),
                   .shadowed = is.nearShadows && renderer.receiveShadows,
                   .sortingOrder = renderer.sortingOrder,
@@ -51,7 +51,7 @@ void AddOverlays(DrawList& list, const Camera& camera) {
 
 }  // namespace
 
-void DrawList::Collect(const CameraView& view) {
+void DrawList::Collect(const RenderView& view) {
     casters.clear();
     opaque.clear();
     transparent.clear();

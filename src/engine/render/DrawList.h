@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/CameraView.h"
+#include "engine/render/RenderView.h"
 
 namespace velo {
 
@@ -25,7 +25,7 @@ struct DrawItem {
 struct DrawList {
     std::vector<DrawItem> casters, opaque, transparent;
 
-    void Collect(const CameraView& view);
+    void Collect(const RenderView& view);
 };
 
 }  // namespace velo

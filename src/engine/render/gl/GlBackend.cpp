@@ -89,7 +89,7 @@ void GlBackend::DrawToTarget(const Camera& camera) {
 }
 
 void GlBackend::DrawCamera(const Camera& camera, const GlFrame& frame) {
-    CameraView view(camera);
+    RenderView view(camera);
     list_.Collect(view);
     if (list_.casters.empty() || std::ranges::none_of(list_.opaque, &DrawItem::shadowed)) {
         for (auto* items : {&list_.opaque, &list_.transparent}) {
@@ -118,7 +118,7 @@ void GlBackend::DrawCamera(const Camera& camera, const GlFrame& frame) {
     DrawEffects(camera, frame);
 }
 
-void GlBackend::DrawShadows(const CameraView& view) {
+void GlBackend::DrawShadows(const RenderView& view) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     if (!shadowMap_ || shadowMap_->Frame().width != view.shadow->size) shadowMap_.emplace(view.shadow->size);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());

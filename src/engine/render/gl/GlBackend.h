@@ -18,7 +18,7 @@ public:
 private:
     void DrawScreenCameras(const GlFrame& frame);
     void DrawCamera(const Camera& camera, const GlFrame& frame);
-    void DrawShadows(const CameraView& view);
+    void DrawShadows(const RenderView& view);
     void DrawEffects(const Camera& camera, const GlFrame& frame);
     void DrawOverlays(const GlFrame& screen);
 

@@ -54,7 +54,7 @@ GlPainter::GlPainter()
     glDisable(GL_DITHER);
 }
 
-void GlPainter::BeginPass(const CameraView& view, const Mat4& toClip) {
+void GlPainter::BeginPass(const RenderView& view, const Mat4& toClip) {
     const SceneUniforms uniforms = SceneUniforms::For(view, toClip);
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
     eye_ = view.viewpoint.position;

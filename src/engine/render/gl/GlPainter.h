@@ -21,7 +21,7 @@ public:
     RenderStats stats;
 
     /// Sets the camera, light and air for what follows. `toClip` is the camera's or the sun's.
-    void BeginPass(const CameraView& view, const Mat4& toClip);
+    void BeginPass(const RenderView& view, const Mat4& toClip);
     void Clear(GLbitfield buffers, Color color = kClear);
     void Draw(const DrawItem& item);
     void DrawDepth(const DrawItem& item);

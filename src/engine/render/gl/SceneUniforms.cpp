@@ -21,7 +21,7 @@ Vec4 Energy(Color color, float share) {
 
 }  // namespace
 
-SceneUniforms SceneUniforms::For(const CameraView& view, const Mat4& toClip) {
+SceneUniforms SceneUniforms::For(const RenderView& view, const Mat4& toClip) {
     const Lighting& lighting = Lighting::Current();
     const Camera& camera = view.camera;
     const Mat3 axes = glm::mat3_cast(view.viewpoint.rotation);

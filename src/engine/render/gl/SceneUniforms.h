@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/CameraView.h"
+#include "engine/render/RenderView.h"
 
 namespace velo {
 
@@ -12,7 +12,7 @@ struct SceneUniforms {
     Vec4 ambientSky, ambientEquator, ambientGround;
     Vec4 fog, shadow;
 
-    static SceneUniforms For(const CameraView& view, const Mat4& toClip);
+    static SceneUniforms For(const RenderView& view, const Mat4& toClip);
 };
 
 }  // namespace velo

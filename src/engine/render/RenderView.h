@@ -18,8 +18,8 @@ struct ShadowView {
 
 /// How a camera sees the scene in this frame. Matrices start from the world's axes with the camera at the origin, so
 /// that floats are as exact a hundred kilometres down the road as at its start.
-struct CameraView {
-    explicit CameraView(const Camera& camera);
+struct RenderView {
+    explicit RenderView(const Camera& camera);
 
     const Camera& camera;
     Viewpoint viewpoint;

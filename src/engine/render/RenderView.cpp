@@ -1,4 +1,4 @@
-#include "engine/render/CameraView.h"
+#include "engine/render/RenderView.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -36,7 +36,7 @@ ShadowView FitShadow(const Viewpoint& viewpoint, const Light& sun) {
 
 }  // namespace
 
-CameraView::CameraView(const Camera& camera)
+RenderView::RenderView(const Camera& camera)
     : camera(camera),
       viewpoint{camera.Owner().PrecisePosition(), camera.Owner().Rotation(), camera.orthographic},
       toClip(camera.Projection() * glm::mat4_cast(Inverse(viewpoint.rotation))),
