@@ -2,6 +2,7 @@
 
 #include "content/frame/GameSettingsAsset.h"
 #include "content/highway/Highways.h"
+#include "content/presentation/SoundManagers.h"
 #include "content/scenes/GameScene.h"
 #include "content/workshop/EngineShowcase.h"
 #include "content/workshop/PhysicsShowcase.h"
@@ -14,6 +15,7 @@ namespace velo {
 void RegisterContent() {
     RegisterSprites();
     RegisterGameSettings();
+    RegisterVoices();
     RegisterEngineShowcase();
     RegisterHighways();
     RegisterGameScene();

@@ -1,5 +1,6 @@
 #include "content/frame/PersistentRoots.h"
 
+#include "content/presentation/SoundManagers.h"
 #include "content/rider/Roster.h"
 #include "engine/core/Strings.h"
 #include "game/frame/GameSettings.h"
@@ -75,6 +76,7 @@ void AddPersistentRoots(Scene& scene) {
         Manager<LocalHighScoreManager>(), Manager<LeaderboardManager>(), Manager(SetUpAchievements),
         Manager(SetUpChallenges),
     };
+    std::ranges::move(SoundManagers(), std::back_inserter(global.general));
 }
 
 }  // namespace velo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace velo {
 
@@ -12,8 +13,16 @@ struct AudioCrumb {
     float volume = 1;
     float pitch = 1;
 
-    // TODO(#4): play through `AudioManager`.
-    void Play() const {}
+    /// Does nothing without a clip or a volume.
+    void Play() const;
+};
+
+/// Sounds that stand in for each other.
+struct AudioCrumbs {
+    std::vector<AudioCrumb> crumbs;
+
+    /// One of them at random, if there are any.
+    void Play() const;
 };
 
 }  // namespace velo

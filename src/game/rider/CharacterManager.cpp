@@ -4,6 +4,7 @@
 #include "game/frame/GameSettings.h"
 #include "game/persistence/BundleManager.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/presentation/VOManager.h"
 #include "game/rider/PartInfo.h"
 #include "game/scoring/StoreInfoManager.h"
 
@@ -76,7 +77,7 @@ void CharacterManager::SetCharacter(const std::string& character, const std::str
     PlayerDataManager::i()->GetPlayer().SetCharacter(character, outfit, helmet, motorcycle, paintJob, wheels, engine);
     configuredCharacter_ = std::move(rider);
     configuredMotorcycle_ = std::move(bike);
-    // TODO(#4): have `VOManager` load the rider's voice.
+    VOManager::i()->SetCharacter();
 }
 
 std::string CharacterManager::GetSelectedItem(StoreItemType type) {
