@@ -4,6 +4,7 @@
 #include "content/highway/Highways.h"
 #include "content/presentation/SoundManagers.h"
 #include "content/scenes/GameScene.h"
+#include "content/tools/DebugScreen.h"
 #include "content/workshop/EngineShowcase.h"
 #include "content/workshop/PhysicsShowcase.h"
 #include "content/workshop/StyleSheet.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     RegisterGameScene();
     RegisterPhysicsShowcase();
     RegisterStyleSheet();
+    RegisterDebugScene();
     RegisterScene("Empty", [](Scene&) {});
 }
 

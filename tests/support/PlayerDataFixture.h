@@ -31,7 +31,7 @@ protected:
     /// Keeps only what is in the data folder.
     void Restart() {
         world.reset();
-        preferences_.emplace(Folders::Data() / "Preferences.json");
+        preferences_.emplace(Folders::Data() / "preferences.json");
         world.emplace();
         world->LoadSceneNow("Managers", AddPersistentRoots);
     }
