@@ -16,7 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasSystem.h"
-#include "platform/system/Version.h"
+#include "platform/system/Device.h"
 
 namespace velo {
 namespace {
@@ -35,7 +35,7 @@ Application::Application(Options options, Backends backends)
       dataFolder_(options_.dataDir.empty() ? Folders::DefaultData() : options_.dataDir),
       logFile_(Folders::Data() / "velostrand.log"),
       preferences_(Folders::Data() / "preferences.json") {
-    Log::Info("Velostrand {}", ProgramVersion());
+    Log::Info("Velostrand {}", Device::ApplicationVersion());
     const std::string scene = FirstScene();
     Screen::SetSize(options_.size.width, options_.size.height);
     AddSystems();

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/system/Version.h"
+#include "platform/system/Device.h"
 
 namespace velo {
 namespace {
@@ -23,7 +23,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     : parser_(std::make_unique<CLI::App>(description, program)) {
     parser_->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     parser_->get_formatter()->column_width(32);
-    parser_->set_version_flag("--version", fmt::format("{} {}", program, ProgramVersion()));
+    parser_->set_version_flag("--version", fmt::format("{} {}", program, Device::ApplicationVersion()));
 
     AddOption("--data-dir", "DIR", "Where saves and settings are kept",
               [&](const auto& text) { options.dataDir = text; });

@@ -15,8 +15,7 @@ Color RoadColor(const HighwayPlan& plan, float x, bool dash) {
     Color color = plan.asphalt.Shaded((out > 8 ? 1.14f : 1) - 0.09f * tyreWear + 0.07f * Noise(x * 2.3f, 0.5f));
     color = Lerp(color, plan.verge, SmoothStep(0, 1, InverseLerp(12.2f, kRoadEdge, out + 0.6f * Noise(x * 3, 3.5f))));
     color = Lerp(color, x < 0 ? Rgb(0xFFC531) : Rgb(0xF4F4F0), band(7.9f, 0.16f));
-    if (!dash) return color;
-    return Lerp(Lerp(color, color.Shaded(0.8f), band(8.75f, 0.3f)), Rgb(0xF4F4F0), band(0, 0.17f));
+    return dash ? Lerp(color, Rgb(0xF4F4F0), band(0, 0.17f)) : color;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void AddScoring(Scene& scene) {
     auto& score = scoring.Add<ScoreManager>();
     score.scoreCrumb = {AudioClip::Named("run/close-call"), 0.7f};
     score.perfectScoreCrumb = {AudioClip::Named("run/perfect"), 0.8f};
-    // TODO(#4): the boost-bonus chain.
+    scoring.Add<ChainManager>().gameSettings = GameSettings::Shipped();
     auto& bill = scoring.Add<MedicalBillManager>();
     bill.medicalBillItemCrumb = {AudioClip::Named("run/bill-item")};
     bill.medicalBillCrumb = {AudioClip::Named("run/bill-total")};

@@ -4,6 +4,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/frame/PauseManager.h"
+#include "game/presentation/MusicManager.h"
 
 namespace velo {
 namespace {
@@ -14,7 +15,7 @@ constexpr float kSlowest = 0.5f;
 void SetPace(float pace) {
     Time::SetScale(pace);
     Time::SetStep(pace * GameManager::kStepLength);
-    // TODO(#5): the music follows.
+    MusicManager::i()->SetPitch(pace);
 }
 
 }  // namespace

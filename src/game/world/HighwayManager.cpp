@@ -6,6 +6,7 @@
 #include "game/frame/GameState.h"
 #include "game/persistence/BundleManager.h"
 #include "game/persistence/CloudPrefs.h"
+#include "game/replay/SavedLevel.h"
 #include "game/replay/SavedLevelManager.h"
 #include "game/rider/Player.h"
 
@@ -67,7 +68,7 @@ void HighwayManager::OnStep() {
 void HighwayManager::SpawnNextSegment() {
     std::string_view name;
     if (highwaySpawnMode_ == HighwaySpawnMode::FromLevel) {
-        static const std::vector<std::string> names;  // TODO(#6): the loaded level's.
+        const auto& names = SavedLevelManager::i()->GetLoadedReplay()->GetHighway()->segmentNames;
         if (segmentsSpawned_ >= names.size()) return GameManager::i()->EndGame(EndGameType::CourseFinished);
         name = names[segmentsSpawned_];
     }

@@ -1,7 +1,0 @@
-#include "platform/system/Version.h"
-
-namespace velo {
-
-std::string_view ProgramVersion() { return VELOSTRAND_VERSION; }
-
-}  // namespace velo
