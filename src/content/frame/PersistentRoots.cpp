@@ -7,6 +7,7 @@
 #include "game/frame/GlobalManager.h"
 #include "game/frame/QualityManager.h"
 #include "game/frame/Skyloom.h"
+#include "game/map/WorldMapManager.h"
 #include "game/persistence/AuthManager.h"
 #include "game/persistence/BundleManager.h"
 #include "game/persistence/Cloud.h"
@@ -14,6 +15,8 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/persistence/TimestampManager.h"
+#include "game/persistence/VersionMigrator.h"
+#include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/rider/CharacterManager.h"
 #include "game/scoring/ChallengeInfoManager.h"
 #include "game/scoring/ChallengeManager.h"
@@ -55,6 +58,11 @@ void SetUpAchievements(AchievementManager& manager) {
     }
 }
 
+void SetUpRewards(RewardManager& manager) {
+    manager.rewardSprites = {RequireSprite("icons/gas-cap"), RequireSprite("icons/boost"), RequireSprite("icons/key"),
+                             RequireSprite("icons/engine-part")};
+}
+
 void SetUpChallenges(ChallengeManager& manager) { manager.increaseChallengeScoreClip = AudioClip::Named("ui/coin"); }
 
 }  // namespace
@@ -70,11 +78,14 @@ void AddPersistentRoots(Scene& scene) {
 
     auto& global = scene.AddWith<GlobalManager>("Global Manager");
     global.general = {
-        Manager<BundleManager>(),         Manager<UIManager>(),          Manager(SetUpCharacters),
-        Manager<CurrencyManager>(),       Manager<BoostManager>(),       Manager<RewardManager>(),
-        Manager<StoreManager>(),          Manager<QualityManager>(),     Manager<StatsManager>(),
-        Manager<LocalHighScoreManager>(), Manager<LeaderboardManager>(), Manager(SetUpAchievements),
-        Manager(SetUpChallenges),
+        Manager<BundleManager>(),      Manager<UIManager>(),
+        Manager(SetUpCharacters),      Manager<CurrencyManager>(),
+        Manager<BoostManager>(),       Manager(SetUpRewards),
+        Manager<StoreManager>(),       Manager<QualityManager>(),
+        Manager<StatsManager>(),       Manager<LocalHighScoreManager>(),
+        Manager<LeaderboardManager>(), Manager(SetUpAchievements),
+        Manager(SetUpChallenges),      Manager<PlayerChallengeInfoManager>(),
+        Manager<WorldMapManager>(),    Manager<VersionMigrator>(),
     };
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
 }

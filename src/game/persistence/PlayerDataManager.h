@@ -5,6 +5,7 @@
 
 #include "game/frame/SingletonScript.h"
 #include "game/persistence/ChallengePathSave.h"
+#include "game/persistence/ChallengeSave.h"
 #include "game/persistence/EventSave.h"
 #include "game/persistence/PlayerSave.h"
 #include "platform/net/Database.h"
@@ -70,6 +71,15 @@ public:
     static int CompareUpdateTimes(const PlayerSave& a, const PlayerSave& b);
 
     // The progress of the challenges and events that the player holds. Other keys read as none and change nothing.
+    std::vector<ChallengeSave> GetCurrentChallenges() const;
+    /// Those that have not expired.
+    std::vector<ChallengePathSave> GetCurrentChallengePaths() const;
+    /// Expired or not.
+    std::optional<ChallengePathSave> GetActiveChallengePath(const std::string& challengePathName) const;
+    std::vector<EventSave> GetCurrentEvents() const;
+    /// As a share of its target.
+    float GetChallengeMultiRunCompletionAmount(const std::string& key) const;
+    int GetPointsLeftForMultiRunChallenge(const std::string& key) const;
     int GetChallengeMultiRunProgress(const std::string& key) const;
     void SetMultiRunChallengeProgress(const std::string& key, int progress);
     std::optional<EventSave> GetEventSaveForEvent(const std::string& key) const;
@@ -77,9 +87,14 @@ public:
 
     /// The fixed path of the onboarding.
     static ChallengePathSave GetTutorialPath();
-    // TODO(#7): draw new challenges and paths, and answer the run and the map about the held ones.
-    void CheckForChallengeUpdates(bool /*reset*/) {}
-    void CheckForChallengePathUpdates(bool /*reset*/) {}
+    // These two do nothing early in the onboarding. With `reset`, what is held is replaced too.
+    /// Draws a multi-run challenge when none is held.
+    void CheckForChallengeUpdates(bool reset);
+    /// Drops expired paths, and draws new ones: the player holds one, and later two.
+    void CheckForChallengePathUpdates(bool reset);
+    bool HasMultiRunChallenge() const;
+    /// The names of the map's paths that the held paths, and the held multi-run challenges, lie on.
+    std::vector<std::string> GetUsedChallengePaths(bool includeChallengePaths, bool includeMRChallenges) const;
 
 private:
     /// The signed-in player's place in the database.
@@ -106,6 +121,7 @@ private:
     void Merge(PlayerSave cloud);
     Database::WriteCallback BeginCloudWrite();
     void RefreshChallenges();
+    void FinishRefresh();
 
     PlayerSave playerSave_;
     bool newLocalPlayerCreated_ = false;

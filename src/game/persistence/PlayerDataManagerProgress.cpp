@@ -1,8 +1,15 @@
-#include "game/persistence/ChallengeSave.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/scoring/ChallengeInfoManager.h"
 
 namespace velo {
 namespace {
+
+template <class Record>
+std::vector<Record> AllValid(const PlayerSave::List& texts) {
+    std::vector<Record> records(texts.begin(), texts.end());
+    std::erase_if(records, [](const Record& record) { return !record.IsValid(); });
+    return records;
+}
 
 /// The first of the saved texts that is a valid record with that key.
 template <class Record>
@@ -31,6 +38,38 @@ bool SetProgress(PlayerSave::List& texts, const std::string& key, int progress) 
 }
 
 }  // namespace
+
+std::vector<ChallengeSave> PlayerDataManager::GetCurrentChallenges() const {
+    return AllValid<ChallengeSave>(playerSave_.CurrentChallenges());
+}
+
+std::vector<EventSave> PlayerDataManager::GetCurrentEvents() const {
+    return AllValid<EventSave>(playerSave_.CurrentEvents());
+}
+
+std::vector<ChallengePathSave> PlayerDataManager::GetCurrentChallengePaths() const {
+    auto paths = AllValid<ChallengePathSave>(playerSave_.CurrentChallengePaths());
+    std::erase_if(paths, std::mem_fn(&ChallengePathSave::HasExpired));
+    return paths;
+}
+
+std::optional<ChallengePathSave> PlayerDataManager::GetActiveChallengePath(const std::string& challengePathName) const {
+    for (ChallengePathSave& path : AllValid<ChallengePathSave>(playerSave_.CurrentChallengePaths())) {
+        if (path.challengePathName == challengePathName) return std::move(path);
+    }
+    return std::nullopt;
+}
+
+float PlayerDataManager::GetChallengeMultiRunCompletionAmount(const std::string& key) const {
+    const auto challenge = ChallengeInfoManager::i()->GetChallenge(key);
+    return challenge && challenge->score > 0 ? static_cast<float>(GetChallengeMultiRunProgress(key)) / challenge->score
+                                             : 0;
+}
+
+int PlayerDataManager::GetPointsLeftForMultiRunChallenge(const std::string& key) const {
+    const auto challenge = ChallengeInfoManager::i()->GetChallenge(key);
+    return challenge ? std::max(challenge->score - GetChallengeMultiRunProgress(key), 0) : 0;
+}
 
 int PlayerDataManager::GetChallengeMultiRunProgress(const std::string& key) const {
     const auto held = Held<ChallengeSave>(playerSave_.CurrentChallenges(), key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace velo {
@@ -17,6 +18,12 @@ public:
     int score = 0;  ///< To beat.
     std::string playerName;
     int skillLevel = 0;  ///< Stars, 0 to 4.
+    std::string environment;
+
+    /// Both are there and stand for the same run.
+    static bool Compare(const std::shared_ptr<PlayerChallengeInfo>& a, const std::shared_ptr<PlayerChallengeInfo>& b) {
+        return a && b && a->environment == b->environment && a->score == b->score && a->playerName == b->playerName;
+    }
 };
 
 }  // namespace velo

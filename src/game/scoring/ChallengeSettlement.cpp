@@ -1,6 +1,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/frame/TutorialState.h"
+#include "game/map/WorldMapManager.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/TimestampManager.h"
 #include "game/replay/PlayerChallengeInfo.h"
@@ -49,7 +50,7 @@ void ChallengeManager::endGameEvent(GameType gameType, EndGameType endGameType) 
     if (currentPlayerChallenge_) {
         // TODO(#8): change the player's versus skill.
         if (DidWinPlayerMatch()) RaiseUnlockLevel();
-        // TODO(#7): mark the opponent's pin as completed or failed.
+        WorldMapManager::i()->FinishPlayerChallenge(currentPlayerChallenge_, DidWinPlayerMatch());
     }
     if (currentEventChallenge_) {
         data.SetEventProgress(currentEventChallenge_->key, eventScore_);

@@ -9,6 +9,9 @@ namespace velo::GameAnalytics {
 inline void NewGameEvent(GameType, bool /*isReplay*/) {}
 inline void LeaveGameEvent(GameType) {}
 inline void MainMenuAfterGameEvent(GameType) {}
+inline void RedeemOptionalMapInfiniteBoosts() {}
+inline void RedeemOptionalMapMysteryBox() {}
+inline void TutorialSkippedEvent(const char* /*reason*/) {}
 inline void EarnGasCapsEvent(int /*amount*/) {}
 inline void EarnKeysEvent(int /*amount*/) {}
 inline void EarnEnginePartsEvent(int /*amount*/) {}
