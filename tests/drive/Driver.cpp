@@ -30,7 +30,7 @@ Driver::Driver(DriveOptions options)
     Random() = RandomSequence(options_.seed);
     Clock::Set(options_.now.value_or(Clock::UtcNow()));
     application_.emplace(options_.game, Application::Backends::Headless);
-    World::Current().sceneLoadedEvent.Connect([this] { sceneUnstarted_ = true; });
+    sceneLoaded_ = World::sceneLoadedEvent.Subscribe([this] { sceneUnstarted_ = true; });
     Step();
 }
 

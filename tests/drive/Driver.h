@@ -73,6 +73,7 @@ private:
     Log::Listener errorListener_;
     std::optional<Application> application_;
     std::chrono::steady_clock::time_point nextFrameDue_;
+    Subscription sceneLoaded_;
     int64_t frames_ = 0;
     bool sceneUnstarted_ = false;
 };
