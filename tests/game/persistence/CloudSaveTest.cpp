@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "game/frame/TutorialState.h"
 #include "game/persistence/Cloud.h"
 #include "game/persistence/SettingsManager.h"
+#include "game/persistence/VersionMigrator.h"
 #include "platform/system/MainQueue.h"
 #include "support/PlayerDataFixture.h"
 
@@ -41,7 +43,11 @@ public:
 
 class CloudSave : public PlayerDataFixture {
 protected:
-    CloudSave() { CVN::Cloud::i()->database = database; }
+    CloudSave() {
+        CVN::Cloud::i()->database = database;
+        // It follows an import with draws and writes of its own.
+        VersionMigrator::i()->SetEnabled(false);
+    }
 
     static void SignIn(const char* key = "ann") { CVN::Cloud::i()->CompleteLogin(key, "play-id"); }
 
@@ -102,6 +108,18 @@ TEST_F(CloudSave, ANewInstallationCannotReplaceALongTimePlayersRecord) {
     Earn(2);
     EXPECT_THAT(Settle(), ElementsAre("read")) << "after it has failed";
     EXPECT_EQ(Save().GasCaps(), 5000);
+    EXPECT_EQ(Remote()["gasCaps"], 5000);
+}
+
+TEST_F(CloudSave, AnImportedRecordSkipsTheOnboarding) {
+    VersionMigrator::i()->SetEnabled(true);
+    Remote() = {{"secondsPlayed", 90000}, {"gasCaps", 5000}};
+    SignIn();
+    Settle();
+    EXPECT_TRUE(TutorialState::i().IsCompleted());
+    EXPECT_TRUE(PlayerDataManager::i()->HasMultiRunChallenge());
+    EXPECT_FALSE(
+        PlayerDataManager::i()->GetActiveChallengePath(PlayerDataManager::GetTutorialPath().challengePathName));
     EXPECT_EQ(Remote()["gasCaps"], 5000);
 }
 
