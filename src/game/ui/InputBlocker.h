@@ -5,11 +5,16 @@
 namespace velo {
 
 /// Its children absorb touches while the debug screen is open.
-// TODO(#4): also switch the camera rig's blocking collider.
 class InputBlocker : public SingletonScript<InputBlocker> {
 public:
-    void BlockClassicInput() { Owner().SetChildrenActive(true); }
-    void Unblock() { Owner().SetChildrenActive(false); }
+    void BlockClassicInput() { SetBlocking(true); }
+    void Unblock() { SetBlocking(false); }
+
+    /// Switches the camera rig's collider that stands before every `UIButton`, in a scene that has the rig.
+    static void BlockButtons(bool block);
+
+private:
+    void SetBlocking(bool block);
 };
 
 }  // namespace velo
