@@ -1,5 +1,8 @@
 #include "game/ui/InputBlocker.h"
 
+#include "engine/physics/Collider.h"
+#include "game/presentation/GameCamera.h"
+
 namespace velo {
 
 void InputBlocker::SetBlocking(bool block) {
@@ -7,8 +10,9 @@ void InputBlocker::SetBlocking(bool block) {
     BlockButtons(block);
 }
 
-void InputBlocker::BlockButtons(bool) {
-    // TODO(#4): the camera rig's collider.
+void InputBlocker::BlockButtons(bool block) {
+    if (Exists() && i()->dialogBlocker) i()->dialogBlocker->SetEnabled(block);
+    if (GameCamera::Exists() && GameCamera::i()->inputBlocker) GameCamera::i()->inputBlocker->SetEnabled(block);
 }
 
 }  // namespace velo

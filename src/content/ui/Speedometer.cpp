@@ -1,0 +1,67 @@
+#include "content/ui/Speedometer.h"
+
+#include "content/style/Widgets.h"
+#include "game/ui/Jitter.h"
+#include "game/ui/UIProgressBar.h"
+
+namespace velo {
+namespace {
+
+using namespace style;
+
+/// That of the three drawings, which share their middle.
+constexpr Vec2 kDialSize{232, 232};
+
+void AddNumerals(Object& dial) {
+    using Scale = SpeedometerUI;
+    for (int speed = 40; speed <= 160; speed += 30) {
+        const float share = InverseLerp(Scale::kLowestSpeed, Scale::kHighestSpeed, static_cast<float>(speed));
+        const float angle = Radians(Lerp(Scale::kLowestAngle, Scale::kHighestAngle, share));
+        const Vec2 place = Vec2{std::sin(angle), std::cos(angle)} * 59.f;
+        AddLabel(dial, "Numeral", Around(anchor::kCenter, place, {40, 20}), std::to_string(speed), NumberText(15), kMuted);
+    }
+}
+
+/// The gauge runs round the dial's left side, from the tank up to twelve o'clock.
+void AddBoost(SpeedometerUI& meter) {
+    Object& boost = AddRect(meter.Owner(), "Boost");
+    Object& group = AddRect(boost, "Tanks");
+    meter.boostGO = boost;
+    meter.boostGroup = group;
+
+    AddImage(group, "Track", Filling(), "hud/boost-track");
+    // Drawn from twelve o'clock and turned, since that is where a round fill begins.
+    CanvasImage& fill = AddImage(group, "Gauge", Filling(), "hud/boost-gauge");
+    fill.SetFill(CanvasImage::Fill::Clockwise);
+    fill.Owner().SetLocalEuler({0, 0, 120});
+    meter.boostBar = meter.Owner().Add<UIProgressBar>();
+    meter.boostBar->progressBar = fill;
+    meter.boostBar->progressBarRange = {0, 0.5f};
+    meter.boostBar->moveSpeed = 2;
+
+    Object& plate = AddPlate(group, "Count", At(anchor::kBottomLeft, {-58, 8}, {104, 42}));
+    meter.boostTanksText = AddLabel(plate, "Amount", Inset(40, 0, 14, 0), "0", NumberText(28), kBoost);
+    meter.tankRectTransform = AddIcon(plate, "Tank", Around(anchor::kLeft, {14, 6}, {62, 62}), "icons/boost").Owner();
+    meter.tankJitter = meter.tankRectTransform->Add<Jitter>();
+    meter.tankJitter->speed = 160;
+    meter.tankJitter->maxAngle = 12;
+}
+
+}  // namespace
+
+SpeedometerUI& AddSpeedometer(Object& canvas) {
+    Object& root = AddRect(canvas, "Speedometer", At(anchor::kBottomRight, {-6, 4}, kDialSize));
+    auto& meter = root.Add<SpeedometerUI>();
+    AddBoost(meter);
+
+    Object& dial = AddImage(root, "Dial", Filling(), "hud/dial").Owner();
+    AddNumerals(dial);
+    const Place pivoted{anchor::kCenter, anchor::kCenter, {0.5f, 0.2f}, {}, {24, 110}};
+    meter.needlePivotTrans = AddImage(dial, "Needle", pivoted, "hud/needle").Owner();
+    meter.needlePivotTrans->SetLocalEuler({0, 0, -SpeedometerUI::kLowestAngle});
+    meter.speedText = AddLabel(dial, "Speed", Around(anchor::kCenter, {-6, -50}, {88, 48}), "0", NumberText(44));
+    AddLabel(dial, "Unit", Around(anchor::kCenter, {-6, -78}, {60, 16}), "MPH", HeadingText(14), kMuted);
+    return meter;
+}
+
+}  // namespace velo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "game/frame/SingletonScript.h"
+
+namespace velo {
+
+class Renderer;
+class UIButton;
+
+/// Resume, restart, settings and menu.
+class PauseScreen : public SingletonScript<PauseScreen> {
+public:
+    std::vector<Ref<UIButton>> buttons;  ///< The second is the restart button.
+    Ref<Renderer> restartButtonRenderer;
+
+    void Show();
+    void Hide();
+
+private:
+    /// After its buttons.
+    int Order() const override { return 1; }
+    void OnCreate() override { Hide(); }
+};
+
+}  // namespace velo
