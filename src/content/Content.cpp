@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/ui/Dialogs.h"
 #include "content/frame/GameSettingsAsset.h"
 #include "content/highway/Highways.h"
 #include "content/presentation/SoundManagers.h"
@@ -16,6 +17,7 @@ namespace velo {
 void RegisterContent() {
     RegisterSprites();
     RegisterGameSettings();
+    RegisterDialogs();
     RegisterVoices();
     RegisterEngineShowcase();
     RegisterHighways();

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/ui/UIButton.h"
 #include "drive/Driver.h"
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
@@ -110,8 +114,17 @@ std::span<const Command> GameCommands() { return kCommands; }
 std::span<const DumpField> GameFields() { return kFields; }
 
 std::vector<TapTarget> AllTapTargets() {
-    // TODO(#4): add the game's own 3D buttons.
-    return TapTargets();
+    std::vector<TapTarget> targets = TapTargets();
+    for (const UIButton* button : World::Current().FindAll<UIButton>()) {
+        const Camera* camera = button->RaycastCamera();
+        const Collider* collider = button->GetComponent<Collider>();
+        if (!button->Listening() || !camera || !collider) continue;
+        Object& object = button->Owner();
+        const Vec2 pixel = camera->WorldToScreenPoint(collider->WorldBounds().center);
+        const bool onScreen = Rect{{}, Screen::Size()}.Contains(pixel);
+        if (onScreen && UIButton::ObjectAt(*camera, pixel, object.Layer()) == &object) targets.push_back({&object, pixel});
+    }
+    return targets;
 }
 
 }  // namespace velo::drive

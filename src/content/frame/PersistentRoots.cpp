@@ -1,5 +1,6 @@
 #include "content/frame/PersistentRoots.h"
 
+#include "content/ui/Interface.h"
 #include "content/presentation/SoundManagers.h"
 #include "content/rider/Roster.h"
 #include "engine/core/Strings.h"
@@ -78,7 +79,7 @@ void AddPersistentRoots(Scene& scene) {
 
     auto& global = scene.AddWith<GlobalManager>("Global Manager");
     global.general = {
-        Manager<BundleManager>(),      Manager<UIManager>(),
+        Manager<BundleManager>(),      Manager(SetUpInterfaceSounds),
         Manager(SetUpCharacters),      Manager<CurrencyManager>(),
         Manager<BoostManager>(),       Manager(SetUpRewards),
         Manager<StoreManager>(),       Manager<QualityManager>(),

@@ -1,5 +1,9 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/ui/FloatingTexts.h"
+#include "content/ui/Hud.h"
+#include "content/ui/Interface.h"
+#include "content/ui/PauseMenu.h"
 #include "content/frame/PersistentRoots.h"
 #include "content/highway/Highways.h"
 #include "engine/audio/AudioSource.h"
@@ -31,9 +35,11 @@ void AddRunFlow(Scene& scene) {
     game.boostCrumb = {AudioClip::Named("run/surge"), 0.45f};
     game.wooshCrumb = {AudioClip::Named("run/woosh"), 0.7f};
     game.highwayAmbientObj = AddSource(game.Owner(), "run/ambience", true);
+    game.endGameFloatingTextPrefab = CrashTextTemplate();
     game.fugitiveStartClips = {AudioClip::Named("run/pull-over"), AudioClip::Named("run/all-units")};
 
     scene.AddWith<PauseManager>("Pause Manager");
+    AddPauseMenu(scene, game.Owner());
     auto& slowMo = scene.AddWith<SlowMoManager>("Slow Motion");
     slowMo.slowMoAudioObj = AddSource(slowMo.Owner(), "run/slow-motion", false);
     scene.AddWith<SavedLevelManager>("Saved Level Manager");
@@ -63,6 +69,8 @@ void BuildGameScene(Scene& scene) {
     AddPersistentRoots(scene);
     AddHighwaySetting(scene);
     AddStillCamera(scene);
+    AddInterface(scene);
+    AddHud(scene);
     AddScoring(scene);
     AddRunFlow(scene);
 }

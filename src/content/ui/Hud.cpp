@@ -33,16 +33,24 @@ void AddToast(Object& canvas) {
     toast.moveVel = {0, 4, 0};
 }
 
+/// A card in each of the three zones that a touch or the mouse acts in.
 TouchControlsUI& AddControlsHint(Object& canvas) {
     Object& root = AddRect(canvas, "Touch Controls");
-    const auto add = [&root](Vec2 where, const char* icon, const char* action, const char* keys) {
-        Object& card = AddImage(root, action, Around(where, {}, {200, 170}), "ui/card", kScrim).Owner();
-        AddIcon(card, "Icon", At(anchor::kTop, {0, -12}, {64, 64}), icon);
-        AddLabel(card, "Action", Across(0, 46, 44, 10), action, HeadingText(34));
-        AddLabel(card, "Keys", Across(0, 12, 32, 10), keys, BodyText(21), kMuted);
+    const auto addZone = [&root](float from, float to, const char* action, const char* how, Color color) -> Object& {
+        const Place zone{{from, 0}, {to, 0}, anchor::kBottom, {0, 16}, {-24, 176}};
+        Object& card = AddImage(root, action, zone, "ui/card", kInk.WithAlpha(0.82f)).Owner();
+        AddLabel(card, "Action", Across(0, 48, 48, 10), action, HeadingText(40), color);
+        AddLabel(card, "How", Across(0, 14, 32, 10), how, BodyText(22));
+        return card;
     };
-    add({0.13f, 0.2f}, "icons/arrow-left", "LEFT", "Hold here, or A");
-    add({0.87f, 0.2f}, "icons/arrow-right", "RIGHT", "Hold here, or D");
+    const auto addIcon = [](Object& card, float x, const char* icon) {
+        AddIcon(card, "Icon", At(anchor::kTop, {x, -14}, {64, 64}), icon);
+    };
+    Object& steer = addZone(0, 0.5f, "STEER", "Drag a finger or the mouse", kWhite);
+    addIcon(steer, -44, "icons/arrow-left");
+    addIcon(steer, 44, "icons/arrow-right");
+    addIcon(addZone(0.5f, 0.75f, "BRAKE", "Hold here, or S", kBad), 0, "icons/arrow-down");
+    addIcon(addZone(0.75f, 1, "BOOST", "Hold here, or W", kBoost), 0, "icons/arrow-up");
     return root.Add<TouchControlsUI>();
 }
 

@@ -24,7 +24,7 @@ Routine BackButton::GoToMainMenuHelper() {
     co_await Swiper::i()->SwipeToBlack();
     Fader::i()->Show();
     // TODO(#7): hide the world map if it is shown.
-    co_await GameManager::i()->GoToMainMenu();
+    // TODO(#5): co_await GameManager::i()->GoToMainMenu();
 }
 
 }  // namespace velo

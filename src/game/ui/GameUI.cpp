@@ -66,7 +66,7 @@ void GameUI::PauseButtonPressed() {
 
 void GameUI::ChangeViewButtonPressed() {
     UIManager::Play(&UIManager::clickClip);
-    GameCamera::i()->SetNextCameraView();
+    // TODO(#4): GameCamera::i()->SetNextCameraView();
 }
 
 }  // namespace velo
