@@ -1,11 +1,11 @@
 #include "content/Content.h"
 
-#include "content/ui/Dialogs.h"
 #include "content/frame/GameSettingsAsset.h"
 #include "content/highway/Highways.h"
 #include "content/presentation/SoundManagers.h"
 #include "content/scenes/GameScene.h"
 #include "content/tools/DebugScreen.h"
+#include "content/ui/Dialogs.h"
 #include "content/workshop/EngineShowcase.h"
 #include "content/workshop/PhysicsShowcase.h"
 #include "content/workshop/StyleSheet.h"

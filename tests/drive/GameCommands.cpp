@@ -2,11 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/Driver.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/ui/UIButton.h"
-#include "drive/Driver.h"
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/frame/TutorialState.h"
@@ -17,6 +16,7 @@
 #include "game/scoring/ScoreManager.h"
 #include "game/scoring/StoreInfoManager.h"
 #include "game/store/CurrencyManager.h"
+#include "game/ui/UIButton.h"
 #include "game/world/HighwayManager.h"
 
 namespace velo::drive {
@@ -122,7 +122,8 @@ std::vector<TapTarget> AllTapTargets() {
         Object& object = button->Owner();
         const Vec2 pixel = camera->WorldToScreenPoint(collider->WorldBounds().center);
         const bool onScreen = Rect{{}, Screen::Size()}.Contains(pixel);
-        if (onScreen && UIButton::ObjectAt(*camera, pixel, object.Layer()) == &object) targets.push_back({&object, pixel});
+        if (onScreen && UIButton::ObjectAt(*camera, pixel, object.Layer()) == &object)
+            targets.push_back({&object, pixel});
     }
     return targets;
 }

@@ -26,7 +26,8 @@ Signal Cruising(float firingHertz, float clatter) {
     constexpr float kSeconds = 2.5f;
     const Signal firing = Tone(Wave::Saw, kSeconds, firingHertz) + Tone(Wave::Saw, kSeconds, firingHertz / 2) * 0.6f;
     const Contour knock = [=](float t) { return clatter * std::exp(-5 * std::fmod(t * firingHertz / 2, 1.f)); };
-    const Signal motor = LowPass(Distort(firing, 2), firingHertz * 6) + BandPass(Noise(kSeconds, 2), 1500, 1.5f) * knock;
+    const Signal motor =
+        LowPass(Distort(firing, 2), firingHertz * 6) + BandPass(Noise(kSeconds, 2), 1500, 1.5f) * knock;
     const Signal tyres = LowPass(BandPass(Noise(kSeconds, 3), 650, 0.8f), 2600) * 3.2f;
     return Normalize(CrossfadeLoop(motor * 0.6f + tyres, 0.5f), 0.55f);
 }
@@ -97,10 +98,22 @@ Signal CollectInvincible() {
 
 const Family kTraffic{"traffic",
                       {
-                          {"horn-small-1", [] { return Horn({69, 73}, 2300, 2.5f); }},
-                          {"horn-small-2", [] { return Horn({72, 75}, 2700, 2); }},
-                          {"horn-pickup", [] { return Horn({62, 65.2f}, 1600, 3.5f); }},
-                          {"horn-big", [] { return Horn({49, 52, 56.1f}, 900, 5); }},
+                          {"horn-small-1",
+                           [] {
+                               return Horn({69, 73}, 2300, 2.5f);
+                           }},
+                          {"horn-small-2",
+                           [] {
+                               return Horn({72, 75}, 2700, 2);
+                           }},
+                          {"horn-pickup",
+                           [] {
+                               return Horn({62, 65.2f}, 1600, 3.5f);
+                           }},
+                          {"horn-big",
+                           [] {
+                               return Horn({49, 52, 56.1f}, 900, 5);
+                           }},
                           {"engine-car", [] { return Cruising(92, 0.3f); }},
                           {"engine-truck", [] { return Cruising(52, 2.2f); }},
                           {"siren-wail", [] { return Siren(3.2f, 620, 1380); }},
@@ -109,8 +122,14 @@ const Family kTraffic{"traffic",
                           {"pass-by", PassBy},
                           {"roadblock-1", [] { return Dispatch("Road block ahead!"); }},
                           {"roadblock-2", [] { return Dispatch("All units, close the road!"); }},
-                          {"collect-multiplier", [] { return Sparkling(Chime({76, 80, 83, 88}, 0.055f)); }},
-                          {"collect-revive", [] { return Sparkling(Chime({71, 76, 71, 83}, 0.11f)); }},
+                          {"collect-multiplier",
+                           [] {
+                               return Sparkling(Chime({76, 80, 83, 88}, 0.055f));
+                           }},
+                          {"collect-revive",
+                           [] {
+                               return Sparkling(Chime({71, 76, 71, 83}, 0.11f));
+                           }},
                           {"collect-boost", CollectBoost},
                           {"collect-invincible", CollectInvincible},
                       }};

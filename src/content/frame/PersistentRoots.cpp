@@ -1,8 +1,8 @@
 #include "content/frame/PersistentRoots.h"
 
-#include "content/ui/Interface.h"
 #include "content/presentation/SoundManagers.h"
 #include "content/rider/Roster.h"
+#include "content/ui/Interface.h"
 #include "engine/core/Strings.h"
 #include "game/frame/GameSettings.h"
 #include "game/frame/GlobalManager.h"

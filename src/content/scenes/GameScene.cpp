@@ -1,11 +1,11 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/frame/PersistentRoots.h"
+#include "content/highway/Highways.h"
 #include "content/ui/FloatingTexts.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Interface.h"
 #include "content/ui/PauseMenu.h"
-#include "content/frame/PersistentRoots.h"
-#include "content/highway/Highways.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "game/frame/GameManager.h"

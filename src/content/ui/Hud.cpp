@@ -65,7 +65,8 @@ void AddHud(Scene& scene) {
     AddToast(canvas);
 
     Object& buttons = AddFlatRoot(scene, "HUD Buttons");
-    hud.pauseButton = AddRunButton<GameBackButton>(buttons, "Pause Button", "icons/pause", 62, hud, "PauseButtonPressed");
+    hud.pauseButton =
+        AddRunButton<GameBackButton>(buttons, "Pause Button", "icons/pause", 62, hud, "PauseButtonPressed");
     hud.cameraViewButton =
         AddRunButton<ChangeViewButton>(buttons, "View Button", "icons/camera", 150, hud, "ChangeViewButtonPressed");
 }

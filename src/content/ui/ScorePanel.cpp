@@ -32,7 +32,8 @@ void AddOpponent(ScoreUI& panel) {
     Object& plate = AddPlate(panel.Owner(), "Opponent", At(anchor::kTopLeft, {0, -98}, {250, 68}));
     panel.opponentRectTransform = RectTransform::Of(plate);
     panel.opponentScoreText = AddLabel(plate, "Points", Across(1, -4, 40, 24), "0", NumberText(36), Rgb(0xFF8A7A));
-    panel.opponentFooterText = AddLabel(plate, "Caption", Across(0, 6, 20, 20), "OPPONENT SCORE", HeadingText(17), kMuted);
+    panel.opponentFooterText =
+        AddLabel(plate, "Caption", Across(0, 6, 20, 20), "OPPONENT SCORE", HeadingText(17), kMuted);
 }
 
 }  // namespace

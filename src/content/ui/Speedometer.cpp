@@ -18,7 +18,8 @@ void AddNumerals(Object& dial) {
         const float share = InverseLerp(Scale::kLowestSpeed, Scale::kHighestSpeed, static_cast<float>(speed));
         const float angle = Radians(Lerp(Scale::kLowestAngle, Scale::kHighestAngle, share));
         const Vec2 place = Vec2{std::sin(angle), std::cos(angle)} * 59.f;
-        AddLabel(dial, "Numeral", Around(anchor::kCenter, place, {40, 20}), std::to_string(speed), NumberText(15), kMuted);
+        AddLabel(dial, "Numeral", Around(anchor::kCenter, place, {40, 20}), std::to_string(speed), NumberText(15),
+                 kMuted);
     }
 }
 

@@ -5,7 +5,13 @@
 #include "game/ui/Swiper.h"
 #include "game/ui/UIManager.h"
 
+// GCC 12 misjudges the move of a long message name in `Answer`.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+
 namespace velo {
+
+BackButton::BackButton() { Answer("BackButtonPressed", &BackButton::BackButtonPressed); }
 
 void BackButton::SetShown(bool shown) {
     Owner().SetChildrenActive(shown);
@@ -14,7 +20,8 @@ void BackButton::SetShown(bool shown) {
 
 void BackButton::BackButtonPressed() {
     UIManager::Play(&UIManager::backClip);
-    // TODO(#5): in the title scene, close the map or the maker's panel if one is up, and otherwise `TitleManager::Back`.
+    // TODO(#5): in the title scene, close the map or the maker's panel if one is up, and otherwise
+    // `TitleManager::Back`.
     if (GameManager::Exists() && !RoutineRunning("GoToMainMenuHelper")) {
         StartRoutine("GoToMainMenuHelper", GoToMainMenuHelper());
     }

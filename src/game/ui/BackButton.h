@@ -7,7 +7,7 @@ namespace velo {
 /// The one back button of the menus. Screens show and hide it; what it does depends on the scene.
 class BackButton : public SingletonScript<BackButton> {
 public:
-    BackButton() { Answer("BackButtonPressed", &BackButton::BackButtonPressed); }
+    BackButton();
 
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
