@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/frame/SingletonScript.h"
 #include "game/replay/PlayerChallengeInfo.h"
@@ -14,9 +15,18 @@ public:
     static inline Event<const std::shared_ptr<PlayerChallengeInfo>&> gotNewPlayerChallengeEvent;
 
     bool PlayerChallengeIsDirty = false;  ///< The opponent that is held is used up.
+    /// The skill at which each rating begins.
+    std::vector<int> starLevels{0, 100, 300, 600, 1000};
 
     const std::shared_ptr<PlayerChallengeInfo>& GetNextPlayerChallenge() const { return nextPlayerChallenge_; }
     void GetNewVersusPlayer(bool /*force*/) {}
+
+    /// The highest rating that the skill reaches.
+    int StarsForSkill(int skill) const {
+        int stars = static_cast<int>(starLevels.size()) - 1;
+        while (stars > 0 && skill < starLevels[stars]) --stars;
+        return std::max(stars, 0);
+    }
 
 private:
     std::shared_ptr<PlayerChallengeInfo> nextPlayerChallenge_;
