@@ -4,11 +4,11 @@
 
 #include "game/frame/Script.h"
 #include "game/ui/DialogBindings.h"
+#include "game/ui/UIButton.h"
 
 namespace velo {
 
 class TextMesh;
-class UIButton;
 
 /// A dialog made of renderers and `DialogButton`s. It shows itself when it starts, and the main canvas takes no touches
 /// while it is enabled. It is built facing the interface camera, without a turn of its own.

@@ -1,24 +1,16 @@
 #pragma once
 
 #include "game/ui/DialogOld.h"
-#include "game/ui/UIManager.h"
 
 namespace velo {
 
 /// A notice whose "Cancel Button" closes it.
 class OneButtonDialog : public DialogOld {
 public:
-    OneButtonDialog() { Answer("CloseDialogEvent", &OneButtonDialog::CloseDialogEvent); }
+    OneButtonDialog();
 
-    void Show() override {
-        DialogOld::Show();
-        SetEvent("Cancel Button", Owner(), "CloseDialogEvent");
-    }
-
-    void CloseDialogEvent(DialogOld& dialog) {
-        UIManager::Play(&UIManager::dialogCancelClip);
-        dialog.Close();
-    }
+    void Show() override;
+    void CloseDialogEvent(DialogOld& dialog);
 };
 
 }  // namespace velo
