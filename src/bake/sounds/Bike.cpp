@@ -45,9 +45,7 @@ Signal Skid() {
     return Finish((squeal * grip + scrub) * Through({{0, 1}, {3.7f, 1}, {kSeconds, 0}}), 0.5f);
 }
 
-Signal Thump(float hertz) {
-    return Tone(Wave::Sine, 0.7f, Glide(hertz, hertz * 0.4f, 0.12f)) * Decay(0.001f, 0.07f);
-}
+Signal Thump(float hertz) { return Tone(Wave::Sine, 0.7f, Glide(hertz, hertz * 0.4f, 0.12f)) * Decay(0.001f, 0.07f); }
 
 /// `count` pieces that land one after another, each with a pitch of its own about `hertz`.
 Signal Debris(int count, float seconds, float hertz, float ring, unsigned seed) {
@@ -68,7 +66,8 @@ Signal CarHit(unsigned seed) {
     const float panel = 150 + 37 * static_cast<float>(seed);
     const Contour crumple = [](float time) { return 0.6f + 0.4f * Wobble(time, 47); };
     const Signal crunch = BandPass(Noise(0.8f, seed), Glide(2200, 500, 0.3f), 0.8f) * crumple * Decay(0.001f, 0.08f);
-    const Signal metal = Struck(panel, {{1, 1, 0.07f}, {2.21f, 0.8f, 0.06f}, {3.73f, 0.6f, 0.05f}, {6.4f, 0.4f, 0.03f}});
+    const Signal metal =
+        Struck(panel, {{1, 1, 0.07f}, {2.21f, 0.8f, 0.06f}, {3.73f, 0.6f, 0.05f}, {6.4f, 0.4f, 0.03f}});
     const Signal impact = Distort(Thump(130) + crunch * 2.5f + metal * 0.4f, 3);
     return Finish(Reverb(impact + Debris(34, 0.9f, 4300, 0.014f, seed) * 0.09f, 0.6f, 0.14f), 0.9f);
 }
@@ -77,7 +76,8 @@ Signal CarHit(unsigned seed) {
 Signal ConstructionHit(unsigned seed) {
     const Signal crack = HighPass(Noise(0.3f, seed), 700) * Decay(0.0005f, 0.022f);
     Signal sound = Distort(Thump(105) + crack * 1.3f, 3) + Debris(16, 0.8f, 620, 0.009f, seed + 10) * 0.2f;
-    const Signal drum = Struck(120 + 21 * static_cast<float>(seed), {{1, 1, 0.04f}, {1.9f, 0.5f, 0.03f}, {3.3f, 0.3f, 0.015f}});
+    const Signal drum =
+        Struck(120 + 21 * static_cast<float>(seed), {{1, 1, 0.04f}, {1.9f, 0.5f, 0.03f}, {3.3f, 0.3f, 0.015f}});
     sound.Add(drum * 0.35f, 0.02f).Add(drum * 0.2f, 0.38f).Add(drum * 0.1f, 0.62f);
     return Finish(Reverb(sound, 0.5f, 0.14f), 0.9f);
 }

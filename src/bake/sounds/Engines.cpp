@@ -12,7 +12,7 @@ namespace {
 
 struct Engine {
     const char* bike;
-    std::vector<float> firings;  ///< Where in its cycle, 0..1, each cylinder fires.
+    std::vector<float> firings;    ///< Where in its cycle, 0..1, each cylinder fires.
     float idleHertz, cruiseHertz;  ///< Cycles a second. Whole numbers, so that a loop holds whole cycles.
     float pipeHertz;
     float bangSeconds;  ///< Long ones thump, short ones rasp.
@@ -21,12 +21,12 @@ struct Engine {
 };
 
 const Engine kEngines[] = {
-    {"Patriot", {0, 0.375f}, 11, 46, 190, 0.0022f, 2600, 3},            // A twin with an offset crank.
-    {"Zipper", {0}, 26, 118, 620, 0.0007f, 4200, 4.5f},                 // A small two-stroke.
-    {"Dustdevil", {0}, 17, 74, 370, 0.0011f, 5200, 5},                  // A big single on an open pipe.
+    {"Patriot", {0, 0.375f}, 11, 46, 190, 0.0022f, 2600, 3},                   // A twin with an offset crank.
+    {"Zipper", {0}, 26, 118, 620, 0.0007f, 4200, 4.5f},                        // A small two-stroke.
+    {"Dustdevil", {0}, 17, 74, 370, 0.0011f, 5200, 5},                         // A big single on an open pipe.
     {"Lightning", {0, 0.25f, 0.5f, 0.75f}, 12, 68, 540, 0.0008f, 5000, 2.6f},  // An inline four.
-    {"Hog", {0, 0.4375f}, 7, 27, 105, 0.0042f, 1500, 3.4f},             // A narrow V-twin.
-    {"Longhorn", {0, 0.31f}, 6, 23, 135, 0.003f, 2900, 6},              // The same, without silencers.
+    {"Hog", {0, 0.4375f}, 7, 27, 105, 0.0042f, 1500, 3.4f},                    // A narrow V-twin.
+    {"Longhorn", {0, 0.31f}, 6, 23, 135, 0.003f, 2900, 6},                     // The same, without silencers.
 };
 
 constexpr float kLoopSeconds = 3;
@@ -60,7 +60,8 @@ Signal Bangs(const Engine& engine, float seconds, const Contour& hertz, const Co
 }
 
 Signal Piped(const Engine& engine, const Signal& bangs) {
-    const Signal rung = BandPass(bangs, engine.pipeHertz, 3) * 1.6f + BandPass(bangs, engine.pipeHertz * 2.7f, 4) * 1.2f +
+    const Signal rung = BandPass(bangs, engine.pipeHertz, 3) * 1.6f +
+                        BandPass(bangs, engine.pipeHertz * 2.7f, 4) * 1.2f +
                         BandPass(bangs, engine.pipeHertz * 6.1f, 3) * 0.7f;
     return HighPass(LowPass(bangs * 0.7f + rung, engine.brightHertz), 38);
 }
@@ -88,7 +89,8 @@ constexpr float kRidingPeak = 0.42f;
 /// The game hands over to the loop when this ends, so it ends at the loop's pitch and strength.
 Signal IntoLoop(Signal sound) {
     const float seconds = sound.Seconds();
-    return Normalize(std::move(sound), kRidingPeak) * Through({{0, 0}, {0.004f, 1}, {seconds - 0.004f, 1}, {seconds, 0}});
+    return Normalize(std::move(sound), kRidingPeak) *
+           Through({{0, 0}, {0.004f, 1}, {seconds - 0.004f, 1}, {seconds, 0}});
 }
 
 Signal Shift(const Engine& engine, float clutchSeconds) {
@@ -108,8 +110,9 @@ Signal Entrance(const Engine& engine) {
 
 /// Two blips of the throttle.
 Signal Rev(const Engine& engine) {
-    const Signal sound = Played(engine, {{0, 0.3f}, {0.16f, 1.1f}, {0.4f, 0.55f}, {0.65f, 1.5f}, {1.1f, 0.6f}, {1.5f, 0.3f}},
-                                {{0, 1}, {0.16f, 1}, {0.2f, 0}, {0.4f, 0}, {0.42f, 1}, {0.65f, 1}, {0.72f, 0}});
+    const Signal sound =
+        Played(engine, {{0, 0.3f}, {0.16f, 1.1f}, {0.4f, 0.55f}, {0.65f, 1.5f}, {1.1f, 0.6f}, {1.5f, 0.3f}},
+               {{0, 1}, {0.16f, 1}, {0.2f, 0}, {0.4f, 0}, {0.42f, 1}, {0.65f, 1}, {0.72f, 0}});
     return Finish(sound * Through({{0, 1}, {0.9f, 1}, {1.5f, 0}}), 0.6f);
 }
 

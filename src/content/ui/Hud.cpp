@@ -25,7 +25,7 @@ Object& AddRunButton(Object& root, std::string name, const char* icon, float ins
 }
 
 void AddToast(Object& canvas) {
-    Object& root = AddRect(canvas, "Toast", At(anchor::kBottom, {0, 14}, {440, 52}));
+    Object& root = AddRect(canvas, "Toast", At(anchor::kBottom, {0, 14}, {380, 52}));
     auto& toast = root.Add<BottomTextUI>();
     toast.backgroundImage = AddImage(root, "Band", Filling(), "hud/band");
     toast.text = AddLabel(root, "Text", Filling({24, 0}), {}, HeadingText(36));

@@ -30,7 +30,8 @@ void Scroller::SetImages(const std::vector<SpritePtr>& sprites) {
 
 void Scroller::SelectItem(int num) {
     if (num >= maxItemCount) return;
-    for (int index = 0; CanvasImage* image : imageList_) image->color = index++ == num ? selectedColor : unselectedColor;
+    for (int index = 0; CanvasImage * image : imageList_)
+        image->color = index++ == num ? selectedColor : unselectedColor;
 }
 
 void Scroller::QuickScroll() { scrollRect_->SetScrollPosition(-0.07f); }

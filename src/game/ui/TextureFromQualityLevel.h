@@ -26,7 +26,8 @@ private:
         const auto chosen = std::find_if(settings.rbegin(), settings.rend(), [](const QualitySetting& setting) {
             return setting.minimumLevel >= Quality::Current().level;
         });
-        if (chosen != settings.rend()) rend->OwnMaterial().SetMainTexture(Resources::Load<Texture>(chosen->textureName));
+        if (chosen != settings.rend())
+            rend->OwnMaterial().SetMainTexture(Resources::Load<Texture>(chosen->textureName));
         Destroy();
     }
 };

@@ -36,7 +36,10 @@ TEST_F(Transitions, EachKeepsItsOwnTimeAndTheRestValueWhenItIsReplaced) {
         void (*start)(Object&);
     } cases[] = {
         {"BerpIn", true, [](Object& quad) { BerpIn::BerpInTransform(quad, 1, 0.1f); }},
-        {"RotateIn", true, [](Object& quad) { RotateIn::RotateInTransform(quad, 1, {0, 0, 90}); }},
+        {"RotateIn", true,
+         [](Object& quad) {
+             RotateIn::RotateInTransform(quad, 1, {0, 0, 90});
+         }},
         {"SlideIn", false, [](Object& quad) { SlideIn::SlideInTransform(quad, 1, kUp); }},
         {"SlideOut", true, [](Object& quad) { SlideOut::SlideOutTransform(quad, 1, kUp); }},
         {"FadeColor", true, [](Object& quad) { FadeColor::FadeTransform(quad, 1, kBlack, kWhite); }},
@@ -77,7 +80,8 @@ TEST_F(Transitions, ActiveChildrenAreStaggered) {
     for (const bool active : {true, true, false, true}) group.AddChild("Item").SetActive(active);
     const auto lengths = [&group] {
         std::vector<float> found;
-        for (const BerpIn* berp : group.GetAllInChildren<BerpIn>(Search::IncludeInactive)) found.push_back(berp->length);
+        for (const BerpIn* berp : group.GetAllInChildren<BerpIn>(Search::IncludeInactive))
+            found.push_back(berp->length);
         return found;
     };
     BerpIn::BerpInChildren(group, 0.5f, 0, 0.25f);
@@ -88,9 +92,9 @@ TEST_F(Transitions, ActiveChildrenAreStaggered) {
 }
 
 TEST_F(Transitions, AMotionThatIsDisabledPutsItsObjectBack) {
-    for (Component* motion : std::initializer_list<Component*>{&NewQuad().Add<Jitter>(), &NewQuad().Add<Pulse>(),
-                                                               &NewQuad().Add<SwayRotation>(),
-                                                               &NewQuad().Add<FadeInFromSide>()}) {
+    for (Component* motion :
+         std::initializer_list<Component*>{&NewQuad().Add<Jitter>(), &NewQuad().Add<Pulse>(),
+                                           &NewQuad().Add<SwayRotation>(), &NewQuad().Add<FadeInFromSide>()}) {
         RunFor(0.3f);
         EXPECT_FALSE(AtRest(motion->Owner())) << TypeName(typeid(*motion));
         motion->SetEnabled(false);

@@ -113,7 +113,8 @@ TEST_F(Widgets, RowsShowARewardAndASkill) {
     auto& skill = row.Add<SkillGroup>();
     skill.filledStar = RequireSprite("icons/star");
     for (int star = 0; star < 6; ++star) skill.items.push_back(AddImage(row, "Star", Filling(), {}));
-    for (const auto& [points, filled] : {std::pair{-5, 1}, {PlayerChallengeInfoManager::i()->starLevels[2], 3}, {1 << 30, 5}}) {
+    for (const auto& [points, filled] :
+         {std::pair{-5, 1}, {PlayerChallengeInfoManager::i()->starLevels[2], 3}, {1 << 30, 5}}) {
         skill.SetSkill(points);
         EXPECT_EQ(std::ranges::count(skill.items, skill.filledStar, &CanvasImage::Sprite), filled);
     }
