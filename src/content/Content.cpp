@@ -5,10 +5,12 @@
 #include "content/presentation/SoundManagers.h"
 #include "content/scenes/GameScene.h"
 #include "content/tools/DebugScreen.h"
+#include "content/traffic/Vehicles.h"
 #include "content/ui/Dialogs.h"
 #include "content/workshop/EngineShowcase.h"
 #include "content/workshop/PhysicsShowcase.h"
 #include "content/workshop/StyleSheet.h"
+#include "content/workshop/TrafficShowcase.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
 
@@ -21,6 +23,8 @@ void RegisterContent() {
     RegisterVoices();
     RegisterEngineShowcase();
     RegisterHighways();
+    RegisterVehicles();
+    RegisterTrafficShowcase();
     RegisterGameScene();
     RegisterPhysicsShowcase();
     RegisterStyleSheet();

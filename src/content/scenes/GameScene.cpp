@@ -2,6 +2,7 @@
 
 #include "content/frame/PersistentRoots.h"
 #include "content/highway/Highways.h"
+#include "content/traffic/Traffic.h"
 #include "content/ui/FloatingTexts.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Interface.h"
@@ -68,6 +69,7 @@ void AddStillCamera(Scene& scene) {
 void BuildGameScene(Scene& scene) {
     AddPersistentRoots(scene);
     AddHighwaySetting(scene);
+    AddTraffic(scene);
     AddStillCamera(scene);
     AddInterface(scene);
     AddHud(scene);
