@@ -21,6 +21,8 @@ void RegisterGameSettings() {
             .otherDefaultUnlockedItems = {"NoHelmet"},
             .defaultCharacterInfo = rider,
             .defaultBikeInfo = bike,
+            // Any slower, and the road is nearly empty for the length of a typical run.
+            .spawnDifficultyRampTime = 16,
         });
     });
 }

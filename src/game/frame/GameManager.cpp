@@ -3,9 +3,11 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/world/HighwayManager.h"
+#include "game/world/PoolManager.h"
+#include "game/world/SpawnManager.h"
 #include "game/world/WeatherParticleEffects.h"
 
-// TODO(#4): the rest of a run: traffic, riders, cameras and HUD.
+// TODO(#4): the rest of a run: riders, cameras and HUD.
 namespace velo {
 
 GameManager::GameManager() = default;
@@ -35,6 +37,7 @@ Routine GameManager::FirstRunHelper() {
 void GameManager::NewGame(GameType gt, bool firstRun) {
     GameState& state = GameState::i();
     state.GameType = gt;
+    gameTime_ = 0;
     state.CurrentState = GameState::State::Playing;
     state.Environment = GameSetup::i().Environment;
     state.MinimumSpeed = gameSettings->motorcycleCruisingSpeedRange.min;
@@ -43,6 +46,8 @@ void GameManager::NewGame(GameType gt, bool firstRun) {
     HighwayManager::i()->Clear();
     HighwayManager::i()->CreateHighway(HighwaySpawnMode::Continuous);
     HighwayManager::i()->StartSpawningHighways();
+    PoolManager::i()->FillPools(FillType::Original, gt == GameType::ChallengeFugitive, *HighwayManager::i()->Highway());
+    SpawnManager::i()->StartSpawning(firstRun ? 5 : 1);
     state.GameActive = shouldShowBackButton_ = true;
     startGameEvent.Raise();
 }

@@ -1,8 +1,6 @@
-#include "content/traffic/Traffic.h"
-
-
 #include "content/frame/PersistentRoots.h"
 #include "content/highway/Highways.h"
+#include "content/traffic/Traffic.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -117,7 +115,8 @@ TEST_F(TrafficTest, AGhostCarSignalsWhenTheCourseClockPassesItsSeed) {
     EXPECT_FALSE(car.IsAlive());
 
     car.ShowGhost({.signalSeed = 2.5f, .secondsUntilLaneChange = 9, .currentLane = 2, .currentPosition = {0, 0, 200}});
-    for (const auto& [clock, state] : {std::pair{3.f, State::Driving}, {7.4f, State::Driving}, {7.6f, State::Signaling}}) {
+    for (const auto& [clock, state] :
+         {std::pair{3.f, State::Driving}, {7.4f, State::Driving}, {7.6f, State::Signaling}}) {
         PvPSpawnManager::i()->spawningTime = clock;
         RunFor(0.1f);
         EXPECT_EQ(car.State(), state) << clock;
@@ -182,7 +181,8 @@ TEST_F(TrafficTest, PoolsHoldWhatEachFillCallsFor) {
     for (const Car* car : Pools().CarsList()) EXPECT_EQ(Contains(car->Owner().Name(), "Police"), car->index % 9 == 0);
 
     Fill(FillType::Updated);
-    EXPECT_EQ(Pools().CarsList().size(), 5 * CarManager::i()->GetsCarsForHighway(HighwayManager::i()->CurrentHighwayID()).size());
+    EXPECT_EQ(Pools().CarsList().size(),
+              5 * CarManager::i()->GetsCarsForHighway(HighwayManager::i()->CurrentHighwayID()).size());
     EXPECT_EQ(Pools().GetSpawnableCarForPrefabName("semi TRUCK")->Owner().Name(), "Semi Truck");
     EXPECT_NE(Pools().GetSpawnableHazardForPrefabName("Construction Site"), nullptr);
 
@@ -205,9 +205,40 @@ TEST_F(TrafficTest, StretchesOverlapUnlessTheyOnlyTouchOrCoincide) {
         int lane;
         float from, to;
         bool overlaps;
-    } cases[] = {{1, 100, 110, false}, {1, 99, 110, true}, {1, 80, 90, false}, {1, 92, 93, true},
+    } cases[] = {{1, 100, 110, false}, {1, 99, 110, true},  {1, 80, 90, false}, {1, 92, 93, true},
                  {1, 90, 101, true},   {1, 90, 100, false}, {2, 92, 93, false}};
-    for (const auto& [lane, from, to, overlaps] : cases) EXPECT_EQ(Pools().OverlapsObject(lane, from, to), overlaps) << from << ".." << to;
+    for (const auto& [lane, from, to, overlaps] : cases)
+        EXPECT_EQ(Pools().OverlapsObject(lane, from, to), overlaps) << from << ".." << to;
+}
+
+TEST_F(TrafficTest, TheSpawnerPlacesAheadOfTheRiderOnlyWhereThereIsRoom) {
+    SpawnManager& spawner = *SpawnManager::i();
+    const auto place = [&](int lane) {
+        Car* car = Pools().GetRandomAvailableCar(false, -1);
+        spawner.SpawnCar(car, lane, 0, 0, 1);
+        return car->IsAlive() ? car : nullptr;
+    };
+    EXPECT_EQ(place(1), nullptr) << "spawning has not begun";
+    GameState::i().GameType = GameType::ChallengeScore;  // Starts no routine that would add cars of its own.
+    spawner.StartSpawning(0);
+    EXPECT_EQ(place(4), nullptr) << "there is no such lane";
+
+    const Car* leader = place(1);
+    ASSERT_NE(leader, nullptr);
+    EXPECT_NEAR(leader->Owner().Position().z, 137.5f, 1);
+    EXPECT_EQ(place(2), nullptr) << "abreast, they would close the road";
+    rider->SetPosition({0, 0, -60});
+    EXPECT_EQ(place(1), nullptr) << "behind the lane's leader";
+    const Car* follower = place(2);
+    ASSERT_NE(follower, nullptr);
+    RunFor(0.5f);
+    EXPECT_EQ(leader->State(), State::Signaling);
+    EXPECT_EQ(follower->State(), State::Driving) << "it must not pull in behind the other lane's leader";
+
+    RunFor(10);
+    EXPECT_FLOAT_EQ(place(0)->Owner().Position().z, -60 + 275);
+    spawner.StopSpawning();
+    EXPECT_EQ(place(3), nullptr);
 }
 
 TEST_F(TrafficTest, MultipliersAddUpAndEndWithTimeOrACrash) {
