@@ -31,6 +31,8 @@ Driver::Driver(DriveOptions options)
     Clock::Set(options_.now.value_or(Clock::UtcNow()));
     application_.emplace(options_.game, Application::Backends::Headless);
     sceneLoaded_ = World::sceneLoadedEvent.Subscribe([this] { sceneUnstarted_ = true; });
+    RenderSystem::Current()->pictureExpected = options_.screenshots;
+    World::Current().sceneLoadedEvent.Connect([this] { sceneUnstarted_ = true; });
     Step();
 }
 

@@ -21,6 +21,7 @@ struct DriveOptions {
     std::optional<DateTime> now;  ///< The machine's, unless given.
     bool draw = false;
     bool realTime = false;
+    bool screenshots = false;  ///< One may be asked for, so the game's own photographs must be drawn.
 };
 
 /// Runs the real game, headless, on a stepped clock. Whatever cannot be done throws a `std::runtime_error`.

@@ -7,6 +7,7 @@
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "engine/core/Strings.h"
 
 namespace velo::drive {
 namespace {
@@ -44,10 +45,19 @@ std::ifstream OpenScript(const std::string& file) {
     return script;
 }
 
+bool TakesScreenshots(std::ifstream script) {
+    for (std::string line; std::getline(script, line);) {
+        if (Trim(line).starts_with("screenshot")) return true;
+    }
+    return false;
+}
+
 void Drive(std::vector<std::string> arguments) {
-    const std::optional<Request> request = Parse(arguments);
+    std::optional<Request> request = Parse(arguments);
     if (!request) return;
     if (request->script == "-") {
+        // What is still to come cannot be known.
+        request->options.screenshots = true;
         Driver driver(request->options);
         return RunScript(driver, std::cin, request->script);
     }
@@ -55,7 +65,9 @@ void Drive(std::vector<std::string> arguments) {
     std::ifstream script = OpenScript(request->script);
     const std::vector<std::string> own = ScriptOptions(script);
     arguments.insert(arguments.begin(), own.begin(), own.end());
-    Driver driver(Parse(arguments).value().options);
+    DriveOptions options = Parse(arguments).value().options;
+    options.screenshots = TakesScreenshots(OpenScript(request->script));
+    Driver driver(options);
     script = OpenScript(request->script);
     RunScript(driver, script, request->script);
 }

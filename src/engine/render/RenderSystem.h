@@ -29,6 +29,10 @@ public:
     /// Needs a current OpenGL ES 3.0 context with a depth buffer, which must outlive this system.
     void StartGraphics();
     bool HasGraphics() const { return backend_ != nullptr; }
+    /// Someone will ask for a picture later on, so what is drawn to textures meanwhile matters.
+    bool pictureExpected = false;
+    /// False in a run that nobody looks at, where a picture that is only for show is not worth starting graphics for.
+    bool Watched() const { return HasGraphics() || pictureExpected; }
     /// A camera is about to draw to a texture, and this is the last moment for `StartGraphics`.
     Event<> graphicsNeededEvent;
 
