@@ -32,7 +32,6 @@ Driver::Driver(DriveOptions options)
     application_.emplace(options_.game, Application::Backends::Headless);
     sceneLoaded_ = World::sceneLoadedEvent.Subscribe([this] { sceneUnstarted_ = true; });
     RenderSystem::Current()->pictureExpected = options_.screenshots;
-    World::Current().sceneLoadedEvent.Connect([this] { sceneUnstarted_ = true; });
     Step();
 }
 

@@ -65,7 +65,9 @@ void AddOverlays(Scene& scene, Camera& camera) {
     overlays.Get<Canvas>()->camera = camera;
     overlays.Get<Canvas>()->planeDistance = kOverlayDistance;
     style::AddImage(overlays, "Vignette", style::Filling(), "overlays/vignette").Owner().Add<Vignette>();
-    style::AddImage(overlays, "Brake Vignette", style::Filling(), "overlays/brake-vignette").Owner().Add<BrakeVignette>();
+    style::AddImage(overlays, "Brake Vignette", style::Filling(), "overlays/brake-vignette")
+        .Owner()
+        .Add<BrakeVignette>();
 
     MeshRenderer& flash = style::AddQuad(camera.Owner(), "White Overlay", {0, 0, kOverlayDistance}, {2, 2}, "");
     flash.Owner().SetLayer(Layer::TransparentFX);
@@ -112,7 +114,7 @@ void AddSpareViews(Object& views) {
 
 }  // namespace
 
-Object& AddCameraRig(Scene& scene) {
+CameraRig AddCameraRig(Scene& scene) {
     Object& rig = scene.Add("Game Camera", {0, 3, 72});
     Camera& camera = AddMainCamera(rig);
     auto& gameCamera = rig.Add<GameCamera>();
@@ -128,7 +130,7 @@ Object& AddCameraRig(Scene& scene) {
     AddRidingViews(views);
     AddCutSceneViews(views);
     AddSpareViews(views);
-    return views;
+    return {camera, views};
 }
 
 }  // namespace velo

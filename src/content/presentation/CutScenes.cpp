@@ -1,10 +1,6 @@
 #include "content/presentation/CutScenes.h"
 
-#include "content/style/Flat3D.h"
 #include "engine/animation/Timeline.h"
-#include "engine/render/Camera.h"
-#include "game/frame/PhysicsManager.h"
-#include "game/presentation/BlackBars.h"
 #include "game/presentation/DriveInPlayable.h"
 #include "game/presentation/EndGamePlayable.h"
 #include "game/presentation/ScriptedViews.h"

@@ -4,7 +4,7 @@
 
 namespace velo {
 
-/// Those that open and close a run. `views` is what `AddCameraRig` gave.
+/// Those that open and close a run. `views` are those of the rig.
 void AddCutScenes(Scene& scene, const Object& views);
 
 }  // namespace velo

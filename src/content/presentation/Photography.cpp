@@ -45,7 +45,8 @@ void AddScreenshots(Scene& scene, Camera& sceneCamera) {
     auto& manager = scene.AddWith<ScreenshotManager>("Screenshot Manager");
     manager.screenshotCameras = {sceneCamera};
     manager.uiCamera = AddCaption(scene);
-    manager.cullingMask = ~MaskOf(PhysicsManager::TransparentFX, PhysicsManager::FloatingText, PhysicsManager::MenuText);
+    manager.cullingMask =
+        ~MaskOf(PhysicsManager::TransparentFX, PhysicsManager::FloatingText, PhysicsManager::MenuText);
     manager.screenshotCrumb = {AudioClip::Named("camera/shutter"), 0.8f};
 }
 
@@ -54,7 +55,8 @@ void AddRunPhotographers(Scene& scene) {
     Object& panel = AddCanvas(scene, "End Game Camera");
     const Ref<EndGameCamera> photoMode = panel.Add<EndGameCamera>();
     // In the one corner where a tap does not skip the crash.
-    AddIconButton(panel, "Take Picture Button", At(anchor::kBottomRight, {-28, 28}, {130, 100}), "icons/camera", Tone::Accent)
+    AddIconButton(panel, "Take Picture Button", At(anchor::kBottomRight, {-28, 28}, {130, 100}), "icons/camera",
+                  Tone::Accent)
         .clickEvent.Connect([photoMode] { photoMode->TakeScreenshot(); });
 }
 

@@ -2,17 +2,18 @@
 
 #include "content/frame/PersistentRoots.h"
 #include "content/highway/Highways.h"
+#include "content/presentation/CameraRig.h"
+#include "content/presentation/CutScenes.h"
+#include "content/presentation/Photography.h"
 #include "content/traffic/Traffic.h"
 #include "content/ui/FloatingTexts.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Interface.h"
 #include "content/ui/PauseMenu.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PauseManager.h"
 #include "game/frame/SlowMoManager.h"
-#include "game/presentation/GameCamera.h"
 #include "game/replay/SavedLevelManager.h"
 #include "game/scoring/ChainManager.h"
 #include "game/scoring/MedicalBillManager.h"
@@ -57,20 +58,18 @@ void AddScoring(Scene& scene) {
     bill.medicalBillCrumb = {AudioClip::Named("run/bill-total")};
 }
 
-// TODO(#4): replace with the camera rig.
-void AddStillCamera(Scene& scene) {
-    Object& rig = scene.Add("Camera", {0, 4, 80});
-    rig.SetTag("MainCamera");
-    rig.SetLocalEuler({8, 0, 0});
-    rig.Add<GameCamera>();
-    rig.Add<Camera>().farClip = 5000;
+void AddCameras(Scene& scene) {
+    const CameraRig rig = AddCameraRig(scene);
+    AddCutScenes(scene, rig.views);
+    AddScreenshots(scene, rig.camera);
+    AddRunPhotographers(scene);
 }
 
 void BuildGameScene(Scene& scene) {
     AddPersistentRoots(scene);
     AddHighwaySetting(scene);
     AddTraffic(scene);
-    AddStillCamera(scene);
+    AddCameras(scene);
     AddInterface(scene);
     AddHud(scene);
     AddScoring(scene);

@@ -22,7 +22,8 @@ const Object& ChooseView(const Player& rider) {
             goodViews.push_back(&view);
         }
     }
-    return goodViews.empty() ? *rider.GetView(Random().Pick(CameraViewTaker::possibleViews)) : *Random().Pick(goodViews);
+    return goodViews.empty() ? *rider.GetView(Random().Pick(CameraViewTaker::possibleViews))
+                             : *Random().Pick(goodViews);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void GameCamera::OnCreate() {
 
     // A stored view that cannot be ridden with would spoil every run from then on.
     constexpr auto kDefault = velo::CameraViewType::Birdseye;
-    const auto stored = static_cast<velo::CameraViewType>(CloudPrefs::GetInt(kRidingViewKey, static_cast<int>(kDefault)));
+    const auto stored =
+        static_cast<velo::CameraViewType>(CloudPrefs::GetInt(kRidingViewKey, static_cast<int>(kDefault)));
     ChangeMotorcycleView(std::ranges::count(cameraViewsS, stored) > 0 ? stored : kDefault);
     currentCameraView_ = motorcycleCameraView_;
 }
@@ -115,7 +116,8 @@ void GameCamera::SetViewTransform(const Object& pose) {
 void GameCamera::TransitionView(velo::CameraViewType target, float length) {
     CameraView* view = CameraViewForType(target);
     if (!view || !currentCameraView_) return SetView(view);
-    if (IsTransitioning() && transitionType_ == TransitionType::ViewToView) currentCameraView_ = transitionToCameraView_;
+    if (IsTransitioning() && transitionType_ == TransitionType::ViewToView)
+        currentCameraView_ = transitionToCameraView_;
     transitionToCameraView_ = view;
     currentCameraView_->Transition(false);
     view->Transition(true);

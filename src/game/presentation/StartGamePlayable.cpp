@@ -62,7 +62,8 @@ Routine StartGameVSPlayable::PlacementHelper(Ref<Player> motorcycle, Ref<Player>
     motorcycle->Owner().Move({0.8f, 0, 150});
     opponent->Owner().Move({-2, 0, 0});
     // TODO(#7): without a current challenge, the map tutorial's.
-    if (const auto& challenge = ChallengeManager::i()->CurrentPlayerChallenge()) opponent->ShowName(challenge->playerName);
+    if (const auto& challenge = ChallengeManager::i()->CurrentPlayerChallenge())
+        opponent->ShowName(challenge->playerName);
     co_await Seconds(4.1f);
     if (opponent) opponent->Taunt(Player::kRandomTrick);
 }

@@ -23,7 +23,8 @@ void FitToScreen(ScreenshotTexture& slot) {
     const int width = std::max(Screen::Width() / 2, 1), height = std::max(Screen::Height() / 2, 1);
     if (slot.texture && slot.texture->Width() == width && slot.texture->Height() == height) return;
     slot.renderTexture = Texture::RenderTarget(width, height);
-    slot.texture = Texture::FromFunction(width, height, [](Vec2) { return kBlack; }, kPhotoSampling);
+    slot.texture = Texture::FromFunction(
+        width, height, [](Vec2) { return kBlack; }, kPhotoSampling);
 }
 
 void Draw(Camera& camera, const ScreenshotTexture& slot, LayerMask allowed) {

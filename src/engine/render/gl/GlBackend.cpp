@@ -60,7 +60,8 @@ void GlBackend::DrawFrame() {
     for (const Camera* camera : cameras_) DrawToTarget(*camera);
     std::erase_if(cameras_, [](const Camera* camera) { return camera->target != nullptr; });
     // A camera that clears the screen hides all those before it.
-    const auto covering = std::find_if(cameras_.rbegin(), cameras_.rend(), [](const Camera* camera) { return camera->clearMode != ClearMode::DepthOnly; });
+    const auto covering = std::find_if(cameras_.rbegin(), cameras_.rend(),
+                                       [](const Camera* camera) { return camera->clearMode != ClearMode::DepthOnly; });
     if (covering != cameras_.rend()) cameras_.erase(cameras_.begin(), std::prev(covering.base()));
 
     if (Samples() == 0) {
