@@ -13,7 +13,9 @@ namespace {
 
 void BuildMusic(Object& root) {
     root.Add<AudioSource>().loop = true;
-    root.Add<MusicManager>();
+    auto& music = root.Add<MusicManager>();
+    music.titleClip = AudioClip::Named("music/title");
+    music.tracks = {{.musicTrack = AudioClip::Named("music/riding")}};
 }
 
 void BuildHorns(Object& root) {

@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
+#include "game/presentation/CameraViewTaker.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
@@ -119,7 +120,7 @@ void ScoreManager::SetOpponentScore(int s) {
 }
 
 void ScoreManager::TakeScreenshot() {
-    // TODO(#5): ask `CameraViewTaker` for the picture, unless the rider is crashing.
+    if (GameState::i().CurrentState != GameState::State::Crashing) CameraViewTaker::i()->TakeScoreScreenshot();
 }
 
 }  // namespace velo
