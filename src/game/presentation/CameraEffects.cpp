@@ -61,7 +61,8 @@ void CameraEffects::OnLateFrame() {
 }
 
 void CameraEffects::SlideEyes(const Player& rider) const {
-    FirstPersonCameraPath* path = rider.bike ? rider.bike->FirstPersonCameraPath().Get() : nullptr;
+    const Bike* bike = rider.bike;
+    FirstPersonCameraPath* path = bike ? bike->FirstPersonCameraPath().Get() : nullptr;
     if (!path) return;
     const float target = rider.isBoosting ? maxZOffset : rider.isBraking ? -maxZOffset : 0;
     const float rate = rider.isBoosting ? accelerateDelta : decelerateDelta;

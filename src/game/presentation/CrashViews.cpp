@@ -18,11 +18,12 @@ void RagdollCamera::SetTestRagdoll(Ragdoll& ragdoll) { testRagdoll_ = ragdoll; }
 
 void RagdollCamera::UpdateCamera(float deltaTime) {
     if (!testRagdoll_ && Rider()) testRagdoll_ = Rider()->RiderRagdoll();
-    if (!testRagdoll_ || !testRagdoll_->bipedTransform) return;
+    const Ragdoll* ragdoll = testRagdoll_;
+    if (!ragdoll || !ragdoll->bipedTransform) return;
 
-    const PreciseVec3& body = testRagdoll_->bipedTransform->PrecisePosition();
+    const PreciseVec3& body = ragdoll->bipedTransform->PrecisePosition();
     const float multiplier = CameraAnimations::i()->CrashCameraMultiplier();
-    smoothYVelocity_ = Lerp(smoothYVelocity_, testRagdoll_->body->velocity.y, yVelocitySmoothing * deltaTime);
+    smoothYVelocity_ = Lerp(smoothYVelocity_, ragdoll->body->velocity.y, yVelocitySmoothing * deltaTime);
 
     PreciseVec3 place = body + PreciseVec3(CameraAnimations::i()->CrashCameraOffset() * multiplier);
     place.x = std::clamp<double>(place.x, -CameraUtilities::kSideLimit, CameraUtilities::kSideLimit);

@@ -34,7 +34,7 @@ RoutineHandle DriveInPlayable::Play(Player& motorcycle) {
     motorcycle_ = motorcycle;
     motorcycle.Owner().SetParent(playerGroup);
     motorcycle.SetKinematic(true);
-    motorcycle.bike->Engine()->Play();
+    if (const Bike* bike = motorcycle.bike) bike->Engine()->Play();
     motorcycle.Owner().SetLocalPosition(kZero);
     motorcycle.Owner().SetLocalEuler({0, 180, 0});
     TakeOverView(true);
@@ -77,7 +77,7 @@ void DriveInPlayable::RandomTaunt() {
 }
 
 void DriveInPlayable::ShiftGear() {
-    if (motorcycle_) motorcycle_->bike->Engine()->ShiftGear();
+    if (const Bike* bike = motorcycle_ ? motorcycle_->bike.Get() : nullptr) bike->Engine()->ShiftGear();
 }
 
 }  // namespace velo

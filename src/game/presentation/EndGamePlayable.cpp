@@ -47,7 +47,7 @@ Routine EndGamePlayerChallengePlayable::PlayableHelper(Ref<Player> motorcycle) {
     // Before the view is shown, or it would open where the last run left it.
     camera->independent = false;
     GameCamera::i()->SetView(CameraViewType::EndPlayerChallenge);
-    motorcycle->bike->Engine()->NearMissRev();
+    if (const Bike* bike = motorcycle->bike) bike->Engine()->NearMissRev();
     co_await Seconds(0.5f);
 
     const float startSpeed = camera->speed * 0.8f;
