@@ -1,7 +1,8 @@
 #include <array>
+#include <cmath>
 #include <map>
-#include <span>
 #include <string_view>
+#include <tuple>
 
 #include "bake/Effects.h"
 #include "bake/Recipes.h"
