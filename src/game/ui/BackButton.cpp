@@ -31,7 +31,7 @@ Routine BackButton::GoToMainMenuHelper() {
     co_await Swiper::i()->SwipeToBlack();
     Fader::i()->Show();
     // TODO(#7): hide the world map if it is shown.
-    // TODO(#5): co_await GameManager::i()->GoToMainMenu();
+    co_await GameManager::i()->GoToMainMenu();
 }
 
 }  // namespace velo
