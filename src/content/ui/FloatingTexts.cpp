@@ -1,10 +1,12 @@
 #include "content/ui/FloatingTexts.h"
 
 #include "engine/text/TextMesh.h"
+#include "game/frame/PhysicsManager.h"
 
 namespace velo {
 
 FloatingText& MakeFloatingText(Object& object, float size, Color color, float width) {
+    object.SetLayer(PhysicsManager::FloatingText);
     TextStyle type = style::HeadingText(size, anchor::kBottom);
     type.wrap = width > 0;
     auto& mesh = object.Add<TextMesh>("", type);

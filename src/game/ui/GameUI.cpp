@@ -70,7 +70,7 @@ void GameUI::PauseButtonPressed() {
 
 void GameUI::ChangeViewButtonPressed() {
     UIManager::Play(&UIManager::clickClip);
-    // TODO(#4): GameCamera::i()->SetNextCameraView();
+    GameCamera::i()->SetNextCameraView();
 }
 
 }  // namespace velo

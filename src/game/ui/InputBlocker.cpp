@@ -12,8 +12,7 @@ void InputBlocker::SetBlocking(bool block) {
 
 void InputBlocker::BlockButtons(bool block) {
     if (Exists() && i()->dialogBlocker) i()->dialogBlocker->SetEnabled(block);
-    // TODO(#4): if (GameCamera::Exists() && GameCamera::i()->inputBlocker)
-    // GameCamera::i()->inputBlocker->SetEnabled(block);
+    if (GameCamera::Exists()) GameCamera::i()->inputBlocker->SetEnabled(block);
 }
 
 }  // namespace velo
