@@ -83,8 +83,8 @@ View& AddView(Object& views) {
 
 void AddRidingViews(Object& views) {
     AddView<FirstPersonCamera>(views);
-    AddView<ThirdPersonCamera>(views);
-    AddView<BirdsEyeCamera>(views).cameraOffset = {0, 1.1f, 2};
+    AddView<ThirdPersonCamera>(views).cameraOffset = {0, 0.3f, -2};
+    AddView<BirdsEyeCamera>(views).cameraOffset = {0, 0.3f, 0};
 }
 
 void AddCutSceneViews(Object& views) {

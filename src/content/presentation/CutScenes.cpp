@@ -1,6 +1,9 @@
 #include "content/presentation/CutScenes.h"
 
+#include "content/style/Flat3D.h"
+#include "content/ui/Interface.h"
 #include "engine/animation/Timeline.h"
+#include "game/presentation/BlackBars.h"
 #include "game/presentation/DriveInPlayable.h"
 #include "game/presentation/EndGamePlayable.h"
 #include "game/presentation/ScriptedViews.h"
@@ -23,6 +26,7 @@ SharedClip DriveInMotion() {
                                     {kLength, {0, 0, 252}, Vec3{0, 0, 70}}});
     clip->Position("Close-Up", Curve3::Linear({{kCloseUp, kZero}, {kSendOff, {-1.6f, 0.7f, -2.6f}}}));
     clip->Position("Send-Off", {{kSendOff, kZero}, {kLength, {-0.6f, 0.9f, -11}, Vec3{0, 0, -16}}});
+    clip->Float("", "letterbox", {{0, 1}}, [](Object&, float) { BlackBars::i()->ShowImmediately(); });
     return clip;
 }
 
@@ -33,6 +37,19 @@ VirtualCamera& AddShot(Object& parent, std::string name, Vec3 position, Object& 
     shot.lookAtOffset = kUp * 0.95f;
     shot.fieldOfView = fieldOfView;
     return shot;
+}
+
+BlackBars& AddBlackBars(Scene& scene) {
+    Object& root = AddFlatRoot(scene, "Black Bars", {0, 0, 8});
+    const auto addBar = [&root](std::string name, float y) -> Object& {
+        MeshRenderer& bar = style::AddQuad(root, std::move(name), {0, y, 0}, {8, 0.6f}, "", kBlack);
+        bar.SetEnabled(false);
+        return bar.Owner();
+    };
+    auto& bars = root.Add<BlackBars>();
+    bars.topBar = addBar("Top Bar", 1.1f);
+    bars.bottomBar = addBar("Bottom Bar", -1.1f);
+    return bars;
 }
 
 void AddDriveIn(Scene& scene) {
@@ -47,6 +64,7 @@ void AddDriveIn(Scene& scene) {
     shots.AddClip({kCloseUp, kSendOff - kCloseUp}, AddShot(group, "Close-Up", {-1.8f, 0.6f, 3.8f}, group, 42));
     shots.AddClip({kSendOff, kLength - kSendOff}, AddShot(group, "Send-Off", {1.5f, 0.5f, -3.6f}, group, 50));
     timeline.AddTrack<AnimationTrack>(root).AddClip({0, kLength}, DriveInMotion());
+    timeline.stoppedEvent.Connect([bars = Ref<BlackBars>(AddBlackBars(scene))] { bars->Hide(0.5f); });
 }
 
 }  // namespace

@@ -158,10 +158,10 @@ void GameCamera::AdvanceTransition(float elapsedTime) {
     CameraView& current = *currentCameraView_;
     if (transitionType_ == TransitionType::ViewToView) {
         const CameraView& target = *transitionToCameraView_;
-        Place(Owner(), glm::mix(current.Position(), target.Position(), fraction),
+        Place(Owner(), glm::mix(current.Position(), target.Position(), double{fraction}),
               Slerp(current.Rotation(), target.Rotation(), fraction));
     } else {
-        Place(current.Owner(), glm::mix(transitionStartPos_, transitionEndPos_, fraction),
+        Place(current.Owner(), glm::mix(transitionStartPos_, transitionEndPos_, double{fraction}),
               Slerp(transitionStartRot_, transitionEndRot_, fraction));
         SetTransform(current.Owner());
     }

@@ -9,7 +9,9 @@ namespace {
 constexpr float kHalfRoadWidth = 14;
 
 void Follow(CameraView& view, const Object* anchor, Vec3 offset = {}) {
-    if (!anchor) return;
+    // The anchors tumble with the wreck, and would drag the blend to the crash view through the road.
+    const GameCamera& rig = *GameCamera::i();
+    if (!anchor || (rig.IsTransitioning() && !rig.FollowPlayer()->IsAlive())) return;
     view.SetPosition(anchor->PrecisePosition() + PreciseVec3(offset));
     view.SetRotation(anchor->Rotation());
 }

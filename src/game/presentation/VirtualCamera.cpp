@@ -28,7 +28,7 @@ void CameraBrain::OnLateFrame() {
 
     const float weight = SmoothStep(0, 1, InverseLerp(0, blendTime, shotTime_));
     const Object &from = leaving_->Owner(), &to = live->Owner();
-    Owner().SetPrecisePosition(glm::mix(from.PrecisePosition(), to.PrecisePosition(), weight));
+    Owner().SetPrecisePosition(glm::mix(from.PrecisePosition(), to.PrecisePosition(), double{weight}));
     Owner().SetRotation(Slerp(from.Rotation(), to.Rotation(), weight));
     GetComponent<Camera>()->fieldOfView = Lerp(leaving_->fieldOfView, live->fieldOfView, weight);
 }
