@@ -22,7 +22,7 @@ FloatingText& MakeFloatingText(Object& object, float size, Color color, float wi
 
 Template CrashTextTemplate() {
     // The width breaks the bill's line before its amount.
-    return {"Crash Text", [](Object& root) { MakeFloatingText(root, 0.3f, kWhite, 5.2f); }};
+    return {"Crash Text", [](Object& root) { MakeFloatingText(root, 0.3f, kWhite, 4.3f); }};
 }
 
 }  // namespace velo

@@ -23,7 +23,7 @@ void AddNumerals(Object& dial) {
     }
 }
 
-/// The gauge runs round the dial's left side, from the tank up to twelve o'clock.
+/// The gauge runs half way round the dial, clockwise from the tank.
 void AddBoost(SpeedometerUI& meter) {
     Object& boost = AddRect(meter.Owner(), "Boost");
     Object& group = AddRect(boost, "Tanks");
@@ -60,8 +60,8 @@ SpeedometerUI& AddSpeedometer(Object& canvas) {
     const Place pivoted{anchor::kCenter, anchor::kCenter, {0.5f, 0.2f}, {}, {24, 110}};
     meter.needlePivotTrans = AddImage(dial, "Needle", pivoted, "hud/needle").Owner();
     meter.needlePivotTrans->SetLocalEuler({0, 0, -SpeedometerUI::kLowestAngle});
-    meter.speedText = AddLabel(dial, "Speed", Around(anchor::kCenter, {-6, -50}, {88, 48}), "0", NumberText(44));
-    AddLabel(dial, "Unit", Around(anchor::kCenter, {-6, -78}, {60, 16}), "MPH", HeadingText(14), kMuted);
+    meter.speedText = AddLabel(dial, "Speed", Around(anchor::kCenter, {-13, -52}, {84, 46}), "0", NumberText(42));
+    AddLabel(dial, "Unit", Around(anchor::kCenter, {-10, -79}, {60, 16}), "MPH", HeadingText(14), kMuted);
     return meter;
 }
 
