@@ -24,7 +24,7 @@ SharedClip DriveInMotion() {
                                     {kCloseUp, {0, 0, 63}, Vec3{0.5f, 0, 42}},
                                     {kSendOff, {-1, 0, 164}, Vec3{0, 0, 42}},
                                     {kLength, {0, 0, 252}, Vec3{0, 0, 70}}});
-    clip->Position("Close-Up", Curve3::Linear({{kCloseUp, kZero}, {kSendOff, {-1.6f, 0.7f, -2.6f}}}));
+    clip->Position("Close-Up", Curve3::Linear({{kCloseUp, kZero}, {kSendOff, {-1.9f, 0.7f, -2.8f}}}));
     clip->Position("Send-Off", {{kSendOff, kZero}, {kLength, {-0.6f, 0.9f, -11}, Vec3{0, 0, -16}}});
     clip->Float("", "letterbox", {{0, 1}}, [](Object&, float) { BlackBars::i()->ShowImmediately(); });
     return clip;
@@ -61,7 +61,7 @@ void AddDriveIn(Scene& scene) {
     auto& timeline = root.Add<TimelinePlayer>();
     auto& shots = timeline.AddTrack<ShotTrack>();
     shots.AddClip({0, kCloseUp}, AddShot(root, "Approach", {2.6f, 0.45f, 62}, group, 24));
-    shots.AddClip({kCloseUp, kSendOff - kCloseUp}, AddShot(group, "Close-Up", {-1.8f, 0.6f, 3.8f}, group, 42));
+    shots.AddClip({kCloseUp, kSendOff - kCloseUp}, AddShot(group, "Close-Up", {-2.2f, 0.6f, 4.3f}, group, 46));
     shots.AddClip({kSendOff, kLength - kSendOff}, AddShot(group, "Send-Off", {1.5f, 0.5f, -3.6f}, group, 50));
     timeline.AddTrack<AnimationTrack>(root).AddClip({0, kLength}, DriveInMotion());
     timeline.stoppedEvent.Connect([bars = Ref<BlackBars>(AddBlackBars(scene))] { bars->Hide(0.5f); });
