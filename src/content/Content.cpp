@@ -1,14 +1,17 @@
 #include "content/Content.h"
 
+#include "content/bikes/BikeDesign.h"
 #include "content/frame/GameSettingsAsset.h"
 #include "content/highway/Highways.h"
 #include "content/presentation/SoundManagers.h"
+#include "content/riders/RiderModels.h"
 #include "content/scenes/GameScene.h"
 #include "content/tools/DebugScreen.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/Dialogs.h"
 #include "content/workshop/EngineShowcase.h"
 #include "content/workshop/PhysicsShowcase.h"
+#include "content/workshop/RiderShowcase.h"
 #include "content/workshop/StyleSheet.h"
 #include "content/workshop/TrafficShowcase.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +27,9 @@ void RegisterContent() {
     RegisterEngineShowcase();
     RegisterHighways();
     RegisterVehicles();
+    RegisterRiderModels();
+    RegisterBikeModels();
+    RegisterRiderShowcase();
     RegisterTrafficShowcase();
     RegisterGameScene();
     RegisterPhysicsShowcase();

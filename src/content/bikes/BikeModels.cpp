@@ -1,5 +1,4 @@
 #include "content/bikes/BikeDesign.h"
-
 #include "content/kit/Solids.h"
 #include "content/rider/Roster.h"
 #include "engine/animation/Animator.h"
@@ -28,9 +27,12 @@ struct BikeAssets {
 };
 
 std::shared_ptr<BikeAssets> MakeAssets(const BikeDesign& d) {
-    BikeAssets assets{ChassisShape(d).Finish(), ForkShape(d).Move(-d.head).Finish(), {}, {}, RiderController(d.posture)};
+    BikeAssets assets{
+        ChassisShape(d).Finish(), ForkShape(d).Move(-d.head).Finish(), {}, {}, RiderController(d.posture)};
     for (int style = 0; style < 3; ++style) {
-        assets.wheels.push_back((WheelShape(d, style, 0.14f).Move(d.FrontAxle()).Bind(0) + WheelShape(d, style, d.tyreWidth).Move(d.RearAxle()).Bind(1)).Finish());
+        assets.wheels.push_back((WheelShape(d, style, 0.14f).Move(d.FrontAxle()).Bind(0) +
+                                 WheelShape(d, style, d.tyreWidth).Move(d.RearAxle()).Bind(1))
+                                    .Finish());
         assets.engines.push_back(EngineShape(d, style).Finish());
     }
     return std::make_shared<BikeAssets>(assets);
@@ -43,7 +45,8 @@ MaterialPtr Metal(float metal) {
 }
 
 MaterialPtr Soft(std::string_view shader, Color color) {
-    static const TexturePtr spot = Texture::FromFunction(32, 32, [](Vec2 uv) { return kWhite.WithAlpha(SmoothStep(1, 0, Distance(uv, Vec2{0.5f}) * 2)); });
+    static const TexturePtr spot = Texture::FromFunction(
+        32, 32, [](Vec2 uv) { return kWhite.WithAlpha(SmoothStep(1, 0, Distance(uv, Vec2{0.5f}) * 2)); });
     const MaterialPtr material = MakeMaterial(shader, color, spot);
     material->state.cull = Cull::None;
     return material;
@@ -58,8 +61,10 @@ void AddBody(Bike& bike, const BikeDesign& d, const BikeInfo& record, const Bike
     const auto paint = Resources::Require<PaintJobInfo>(PaintJobInfo::kFolder + record.defaultPaintJob);
     const std::vector materials{paint->bodyMaterial, paint->matteMaterial, Metal(0.6f)};
     Object &chassis = *bike.chassisTransform, &bars = *bike.handleBarsTransform;
-    bike.bodyRenderers = {chassis.Add<MeshRenderer>(assets.chassis, materials), bars.Add<MeshRenderer>(assets.fork, materials)};
-    for (Object* axle : {&bars.AddChild("Front Axle", d.FrontAxle() - d.head), &chassis.AddChild("Rear Axle", d.RearAxle())}) {
+    bike.bodyRenderers = {chassis.Add<MeshRenderer>(assets.chassis, materials),
+                          bars.Add<MeshRenderer>(assets.fork, materials)};
+    for (Object* axle :
+         {&bars.AddChild("Front Axle", d.FrontAxle() - d.head), &chassis.AddChild("Rear Axle", d.RearAxle())}) {
         axle->SetLocalEuler({0, -90, 0});
         bike.wheelTransforms.emplace_back(axle->AddChild("Wheel"));
     }
@@ -95,16 +100,19 @@ void AddLamps(Bike& bike, const BikeDesign& d, const BikeInfo& record) {
 void AddTargets(Bike& bike, const BikeDesign& d) {
     for (const auto& [side, x] : {std::pair<std::string, float>{"Left", 1}, {"Right", -1}}) {
         const Vec3 mirror{x, 1, 1};
-        Object& hand = bike.handleBarsTransform->AddChild(side + " Hand IK", (d.grip - d.head + Vec3{0, 0.055f, 0.09f}) * mirror);
+        Object& hand =
+            bike.handleBarsTransform->AddChild(side + " Hand IK", (d.grip - d.head + Vec3{0, 0.055f, 0.09f}) * mirror);
         hand.SetLocalEuler({72, -8 * x, 0});
         (x > 0 ? bike.leftFloatingHandTarget : bike.rightFloatingHandTarget) = hand;
-        bike.chassisTransform->AddChild(side + " Foot IK", (d.peg + Vec3{0, 0.11f, 0.05f}) * mirror).SetLocalEuler({d.peg.z > 0 ? -15 : 10, -10 * x, 0});
+        bike.chassisTransform->AddChild(side + " Foot IK", (d.peg + Vec3{0, 0.11f, 0.05f}) * mirror)
+            .SetLocalEuler({d.peg.z > 0 ? -15 : 10, -10 * x, 0});
     }
 }
 
 void AddCockpit(Bike& bike, const BikeInfo& record) {
     static const MeshPtr dial = (Cylinder(0.085f, 0.04f, 14).Paint(Rgb(0x16181E)).TurnX(90).Move({0, 0, 0.024f}) +
-                                 Panel({0.006f, 0.016f}).Move({0, 0.068f, 0}).RepeatAround(12, kForward)).Finish();
+                                 Panel({0.006f, 0.016f}).Move({0, 0.068f, 0}).RepeatAround(12, kForward))
+                                    .Finish();
     static const MeshPtr pointer = Panel({0.007f, 0.07f}).Move({0, 0.035f, -0.004f}).Paint(Rgb(0xFF5A1F)).Finish();
     Object& dash = bike.handleBarsTransform->AddChild("Dashboard", {0, 0.1f, -0.08f});
     dash.SetLocalEuler({45, 180, 0});
@@ -159,7 +167,8 @@ void BuildBike(Object& root, const BikeDesign& d, const BikeInfo& record) {
     bike.chassisTransform = AddPivots(root);
     bike.handleBarsTransform = bike.chassisTransform->AddChild("Steering", d.head);
     AddBody(bike, d, record, *assets);
-    for (const auto* group : {&bike.bodyRenderers, &bike.wheelRenderers, &bike.engineRenderers}) bike.renderers.insert(bike.renderers.end(), group->begin(), group->end());
+    for (const auto* group : {&bike.bodyRenderers, &bike.wheelRenderers, &bike.engineRenderers})
+        bike.renderers.insert(bike.renderers.end(), group->begin(), group->end());
     AddLamps(bike, d, record);
     AddTargets(bike, d);
     AddCockpit(bike, record);
@@ -171,9 +180,12 @@ void BuildBike(Object& root, const BikeDesign& d, const BikeInfo& record) {
 }
 
 template <class Record>
-void RegisterParts(const std::vector<std::string>& keys, std::function<Record(const std::string& key, int index)> make) {
+void RegisterParts(const std::vector<std::string>& keys,
+                   std::function<Record(const std::string& key, int index)> make) {
     for (int index = 0; index < std::ssize(keys); ++index) {
-        Resources::Register<Record>(Record::kFolder + keys[index], [make, index, key = keys[index]] { return std::make_shared<Record>(make(key, index)); });
+        Resources::Register<Record>(Record::kFolder + keys[index], [make, index, key = keys[index]] {
+            return std::make_shared<Record>(make(key, index));
+        });
     }
 }
 
@@ -190,12 +202,16 @@ void RegisterBikeModels() {
         Resources::Register<BikeAssets>(d.key, [&d] { return MakeAssets(d); });
         RegisterTemplate("Prefabs/" + d.key, [&d, &record](Object& root) { BuildBike(root, d, record); });
         RegisterParts<PaintJobInfo>(record.paintJobs, [&d](const std::string& key, int index) {
-            const TexturePtr picture = Texture::FromFunction(128, 128, [livery = d.paintJobs.at(index)](Vec2 uv) { return livery.At(uv); });
+            const TexturePtr picture =
+                Texture::FromFunction(128, 128, [livery = d.paintJobs.at(index)](Vec2 uv) { return livery.At(uv); });
             return PaintJobInfo{key, d.key, MakeMaterial("Glossy", kWhite, picture), MakeMaterial("Lit")};
         });
-        RegisterParts<WheelInfo>(record.wheels, [&d](const std::string& key, int index) { return WheelInfo{key, d.key, index, Metal(0.3f)}; });
+        RegisterParts<WheelInfo>(record.wheels, [&d](const std::string& key, int index) {
+            return WheelInfo{key, d.key, index, Metal(0.3f)};
+        });
         RegisterParts<EngineInfo>(record.engines, [&d](const std::string& key, int tune) {
-            return EngineInfo{key, d.key, tune, (0.4f + 0.08f * tune) * d.power, (0.7f + 0.1f * tune) * d.power, 0.9f + 0.04f * tune};
+            return EngineInfo{
+                key, d.key, tune, (0.4f + 0.08f * tune) * d.power, (0.7f + 0.1f * tune) * d.power, 0.9f + 0.04f * tune};
         });
     }
 }

@@ -1,5 +1,4 @@
 #include "content/bikes/BikeDesign.h"
-
 #include "content/kit/Solids.h"
 
 namespace velo {
@@ -16,7 +15,8 @@ struct Section {
 /// A rounded shell from front to back, with the livery wrapped from its top to its underside.
 Shape Pod(const std::vector<Section>& sections) {
     std::vector<Ring> rings;
-    for (const auto& [z, y, width, height] : sections) rings.push_back(AcrossZ(Oval({width, height}, 10, 0.25f), {0, y, z}));
+    for (const auto& [z, y, width, height] : sections)
+        rings.push_back(AcrossZ(Oval({width, height}, 10, 0.25f), {0, y, z}));
     const Section first = sections.front(), last = sections.back();
     return Loft(rings).Smooth(60).MapTexture([=](Vec3 p) {
         const float along = InverseLerp(first.z, last.z, p.z);
@@ -36,16 +36,34 @@ Shape Chrome(Shape shape) { return shape.Smooth(65).Paint(kSteel).Slot(kChromeSl
 Shape Bodywork(const BikeDesign& d) {
     const float seat = d.SeatHeight(), top = d.head.y, z = d.head.z;
     if (d.kind == Scooter) {
-        return Pod({{0.02f, 0.52f, 0.24f, 0.44f}, {0.4f, 0.54f, 0.46f, 0.5f}, {0.85f, 0.6f, 0.56f, 0.46f}, {1.1f, 0.72f, 0.22f, 0.26f}}) +
-               Pod({{z - 0.2f, 0.7f, 0.16f, 0.5f}, {z - 0.06f, 0.65f, 0.54f, 0.78f}, {z, 0.65f, 0.52f, 0.76f}}) + Matte(Box({0.46f, 0.07f, 0.62f}, 0.02f).Move({0, 0.28f, -0.16f}), kFrame);
+        return Pod({{0.02f, 0.52f, 0.24f, 0.44f},
+                    {0.4f, 0.54f, 0.46f, 0.5f},
+                    {0.85f, 0.6f, 0.56f, 0.46f},
+                    {1.1f, 0.72f, 0.22f, 0.26f}}) +
+               Pod({{z - 0.2f, 0.7f, 0.16f, 0.5f}, {z - 0.06f, 0.65f, 0.54f, 0.78f}, {z, 0.65f, 0.52f, 0.76f}}) +
+               Matte(Box({0.46f, 0.07f, 0.62f}, 0.02f).Move({0, 0.28f, -0.16f}), kFrame);
     }
     const float girth = d.kind == Dirt ? 0.7f : d.kind == Cruiser ? 1.15f : d.kind == Chopper ? 0.8f : 1;
-    Shape body = Pod({{z + 0.03f, top - 0.08f, 0.14f, 0.14f}, {z + 0.16f, top - 0.08f, 0.38f * girth, 0.28f}, {z + 0.38f, Lerp(top, seat, 0.5f) - 0.01f, 0.4f * girth, 0.3f * girth},
-                      {0.06f, seat - 0.01f, 0.26f, 0.18f}, {0.14f, seat - 0.04f, 0.18f, 0.1f}});
-    body += Pod({{0.1f, seat - 0.17f, 0.26f, 0.22f}, {0.5f, seat - 0.1f, 0.34f, 0.19f}, {0.75f, seat + 0.03f, 0.36f * girth, 0.24f}, {1.09f, seat + 0.04f, 0.22f, 0.11f}});
-    if (d.kind == Sport) body += Pod({{z - 0.41f, 0.88f, 0.2f, 0.16f}, {z - 0.15f, 0.88f, 0.48f, 0.34f}, {z + 0.08f, 0.62f, 0.54f, 0.76f}, {0.1f, 0.42f, 0.38f, 0.4f}});
-    if (d.kind == Cruiser) body += Pod({{0.55f, 0.58f, 0.12f, 0.2f}, {0.68f, 0.6f, 0.2f, 0.3f}, {1.05f, 0.6f, 0.17f, 0.26f}}).Move({0.3f, 0.03f, 0}).Mirror();
-    if (d.kind == Chopper) body += Chrome(Tube({{0.14f, 0.6f, 0.75f}, {0.1f, 1.2f, 0.92f}, {0, 1.32f, 0.95f}}, {0.016f}, 5).Mirror());
+    Shape body = Pod({{z + 0.03f, top - 0.08f, 0.14f, 0.14f},
+                      {z + 0.16f, top - 0.08f, 0.38f * girth, 0.28f},
+                      {z + 0.38f, Lerp(top, seat, 0.5f) - 0.01f, 0.4f * girth, 0.3f * girth},
+                      {0.06f, seat - 0.01f, 0.26f, 0.18f},
+                      {0.14f, seat - 0.04f, 0.18f, 0.1f}});
+    body += Pod({{0.1f, seat - 0.17f, 0.26f, 0.22f},
+                 {0.5f, seat - 0.1f, 0.34f, 0.19f},
+                 {0.75f, seat + 0.03f, 0.36f * girth, 0.24f},
+                 {1.09f, seat + 0.04f, 0.22f, 0.11f}});
+    if (d.kind == Sport)
+        body += Pod({{z - 0.41f, 0.88f, 0.2f, 0.16f},
+                     {z - 0.15f, 0.88f, 0.48f, 0.34f},
+                     {z + 0.08f, 0.62f, 0.54f, 0.76f},
+                     {0.1f, 0.42f, 0.38f, 0.4f}});
+    if (d.kind == Cruiser)
+        body += Pod({{0.55f, 0.58f, 0.12f, 0.2f}, {0.68f, 0.6f, 0.2f, 0.3f}, {1.05f, 0.6f, 0.17f, 0.26f}})
+                    .Move({0.3f, 0.03f, 0})
+                    .Mirror();
+    if (d.kind == Chopper)
+        body += Chrome(Tube({{0.14f, 0.6f, 0.75f}, {0.1f, 1.2f, 0.92f}, {0, 1.32f, 0.95f}}, {0.016f}, 5).Mirror());
     return body;
 }
 
@@ -59,14 +77,21 @@ Shape ChassisShape(const BikeDesign& d) {
     half += Matte(Rod(WithX(d.peg, 0.08f), d.peg + kRight * 0.07f, 0.02f, 4), kRubber);
     half += Matte(Box({0.05f, 0.04f, 0.05f}).Move(d.TailLamp() + Vec3{0.17f, -0.05f, -0.03f}), Rgb(0xFFA11A));
     if (d.kind != Scooter) {
-        half += Matte(Tube({d.head - kUp * 0.12f, {0.1f, 0.27f, -0.35f}, {0.12f, 0.25f, 0.22f}, {0.1f, seat - 0.1f, 0.28f}}, {0.028f}, 5), kFrame);
-        half += Chrome(Tube({{0.1f, 0.62f, -0.28f}, {0.16f, 0.5f, -0.42f}, {0.19f, 0.24f, -0.3f}, {0.2f, 0.24f, 0.35f}}, {0.032f}, 5));
+        half +=
+            Matte(Tube({d.head - kUp * 0.12f, {0.1f, 0.27f, -0.35f}, {0.12f, 0.25f, 0.22f}, {0.1f, seat - 0.1f, 0.28f}},
+                       {0.028f}, 5),
+                  kFrame);
+        half += Chrome(Tube({{0.1f, 0.62f, -0.28f}, {0.16f, 0.5f, -0.42f}, {0.19f, 0.24f, -0.3f}, {0.2f, 0.24f, 0.35f}},
+                            {0.032f}, 5));
     }
     const Vec3 collector{0.2f, 0.24f, 0.35f};
     half += Chrome(Tube({collector, Lerp(collector, muffler, 0.35f), muffler}, {0.032f, 0.06f, 0.072f}, 8));
     half += Matte(Rod(muffler, muffler + Normalized(muffler - collector) * 0.008f, 0.05f, 8), kRubber);
     Shape chassis = half.Mirror() + Bodywork(d);
-    chassis += Matte(Pod({{0.05f, seat - 0.01f, 0.18f, 0.08f}, {0.32f, seat - 0.03f, 0.35f, 0.12f}, {0.58f, seat + 0.03f, 0.31f, 0.15f}}), Rgb(0x2B2624));
+    chassis += Matte(Pod({{0.05f, seat - 0.01f, 0.18f, 0.08f},
+                          {0.32f, seat - 0.03f, 0.35f, 0.12f},
+                          {0.58f, seat + 0.03f, 0.31f, 0.15f}}),
+                     Rgb(0x2B2624));
     chassis += Matte(Box({0.2f, 0.08f, 0.05f}, 0.015f).Move(d.TailLamp()), Rgb(0xB01414));
     chassis += Matte(Box({0.2f, 0.11f, 0.012f}).TurnX(-20).Move(d.TailLamp() + Vec3{0, -0.12f, 0.03f}), Rgb(0xF3EFD8));
     return chassis;
@@ -87,9 +112,18 @@ Shape ForkShape(const BikeDesign& d) {
 
 Shape WheelShape(const BikeDesign& d, int style, float width) {
     const float radius = d.wheelRadius, rim = radius * 0.66f, w = width / 2;
-    Shape wheel = Lathe({{rim, -w * 0.7f}, {radius * 0.86f, -w}, {radius, -w * 0.35f}, {radius, w * 0.35f}, {radius * 0.86f, w}, {rim, w * 0.7f}}, 18, {.capped = false})
-                      .Smooth(70).Paint(kRubber.WithAlpha(0.15f));
-    wheel += Lathe({{rim, -w * 0.7f}, {rim * 0.86f, 0}, {rim, w * 0.7f}}, 18, {.capped = false}).Flip().Paint(style == 2 ? Rgb(0xE8B52A) : kSteel);
+    Shape wheel = Lathe({{rim, -w * 0.7f},
+                         {radius * 0.86f, -w},
+                         {radius, -w * 0.35f},
+                         {radius, w * 0.35f},
+                         {radius * 0.86f, w},
+                         {rim, w * 0.7f}},
+                        18, {.capped = false})
+                      .Smooth(70)
+                      .Paint(kRubber.WithAlpha(0.15f));
+    wheel += Lathe({{rim, -w * 0.7f}, {rim * 0.86f, 0}, {rim, w * 0.7f}}, 18, {.capped = false})
+                 .Flip()
+                 .Paint(style == 2 ? Rgb(0xE8B52A) : kSteel);
     wheel += Cylinder(0.07f, width, 6).Paint(kSteel);
     if (style == 0) wheel += Rod(kZero, kRight * rim, 0.026f, 4).RepeatAround(5).Paint(kSteel);
     if (style == 1) wheel += Rod({0, 0, 0.05f}, kRight * rim, 0.007f, 3).RepeatAround(14).Paint(kSteel);
@@ -103,7 +137,10 @@ Shape EngineShape(const BikeDesign& d, int tune) {
     engine += Cylinder(0.1f, 0.38f, 10).TurnZ(90).Move({0, 0, 0.07f}).Smooth().Paint(covers[tune]);
     if (d.kind == Scooter) return engine.Move({0.06f, 0.32f, 0.42f}).Scale({1.2f, 1, 1});
     for (const float tilt : {-28.f, 20.f}) {
-        Shape barrel = Box({0.24f + 0.03f * tune, 0.025f, 0.17f}).Move({0, 0.15f, 0}).Repeat(4, {0, 0.045f, 0}).Paint(Rgb(0xA4AAB6));
+        Shape barrel = Box({0.24f + 0.03f * tune, 0.025f, 0.17f})
+                           .Move({0, 0.15f, 0})
+                           .Repeat(4, {0, 0.045f, 0})
+                           .Paint(Rgb(0xA4AAB6));
         barrel += Box({0.2f, 0.22f, 0.14f}).Move({0, 0.23f, 0}).Paint(tune ? covers[tune] : kFrame);
         engine += barrel.TurnX(tilt);
     }

@@ -1,6 +1,5 @@
-#include "content/riders/RiderModels.h"
-
 #include "content/riders/Figure.h"
+#include "content/riders/RiderModels.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -27,8 +26,18 @@ constexpr Joint::Limits kEnd{.minBend = -35, .maxBend = 30, .twist = 15, .swing 
 
 const Segment kSegments[] = {
     {HumanBone::Hips, RagdollBone::Pelvis, {0, -0.06f, 0}, 0.15f, 2.4f},
-    {HumanBone::Spine, RagdollBone::Spine, {0, 0.34f, 0}, 0.16f, 3.2f, {.minBend = -50, .maxBend = 25, .twist = 30, .swing = 25}},
-    {HumanBone::Head, RagdollBone::Skull, {0, 0.15f, 0}, 0.16f, 1, {.minBend = -45, .maxBend = 40, .twist = 60, .swing = 30}},
+    {HumanBone::Spine,
+     RagdollBone::Spine,
+     {0, 0.34f, 0},
+     0.16f,
+     3.2f,
+     {.minBend = -50, .maxBend = 25, .twist = 30, .swing = 25}},
+    {HumanBone::Head,
+     RagdollBone::Skull,
+     {0, 0.15f, 0},
+     0.16f,
+     1,
+     {.minBend = -45, .maxBend = 40, .twist = 60, .swing = 30}},
     {HumanBone::LeftUpperLeg, RagdollBone::LeftLeg, {0, -0.42f, 0}, 0.09f, 1.6f, kHip},
     {HumanBone::RightUpperLeg, RagdollBone::RightLeg, {0, -0.42f, 0}, 0.09f, 1.6f, kHip},
     {HumanBone::LeftLowerLeg, RagdollBone::LeftAnkle, {0, -0.42f, 0}, 0.07f, 1, kKnee},
@@ -50,7 +59,8 @@ void AddRagdollBones(Object& root, const std::vector<Ref<Object>>& bones) {
     ragdoll.rootRigidbody = root.Add<Rigidbody>();
     ragdoll.rootRigidbody->isKinematic = ragdoll.rootRigidbody->swept = true;
     ragdoll.rootRigidbody->constraints = Freeze::Rotation;
-    root.Add<SphereCollider>(0.05f, kUp * kHipHeight).excludedLayers = MaskOf(PhysicsManager::Car, PhysicsManager::Hazard);
+    root.Add<SphereCollider>(0.05f, kUp * kHipHeight).excludedLayers =
+        MaskOf(PhysicsManager::Car, PhysicsManager::Hazard);
 
     for (const Segment& segment : kSegments) {
         Object& bone = *bones[static_cast<int>(segment.bone)];

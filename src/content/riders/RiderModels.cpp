@@ -1,5 +1,7 @@
 #include "content/riders/RiderModels.h"
 
+#include <fmt/format.h>
+
 #include "content/kit/Solids.h"
 #include "content/rider/Roster.h"
 #include "content/riders/Figure.h"
@@ -8,6 +10,7 @@
 #include "engine/animation/ParentConstraint.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
+#include "engine/math/Random.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/rider/BloodManager.h"
@@ -86,23 +89,28 @@ void BuildSplat(Object& root) {
 
 void RegisterRiderModels() {
     for (const RiderLook& look : RiderLooks()) {
-        Resources::Register<FigureMeshes>(look.key, [&look] { return std::make_shared<FigureMeshes>(FigureMeshes{BodyMesh(look), HairMesh(look)}); });
+        Resources::Register<FigureMeshes>(look.key, [&look] {
+            return std::make_shared<FigureMeshes>(FigureMeshes{BodyMesh(look), HairMesh(look)});
+        });
         RegisterTemplate("Prefabs/" + look.key, [&look](Object& root) { BuildRider(root, look); });
         RegisterTemplate("Ragdolls/" + look.key + " Ragdoll", [&look](Object& root) { BuildRagdoll(root, look); });
         const auto record = *std::ranges::find(RiderRoster(), look.key, &CharacterInfo::name);
         for (size_t index = 0; const std::string& key : record->outfits) {
-            Resources::Register<OutfitInfo>(OutfitInfo::kFolder + key, [key, &look, &outfit = look.outfits.at(index++)] {
-                return std::make_shared<OutfitInfo>(OutfitInfo{key, look.key, 0, MakeMaterial("Lit", kWhite, OutfitPicture(outfit))});
-            });
+            Resources::Register<OutfitInfo>(
+                OutfitInfo::kFolder + key, [key, &look, &outfit = look.outfits.at(index++)] {
+                    return std::make_shared<OutfitInfo>(
+                        OutfitInfo{key, look.key, 0, MakeMaterial("Lit", kWhite, OutfitPicture(outfit))});
+                });
         }
     }
     RegisterHelmets();
 }
 
 void AddRagdollManagers(Scene& scene) {
-    const auto sound = [](const std::string& name) { return AudioClip::Named("ragdoll/" + name); };
+    const auto sound = [](const char* name) { return AudioClip::Named(fmt::format("ragdoll/{}", name)); };
     auto& manager = scene.AddWith<RagdollManager>("Ragdoll Manager");
-    manager.hitClips = {sound("thud-1"), sound("thud-2"), sound("thud-1"), sound("thud-2"), sound("slam-1"), sound("slam-2")};
+    manager.hitClips = {sound("thud-1"), sound("thud-2"), sound("thud-1"),
+                        sound("thud-2"), sound("slam-1"), sound("slam-2")};
     manager.carHitClips = {sound("panel-1"), sound("panel-2")};
     manager.constructionHitClips = {sound("barrier"), sound("slam-1")};
     manager.boneBreakClip = sound("crack");

@@ -5,6 +5,7 @@
 #include "content/presentation/CameraRig.h"
 #include "content/presentation/CutScenes.h"
 #include "content/presentation/Photography.h"
+#include "content/riders/RiderModels.h"
 #include "content/traffic/Traffic.h"
 #include "content/ui/FloatingTexts.h"
 #include "content/ui/Hud.h"
@@ -69,6 +70,7 @@ void BuildGameScene(Scene& scene) {
     AddPersistentRoots(scene);
     AddHighwaySetting(scene);
     AddTraffic(scene);
+    AddRagdollManagers(scene);
     AddCameras(scene);
     AddInterface(scene);
     AddHud(scene);

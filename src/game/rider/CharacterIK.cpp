@@ -12,6 +12,12 @@ IkGoal GoalAt(const Object& target, float weight) {
 
 }  // namespace
 
+CharacterIK::CharacterIK() {
+    // Not a literal in the call, which GCC 12 mistakes for an overflow.
+    static const std::string message = "GrabLeftHandleBarEvent";
+    Answer(message, &CharacterIK::GrabLeftHandleBarEvent);
+}
+
 void CharacterIK::OnEnable() {
     if (Animator* animator = GetComponent<Animator>()) Listen(animator->ikEvent, &CharacterIK::FillTargets);
 }

@@ -10,7 +10,7 @@ struct IkTargets;
 /// Keeps a rider's hands on the bars and feet on the pegs, and turns the head. It stands beside the animator.
 class CharacterIK : public Script {
 public:
-    CharacterIK() { Answer("GrabLeftHandleBarEvent", &CharacterIK::GrabLeftHandleBarEvent); }
+    CharacterIK();
 
     bool ikActive = true;
     float handDeltaSpeed = 8;  ///< Weight a second at which the left hand lets go and takes hold.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velo {
+
+/// The scene "Rider Showcase": every rider on a bike, seen in turn from behind and from the front.
+void RegisterRiderShowcase();
+
+}  // namespace velo
