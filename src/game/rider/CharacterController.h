@@ -31,6 +31,8 @@ public:
     void StepOldPhysics();
     /// Glides back to the road's centre line, reaching `targetSpeed` in `time` seconds.
     void Respawn(float targetSpeed, float time);
+    /// Hands it back to the rider.
+    void EndGlide() { independent = respawning_ = false; }
     void SetKinematic(bool kinematic);
     /// Takes the rider's pose.
     void SetTransform(Vec3 position, Quat rotation);
@@ -42,6 +44,7 @@ private:
     void OnCreate() override;
     void OnStep() override;
 
+    void Roll(const PreciseVec3& from, Vec3 velocity);
     void Glide();
 
     Ref<Rigidbody> sphereRB_;

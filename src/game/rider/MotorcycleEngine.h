@@ -16,6 +16,8 @@ struct BikeEngineSFX;
 /// root, and plays through the `AudioSource` there, which it adds if there is none.
 class MotorcycleEngine : public Script {
 public:
+    static constexpr float kUsualVolume = 0.85f;
+
     std::shared_ptr<BikeEngineSFX> bikeEngineSFX;  ///< Without one the engine is silent.
 
     /// Null until one is fitted.
@@ -40,6 +42,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnStep() override;
     void OnDestroy() override { StopRev(); }
 

@@ -26,7 +26,6 @@ class MotorcycleEngine;
 class ParticleSystem;
 class PlayerSpawner;
 class Ragdoll;
-class Renderer;
 class Rigidbody;
 class ScoreCollider;
 struct GameSettings;
@@ -44,6 +43,7 @@ public:
 
     static constexpr int kNoLayer = -1;
     static constexpr int kRandomTrick = -1;
+    static constexpr float kStraightAhead = 180;  ///< Degrees of yaw.
 
     // Set by the template.
     std::shared_ptr<GameSettings> gameSettings;
@@ -126,7 +126,7 @@ public:
     /// Leans without turning.
     void GhostTurn(float x);
     float TurnValue() const { return turnValue_; }
-    /// Degrees of yaw; 180 is straight down the road.
+    /// Degrees of yaw.
     void SetRotation(float targetAngle);
     void SetLeanRotation(float lean);
     void StopTurningImmediately();
@@ -181,8 +181,8 @@ public:
     void TauntWithoutVO(int trick);
     void TauntWheelie();
     void StoreTaunt();
-    /// The rigs set it for as long as a taunt plays.
-    bool DoingTrick() const { return doingTrick_; }
+    /// For as long as any taunt plays.
+    bool DoingTrick() const;
     void SetDoingTrick(bool doing) { doingTrick_ = doing; }
     bool TitleDriving() const { return titleDriving_; }
     void StartTitleDriving();
@@ -222,12 +222,15 @@ private:
     void StepBrake(float startSpeed);
     void StepBoost(float startSpeed);
     void ChangeSpeed(float change, float startSpeed);
+    void StepBrakeSound();
     void FollowSphere();
-    void StartBoostSound();
+    void PlayBooster(bool burning);
     Routine BurstSpeedHelper(float amount);
     Routine BurstFlamesHelper(float seconds);
+    void EndBurst();
     Routine ForceTurnHelper();
 
+    void ReportCrashInto(const Object& obstacle) const;
     void LaunchRagdoll();
     void ReleaseWreck();
     void EnableRigs(bool enabled);
@@ -235,8 +238,9 @@ private:
     Routine ScreamHelper();
     Routine RespawnHelper(float seconds);
 
-    void StartStatistics();
-    bool Counting() const;
+    /// Towards the player's goals, if this is the player's rider.
+    void ReportProgress(std::string_view targetType, int amount, bool accumulate) const;
+    Routine StatisticsHelper();
     Routine DistanceHelper();
     Routine AliveTimeHelper();
     Routine BoostTimeHelper();
@@ -246,11 +250,14 @@ private:
     void DriveInTaunt(int firstTrick);
     void AnimateDriveInTaunt() { DriveInTaunt(0); }
     void AnimateDriveInTaunt2() { DriveInTaunt(1); }
+    /// The player has begun to steer, and a drive-in must no longer straighten the bike.
+    bool Steered() const;
     Routine Swerve(float seconds, float strength);
     Routine DriveInHelper(bool firstRun);
     Routine DriveInHelper2();
     Routine StoreVoiceHelper();
     Routine TitleDriveHelper();
+    Routine TitleDrift(Vec3 from, Vec3 to, float lean);
     Routine LeanDriveHelper();
     Routine SlowMoHelper(bool slow);
 
@@ -266,7 +273,6 @@ private:
     Ref<Ragdoll> riderRagdoll_;
     Ref<FloatingText> floatingText_;
     Ref<velo::FloatingName> floatingName_;
-    Ref<Renderer> floatingNameRend_;
     Ref<Object> crashParticles_;
     Ref<Object> birdseyeViewTransform_;
     Ref<AudioSource> boosterSource_, brakeSource_;
@@ -289,7 +295,6 @@ private:
     bool usingBoost_ = false;  ///< Between the two boost events.
     bool hasUsedBoost_ = false;
     bool burstingFlames_ = false;
-    bool forcing_ = false;
     bool loggingStats_ = false;
     bool doingTrick_ = false;
     bool titleDriving_ = false;

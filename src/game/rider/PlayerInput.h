@@ -26,10 +26,8 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    static Requests ReadRequests();
     float ReadSteeringFinger();
     void ApplyAccelerateAndBrake(Requests requests);
-    void ApplyBoostOnly(Requests requests);
 
     Ref<Player> motorcycle_;
     bool acceptsInput_ = false;

@@ -25,7 +25,6 @@ public:
     void DriveInOpponent();
 
 private:
-    void SetUpGhost(Player& local, Vec3 position, Quat rotation);
     Routine DriveInHelper(Ref<Player> rider);
     Routine DriveInOpponentHelper();
 

@@ -15,6 +15,7 @@ enum class Key {
     F11 = 68,
     Right = 79, Left, Down, Up,
     KeypadEnter = 88,
+    LeftShift = 225, RightShift = 229,
 };
 // clang-format on
 
