@@ -3,6 +3,7 @@
 #include "content/bikes/BikeDesign.h"
 #include "content/frame/GameSettingsAsset.h"
 #include "content/highway/Highways.h"
+#include "content/player/Riders.h"
 #include "content/presentation/SoundManagers.h"
 #include "content/riders/RiderModels.h"
 #include "content/scenes/GameScene.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterGameSettings();
     RegisterDialogs();
     RegisterVoices();
+    RegisterEngineSounds();
     RegisterEngineShowcase();
     RegisterHighways();
     RegisterVehicles();

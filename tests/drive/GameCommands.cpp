@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/Autopilot.h"
 #include "drive/Driver.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -70,15 +71,13 @@ void Ride(Driver& driver, Arguments& arguments) {
     World::Current().LoadSceneNow("Game");
 }
 
-// TODO(#4): autopilot, through Driver::pilot.
 constexpr Command kCommands[] = {
     {"until state", UntilState},
     {"until riding", UntilRiding},
     {"skip-onboarding", SkipOnboarding},
     {"ride", Ride},
+    {"autopilot", Autopilot::Command},
 };
-
-Value Absent(const Driver&) { return nullptr; }
 
 /// What `read` gives for a manager; null in a scene without it.
 template <class Manager, auto read>
@@ -92,7 +91,11 @@ Value RiderPosition(const Driver&) {
     return rider ? Value(rider->Owner().Position()[axis]) : Value(nullptr);
 }
 
-// TODO(#4): speed.
+Value RiderSpeed(const Driver&) {
+    const Player* rider = GameState::i().Player;
+    return rider ? Value(rider->Speed()) : Value(nullptr);
+}
+
 constexpr DumpField kFields[] = {
     {"state", [](const Driver&) -> Value { return kStateNames.at(static_cast<size_t>(GameState::i().CurrentState)); }},
     {"gameType",
@@ -101,7 +104,7 @@ constexpr DumpField kFields[] = {
     {"highway", Of<HighwayManager, &HighwayManager::CurrentHighwayID>},
     {"score",
      [](const Driver&) { return ScoreManager::Exists() ? Value(GameState::i().PlayerScore) : Value(nullptr); }},
-    {"speed", Absent},
+    {"speed", RiderSpeed},
     {"x", RiderPosition<0>},
     {"z", RiderPosition<2>},
     {"bill", Of<MedicalBillManager, &MedicalBillManager::MedicalBill>},

@@ -1,5 +1,6 @@
 #include "content/frame/PersistentRoots.h"
 
+#include "content/player/PlayerCore.h"
 #include "content/presentation/SoundManagers.h"
 #include "content/rider/Roster.h"
 #include "content/ui/Interface.h"
@@ -48,6 +49,7 @@ void SetUpCloud(CVN::Cloud& cloud) { cloud.databaseSettings = DatabaseSettings::
 void SetUpPlayerData(PlayerDataManager& manager) { manager.gameSettings = GameSettings::Shipped(); }
 
 void SetUpCharacters(CharacterManager& manager) {
+    manager.playerCorePrefab = PlayerCore();
     manager.characters = RiderRoster();
     manager.bikes = BikeRoster();
     manager.gameSettings = GameSettings::Shipped();

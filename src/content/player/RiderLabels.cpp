@@ -1,7 +1,9 @@
 #include "content/player/RiderLabels.h"
 
 #include "content/style/Flat3D.h"
+#include "content/style/Widgets.h"
 #include "game/frame/PhysicsManager.h"
+#include "game/replay/MPRespawnCountdownUI.h"
 #include "game/ui/FloatingName.h"
 #include "game/ui/FloatingText.h"
 
@@ -24,6 +26,15 @@ void BuildNameTag(Object& root) {
     // Tiny, since both the rider's root and the tag itself scale it up.
     tag.textMesh = style::AddText3D(root, "Text", kZero, {}, style::HeadingText(0.018f, anchor::kBottom));
     tag.textMesh->Owner().SetLocalScale(tag.scaleRange.min);
+}
+
+void AddRespawnCountdown(Scene& scene) {
+    Object& canvas = style::AddCanvas(scene, "Respawn Countdown");
+    auto& countdown = canvas.Add<MPRespawnCountdownUI>();
+    countdown.text = style::AddLabel(canvas, "Text", style::Around(anchor::kCenter, {0, 150}, {400, 100}), {},
+                                     style::HeadingText(72));
+    countdown.tickClip = AudioClip::Named("ui/tick");
+    countdown.rideClip = AudioClip::Named("ui/main-button");
 }
 
 }  // namespace velo

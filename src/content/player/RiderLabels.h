@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 
 namespace velo {
 
@@ -8,5 +8,8 @@ namespace velo {
 void BuildFloatingScore(Object& root);
 /// An opponent's name.
 void BuildNameTag(Object& root);
+
+/// "Get Set" and "RIDE!", above the rider who comes back from a crash.
+void AddRespawnCountdown(Scene& scene);
 
 }  // namespace velo

@@ -11,6 +11,8 @@
 #include "content/ui/Hud.h"
 #include "content/ui/Interface.h"
 #include "content/ui/PauseMenu.h"
+#include "content/player/RiderLabels.h"
+#include "content/player/Riders.h"
 #include "engine/audio/AudioSource.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PauseManager.h"
@@ -74,6 +76,8 @@ void BuildGameScene(Scene& scene) {
     AddCameras(scene);
     AddInterface(scene);
     AddHud(scene);
+    AddRiders(scene);
+    AddRespawnCountdown(scene);
     AddScoring(scene);
     AddRunFlow(scene);
 }

@@ -2,9 +2,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Quality.h"
 #include "game/frame/GameState.h"
 #include "game/frame/PhysicsManager.h"
-#include "game/frame/QualityManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/VOManager.h"
 #include "game/replay/MPRespawnCountdownUI.h"
@@ -65,7 +65,7 @@ void Player::Crash(Object* crashObject, int collisionLayer) {
     StopAudio();
     LaunchRagdoll();
     ReleaseWreck();
-    if (QualityManager::Exists() && QualityManager::i()->QualityLevel() > 0) {
+    if (Quality::Current().level > 0) {
         crashParticles_->SetActive(false);
         crashParticles_->SetPose(Owner().Position() + kUp * 2.5f, Owner().Rotation());
         crashParticles_->SetActive(true);
