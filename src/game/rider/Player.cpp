@@ -43,11 +43,6 @@ void DestroyOwnerOf(const Component* component) {
 
 }  // namespace
 
-Player::Player() {
-    Answer("AnimateDriveInTaunt", &Player::AnimateDriveInTaunt);
-    Answer("AnimateDriveInTaunt2", &Player::AnimateDriveInTaunt2);
-}
-
 void Player::OnCreate() {
     CreateLabels();
     playerSpawner_ = GetComponent<velo::PlayerSpawner>();

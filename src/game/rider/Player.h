@@ -68,8 +68,6 @@ public:
     bool isBraking = false;
     bool isBoosting = false;
 
-    Player();
-
     /// Only such a rider changes its own speed, and reports towards the player's goals.
     bool PlayerControlled() const { return playerControlled_; }
     void SetPlayerControlled(bool controlled) { playerControlled_ = controlled; }
@@ -248,8 +246,7 @@ private:
     bool StartTrick(int trick);
     void PlayTrick(int trick);
     void DriveInTaunt(int firstTrick);
-    void AnimateDriveInTaunt() { DriveInTaunt(0); }
-    void AnimateDriveInTaunt2() { DriveInTaunt(1); }
+    Routine DriveInTauntHelper(bool firstRun);
     /// The player has begun to steer, and a drive-in must no longer straighten the bike.
     bool Steered() const;
     Routine Swerve(float seconds, float strength);

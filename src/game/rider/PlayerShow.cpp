@@ -76,6 +76,11 @@ void Player::DriveInTaunt(int firstTrick) {
     VOManager::i()->Play(VOManager::Type::LevelStart, GetCharacterID());
 }
 
+Routine Player::DriveInTauntHelper(bool firstRun) {
+    co_await Seconds(Random().Float(0.4f, 0.6f));
+    DriveInTaunt(firstRun ? kWheelie : kWheelie + 1);
+}
+
 bool Player::Steered() const {
     const PlayerInput* input = GetComponent<PlayerInput>();
     return input && input->AcceptsInput() && std::abs(input->TurnValue()) > 0.05f;
@@ -90,7 +95,7 @@ Routine Player::Swerve(float seconds, float strength) {
 
 Routine Player::DriveInHelper(bool firstRun) {
     SetFlames(true, true);
-    CallAfter(firstRun ? "AnimateDriveInTaunt" : "AnimateDriveInTaunt2", Random().Float(0.4f, 0.6f));
+    StartRoutine(DriveInTauntHelper(firstRun));
     co_await Swerve(0.8f, 0.15f);
     co_await Swerve(0.6f, -0.21f);
     SetFlames(false, true);
@@ -104,7 +109,7 @@ Routine Player::DriveInHelper(bool firstRun) {
 Routine Player::DriveInHelper2() {
     SetFlames(true, true);
     co_await Swerve(0.9f, 0.15f);
-    DriveInTaunt(0);
+    DriveInTaunt(kWheelie);
     co_await Swerve(0.7f, -0.2f);
     SetFlames(false, true);
     for (float elapsed = 0; !Steered() && elapsed < 1.5f; elapsed += Time::Delta()) {
