@@ -146,13 +146,15 @@ float Autopilot::CostOf(float line, const std::vector<Obstacle>& ahead, Drift dr
         drift.Advance(drift.SteeringFor(line, Eagerness()), kTick);
     }
 
-    const auto tickAt = [lead](float seconds) { return std::clamp(FloorToInt((seconds - lead) / kTick), 0, kTicks - 2); };
+    const auto tickAt = [lead](float seconds) {
+        return std::clamp(FloorToInt((seconds - lead) / kTick), 0, kTicks - 2);
+    };
     const float comfort = mode_ == Mode::Close ? 0.7f : 2;
     const float wantedGap = kScoringGaps[static_cast<size_t>(closeCalls_) % kScoringGaps.size()];
     for (const Obstacle& obstacle : ahead) {
         if (obstacle.until < lead) continue;
-        const auto [least, most] = std::minmax_element(path.begin() + tickAt(obstacle.from),
-                                                       path.begin() + tickAt(obstacle.until) + 2);
+        const auto [least, most] =
+            std::minmax_element(path.begin() + tickAt(obstacle.from), path.begin() + tickAt(obstacle.until) + 2);
         const float gap = std::max(obstacle.left - *most, *least - obstacle.right);
         // What is far off can still be avoided by a later change of mind.
         const float urgency = 1 / std::pow(std::max(obstacle.from - lead, 0.f) + 0.3f, 2.f);

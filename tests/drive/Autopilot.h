@@ -48,7 +48,7 @@ private:
 
     Driver* driver_;
     Mode mode_;
-    float line_ = 0;       ///< The x that it is heading for.
+    float line_ = 0;        ///< The x that it is heading for.
     bool boxedIn_ = false;  ///< No line is free.
     bool braking_ = false;
     int frames_ = 0;

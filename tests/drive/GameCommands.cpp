@@ -72,10 +72,8 @@ void Ride(Driver& driver, Arguments& arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"until state", UntilState},
-    {"until riding", UntilRiding},
-    {"skip-onboarding", SkipOnboarding},
-    {"ride", Ride},
+    {"until state", UntilState},         {"until riding", UntilRiding},
+    {"skip-onboarding", SkipOnboarding}, {"ride", Ride},
     {"autopilot", Autopilot::Command},
 };
 

@@ -12,7 +12,8 @@
 namespace velo {
 namespace {
 
-/// A worn helmet is the root's child, and at this scale it is as large as a loose one. The root's other children undo it.
+/// A worn helmet is the root's child, and at this scale it is as large as a loose one. The root's other children undo
+/// it.
 constexpr float kRootScale = 6.298f;
 constexpr Vec3 kGroundOffset{0, -0.6f, 0};
 constexpr Vec3 kRiderSize{0.7f, 1.6f, 2.4f};

@@ -245,7 +245,8 @@ void Player::EndBurst() {
 }
 
 void Player::ReportProgress(std::string_view targetType, int amount, bool accumulate) const {
-    if (playerControlled_ && ChallengeManager::Exists()) ChallengeManager::i()->LogEvent(targetType, amount, accumulate);
+    if (playerControlled_ && ChallengeManager::Exists())
+        ChallengeManager::i()->LogEvent(targetType, amount, accumulate);
 }
 
 }  // namespace velo

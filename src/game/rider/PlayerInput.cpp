@@ -79,7 +79,8 @@ float PlayerInput::ReadSteeringFinger() {
 void PlayerInput::ApplyAccelerateAndBrake(Requests requests) {
     motorcycle_->isBraking = requests.brake;
     motorcycle_->isBoosting = requests.boost && BoostManager::i()->IsBoostAvailable();
-    if (Input::KeyHeld(Key::T) || PadHeld("Fire2")) Taunt(GameCamera::i()->FirstPersonCamera() ? 1 : Random().Int(0, 3));
+    if (Input::KeyHeld(Key::T) || PadHeld("Fire2"))
+        Taunt(GameCamera::i()->FirstPersonCamera() ? 1 : Random().Int(0, 3));
 }
 
 void PlayerInput::Taunt(int tauntNum) {

@@ -1,7 +1,6 @@
-#include "game/rider/PlayerInput.h"
-
 #include "engine/render/Screen.h"
 #include "game/persistence/SettingsManager.h"
+#include "game/rider/PlayerInput.h"
 #include "game/rider/PlayerManager.h"
 #include "support/RideFixture.h"
 
