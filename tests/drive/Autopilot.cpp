@@ -18,8 +18,10 @@ constexpr float kTick = 0.05f;  ///< Seconds between the points of a foreseen pa
 constexpr int kTicks = 50;
 
 constexpr float kHalfWidth = 0.35f;
+constexpr float kShoulderX = 8;
 constexpr float kOutermostLine = 12.5f;
 constexpr float kCollisionCost = 1000;
+constexpr float kTroubleCost = 60;  ///< Less than any foreseen collision costs.
 /// From an obstacle's side to the rider's middle: "Close Call!", "Very Close!" and "Perfect!".
 constexpr std::array kScoringGaps{1.7f, 1.12f, 0.82f};
 
@@ -106,24 +108,30 @@ void Autopilot::ChooseLine(const Player& rider, const Drift& drift, float lead) 
     if (mode_ == Mode::Crash) return AimAtVehicle(ahead, drift);
 
     const float present = line_;
-    float lowest = CostOf(present, ahead, drift, lead) - 0.05f;
-    const auto consider = [&](float line) {
-        const float cost = CostOf(line, ahead, drift, lead) + 0.01f * std::abs(line - present);
+    float lowest = CostOf({present, present}, ahead, drift, lead) - 0.05f;
+    const auto consider = [&](const Plan& plan) {
+        const float cost = CostOf(plan, ahead, drift, lead) + 0.01f * std::abs(plan.line - present);
         if (cost >= lowest) return;
         lowest = cost;
-        line_ = line;
+        line_ = plan.line;
     };
     if (mode_ == Mode::Close) {
         const float gap = kScoringGaps[static_cast<size_t>(closeCalls_) % kScoringGaps.size()];
         for (const Obstacle& obstacle : ahead) {
-            consider(obstacle.left - gap);
-            consider(obstacle.right + gap);
+            for (const float line : {obstacle.left - gap, obstacle.right + gap}) consider({line, line});
         }
     }
     if (lowest > 0) {
-        for (float line = -kOutermostLine; line <= kOutermostLine; line += 0.5f) consider(line);
+        for (float line = -kOutermostLine; line <= kOutermostLine; line += 0.5f) consider({line, line});
     }
-    boxedIn_ = lowest > kCollisionCost;
+    if (lowest > kTroubleCost) {
+        for (float line = -kOutermostLine; line <= kOutermostLine; line += 1) {
+            for (float later = -kOutermostLine; later <= kOutermostLine; later += 1) {
+                for (const int ticks : {6, 12, 20}) consider({line, later, ticks});
+            }
+        }
+    }
+    boxedIn_ = lowest > 3 * kTroubleCost;
 }
 
 void Autopilot::AimAtVehicle(const std::vector<Obstacle>& ahead, const Drift& drift) {
@@ -137,13 +145,14 @@ void Autopilot::AimAtVehicle(const std::vector<Obstacle>& ahead, const Drift& dr
     }
 }
 
-float Autopilot::CostOf(float line, const std::vector<Obstacle>& ahead, Drift drift, float lead) const {
+float Autopilot::CostOf(const Plan& plan, const std::vector<Obstacle>& ahead, Drift drift, float lead) const {
     std::array<float, kTicks> path;
-    float cost = 0;
-    for (float& x : path) {
+    // A shoulder has a way out on one side only.
+    float cost = std::max(std::abs(plan.laterLine) - kShoulderX, 0.f) * 2;
+    for (int tick = 0; float& x : path) {
         x = drift.x;
         if (std::abs(x) > kOutermostLine + 0.6f) cost += kCollisionCost;
-        drift.Advance(drift.SteeringFor(line, Eagerness()), kTick);
+        drift.Advance(drift.SteeringFor(tick++ < plan.ticks ? plan.line : plan.laterLine, Eagerness()), kTick);
     }
 
     const auto tickAt = [lead](float seconds) {

@@ -38,11 +38,17 @@ private:
         void Advance(float steering, float seconds);
     };
 
+    /// Heads for one line and, after so many ticks, for another.
+    struct Plan {
+        float line, laterLine;
+        int ticks = 0;
+    };
+
     float Eagerness() const { return mode_ == Mode::Keys ? 1.6f : 4.5f; }
     /// `lead` is how many seconds from now `drift` applies.
     void ChooseLine(const Player& rider, const Drift& drift, float lead);
     void AimAtVehicle(const std::vector<Obstacle>& ahead, const Drift& drift);
-    float CostOf(float line, const std::vector<Obstacle>& ahead, Drift drift, float lead) const;
+    float CostOf(const Plan& plan, const std::vector<Obstacle>& ahead, Drift drift, float lead) const;
     void RideByTilt(const Player& rider, const Drift& drift);
     void RideByKeys(const Player& rider, Drift drift);
 

@@ -26,6 +26,7 @@ protected:
         PoolManager::i()->Clear();
         RunFor(5);
         Rider().SetTransform(WithX(Position(), 0), Euler(0, Player::kStraightAhead, 0));
+        RunFor(0.1f);
     }
 
     /// Makes the run count a target type, towards a goal that is out of reach.
