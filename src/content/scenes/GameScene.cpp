@@ -2,6 +2,8 @@
 
 #include "content/frame/PersistentRoots.h"
 #include "content/highway/Highways.h"
+#include "content/player/RiderLabels.h"
+#include "content/player/Riders.h"
 #include "content/presentation/CameraRig.h"
 #include "content/presentation/CutScenes.h"
 #include "content/presentation/Photography.h"
@@ -11,8 +13,6 @@
 #include "content/ui/Hud.h"
 #include "content/ui/Interface.h"
 #include "content/ui/PauseMenu.h"
-#include "content/player/RiderLabels.h"
-#include "content/player/Riders.h"
 #include "engine/audio/AudioSource.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PauseManager.h"
