@@ -61,8 +61,8 @@ protected:
     /// Names a method as the handler of a message or delayed call. It takes nothing, a reference to a component, or the
     /// value that is sent.
     template <class T, class... Argument>
-    void Answer(std::string message, void (T::*method)(Argument...)) {
-        answers_.emplace_back(std::move(message), [this, method]([[maybe_unused]] const std::any& argument) {
+    void Answer(std::string_view message, void (T::*method)(Argument...)) {
+        answers_.emplace_back(message, [this, method]([[maybe_unused]] const std::any& argument) {
             (static_cast<T*>(this)->*method)(Unpack<Argument>(argument)...);
         });
     }

@@ -5,10 +5,6 @@
 #include "game/ui/Swiper.h"
 #include "game/ui/UIManager.h"
 
-// GCC 12 misjudges the move of a long message name in `Answer`.
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
-
 namespace velo {
 
 BackButton::BackButton() { Answer("BackButtonPressed", &BackButton::BackButtonPressed); }

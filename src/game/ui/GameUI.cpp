@@ -8,10 +8,6 @@
 #include "game/ui/SpeedometerUI.h"
 #include "game/ui/UIManager.h"
 
-// GCC 12 misjudges the move of a long message name in `Answer`.
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
-
 namespace velo {
 
 GameUI::GameUI() {

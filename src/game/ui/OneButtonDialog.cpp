@@ -2,10 +2,6 @@
 
 #include "game/ui/UIManager.h"
 
-// GCC 12 misjudges the move of a long message name in `Answer`.
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
-
 namespace velo {
 
 OneButtonDialog::OneButtonDialog() { Answer("CloseDialogEvent", &OneButtonDialog::CloseDialogEvent); }
