@@ -27,7 +27,8 @@ void AddTraffic(Scene& scene) {
     spawner.trafficSpawnDensityCurve = {{0, 0}, {0.45f, 0.1f}, {0.65f, 1}, {0.85f, 1}, {1, 0}};
     spawner.roadblockClips = AudioClip::AllNamed("traffic/roadblock");
 
-    scene.AddWith<PvPSpawnManager>("PvP Spawn Manager");
+    auto& course = scene.AddWith<PvPSpawnManager>("PvP Spawn Manager");
+    course.trafficSpawnDensityCurve = {{0, 0.5f}, {900, 0.9f}, {1600, 0.5f}, {2400, 1}, {3200, 0.5f}};
 }
 
 }  // namespace velo

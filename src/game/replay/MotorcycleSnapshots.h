@@ -20,9 +20,9 @@ struct MotorcycleSnapshots {
         for (auto& [poses] : transformSnapshots) poses.resize(std::min(length, poses.size()));
     }
 
-    // TODO(#6): record the rider into a step, and play two steps on a ghost.
-    void Snapshot(int /*recordingPosition*/, const Player&) {}
-    void LerpMotorcycleAtPlaybackPos(int /*playbackPos1*/, int /*playbackPos2*/, Player&) const {}
+    void Snapshot(int recordingPosition, const Player& rider);
+    /// Puts the ghost between two steps.
+    void LerpMotorcycleAtPlaybackPos(int playbackPos1, int playbackPos2, Player& ghost) const;
 
     std::vector<SavedMotorcycleState> snapshots;
     std::vector<TransformSnapshot> transformSnapshots;  ///< The recorder keeps one: the rider's root.

@@ -19,6 +19,7 @@ public:
     std::vector<int> starLevels{0, 100, 300, 600, 1000};
 
     const std::shared_ptr<PlayerChallengeInfo>& GetNextPlayerChallenge() const { return nextPlayerChallenge_; }
+    int CurrentChallengePlays() const { return 0; }
     void GetNewVersusPlayer(bool /*force*/) {}
 
     /// The highest rating that the skill reaches.
