@@ -7,6 +7,7 @@
 #include "content/presentation/SoundManagers.h"
 #include "content/riders/RiderModels.h"
 #include "content/scenes/GameScene.h"
+#include "content/screens/SettingsPanel.h"
 #include "content/tools/DebugScreen.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/Dialogs.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterSprites();
     RegisterGameSettings();
     RegisterDialogs();
+    RegisterSettingsDialog();
     RegisterVoices();
     RegisterEngineSounds();
     RegisterEngineShowcase();

@@ -8,6 +8,7 @@
 #include "content/presentation/CutScenes.h"
 #include "content/presentation/Photography.h"
 #include "content/riders/RiderModels.h"
+#include "content/screens/EndScreen.h"
 #include "content/traffic/Traffic.h"
 #include "content/ui/FloatingTexts.h"
 #include "content/ui/Hud.h"
@@ -74,7 +75,7 @@ void BuildGameScene(Scene& scene) {
     AddTraffic(scene);
     AddRagdollManagers(scene);
     AddCameras(scene);
-    AddInterface(scene);
+    AddEndScreen(AddInterface(scene));
     AddHud(scene);
     AddRiders(scene);
     AddRespawnCountdown(scene);

@@ -4,17 +4,14 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/frame/PauseManager.h"
+#include "game/presentation/GameCamera.h"
+#include "game/rider/Player.h"
+#include "game/scoring/ChallengeManager.h"
+#include "game/scoring/ScoreManager.h"
+#include "game/store/BoostManager.h"
 #include "game/ui/GameUI.h"
 #include "game/world/HighwayManager.h"
-#include "game/world/PoolManager.h"
-#include "game/world/SpawnManager.h"
-#include "game/world/WeatherParticleEffects.h"
 
-// GCC 12 misjudges the move of a long message name in `Answer`.
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
-
-// TODO(#4): the rest of a run: riders and cameras.
 namespace velo {
 
 GameManager::GameManager() {
@@ -27,17 +24,34 @@ GameManager::GameManager() {
     Answer("MainMenuButtonPressed", &GameManager::MainMenuButtonPressed);
 }
 
-void GameManager::OnCreate() { HighwayManager::i()->SetHighway(GameSetup::i().Environment); }
+void GameManager::OnCreate() {
+    initialPlayerPos_ = playerStartTransform->Position();
+    initialPlayerRot_ = playerStartTransform->Rotation();
+    GameState::i().GameActive = false;
+    HighwayManager::i()->SetHighway(GameSetup::i().Environment);
+}
 
-void GameManager::OnEnable() {}
+void GameManager::OnEnable() {
+    Listen(ScoreManager::scoreEvent, &GameManager::scoreEvent);
+    Listen(Player::motorcycleCrashedEvent, &GameManager::motorcycleCrashedEvent);
+    Listen(ChallengeManager::completedChallengeEvent, [this](const auto&) { completedChallengeEvent(); });
+    Listen(ChallengeManager::completedEventChallengeEvent, [this](const auto&) {
+        if (GameState::i().GameType == GameType::Event) EndGame(EndGameType::ChallengeFinished);
+    });
+    // TODO(#9): when the other player leaves, say so on the match's end screen and hide its ride-again button.
+}
 
 void GameManager::OnStart() { StartRoutine(FirstRunHelper()); }
 
 void GameManager::OnFrame() {
-    if (!GameState::i().GameActive || PauseManager::Paused()) return;
+    GameState& state = GameState::i();
+    if (!state.GameActive || PauseManager::Paused()) return;
+    // TODO(#9): in a match, show how far behind the other player is.
     if (Input::KeyHeld(Key::Escape)) PauseAndHideHud();
-    GameState::i().MinimumSpeed =
-        gameSettings->motorcycleCruisingSpeedRange.Lerp(gameTime_ / gameSettings->cruisingRampTime);
+    if (!TutorialGame()) {
+        state.MinimumSpeed =
+            gameSettings->motorcycleCruisingSpeedRange.Lerp(gameTime_ / gameSettings->cruisingRampTime);
+    }
     gameTime_ += Time::Delta();
 }
 
@@ -51,40 +65,28 @@ void GameManager::PauseAndHideHud() {
     GameUI::i()->Hide();
 }
 
-void GameManager::ResetTime() {
-    Time::SetScale(1);
-    Time::SetStep(kStepLength);
+void GameManager::scoreEvent(Player& scoringMotorcycle, float) {
+    if (&scoringMotorcycle == GameState::i().Player && !scoringMotorcycle.isBoosting)
+        BoostManager::i()->GiveSomeBoost(0.02f);
 }
 
-Routine GameManager::FirstRunHelper() {
-    co_await NextFrame();
-    NewGame(GameSetup::i().GameType, true);
+void GameManager::completedChallengeEvent() {
+    const GameState& state = GameState::i();
+    const bool firstPerson = GameCamera::i()->CameraViewType() == CameraViewType::First;
+    if (state.Player) state.Player->Taunt(firstPerson ? 1 : Random().Int(0, 3));
+    if (state.GameType == GameType::Challenge || state.GameType == GameType::ChallengeFugitive) {
+        EndGame(EndGameType::ChallengeFinished);
+    }
 }
 
-void GameManager::NewGame(GameType gt, bool firstRun) {
-    GameState& state = GameState::i();
-    state.GameType = gt;
-    gameTime_ = 0;
-    state.CurrentState = GameState::State::Playing;
-    state.Environment = GameSetup::i().Environment;
-    state.MinimumSpeed = gameSettings->motorcycleCruisingSpeedRange.min;
-    newGameEvent.Raise(gt, firstRun);
-    WeatherParticleEffects::i()->Show();
-    HighwayManager::i()->Clear();
-    HighwayManager::i()->CreateHighway(HighwaySpawnMode::Continuous);
-    HighwayManager::i()->StartSpawningHighways();
-    PoolManager::i()->FillPools(FillType::Original, gt == GameType::ChallengeFugitive, *HighwayManager::i()->Highway());
-    SpawnManager::i()->StartSpawning(firstRun ? 5 : 1);
-    state.GameActive = shouldShowBackButton_ = true;
-    GameUI::i()->Show(true);
-    startGameEvent.Raise();
-}
-
-void GameManager::EndGame(EndGameType endType) {
-    if (!std::exchange(GameState::i().GameActive, false)) return;
-    GameState::i().CurrentState = GameState::State::EndGame;
-    GameUI::i()->Hide();
-    endGameEvent.Raise(GameState::i().GameType, endType);
+void GameManager::motorcycleCrashedEvent(Player& motorcycleCrashed, int) {
+    if (!GameState::i().GameActive) return;
+    // TODO(#9): in a match, tell the other player of the local rider's crash.
+    if (MultiplayerGame() || ModeUsesNewSpawning()) {
+        motorcycleCrashed.RespawnInSeconds(1.5f);
+    } else {
+        Crash(motorcycleCrashed);
+    }
 }
 
 }  // namespace velo

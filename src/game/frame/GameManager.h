@@ -100,6 +100,7 @@ private:
     void ResetView();
     void ResetSound();
     Routine NewGameHelper(GameType gt, bool firstRun);
+    bool LoadLevel();
     void BuildCourse(bool firstRun);
     void SetUpRiders();
     Routine IntroductionHelper(bool firstRun);

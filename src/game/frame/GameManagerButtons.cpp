@@ -3,6 +3,8 @@
 #include "game/frame/PauseManager.h"
 #include "game/frame/PauseScreen.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
+#include "game/screens/SettingsDialog.h"
+#include "game/services/CVNAnalytics.h"
 #include "game/services/GameAnalytics.h"
 #include "game/ui/Fader.h"
 #include "game/ui/GameUI.h"
@@ -32,7 +34,9 @@ void GameManager::ResumeButtonPressed() {
 }
 
 void GameManager::SettingsPressed() {
-    // TODO(#5): open the settings dialog.
+    SettingsDialog::Open();
+    PauseScreen::i()->Hide();
+    CVNAnalytics::TrackEvent("Pressed Settings Button");
 }
 
 void GameManager::RestartButtonPressed() { LeaveFor("Game"); }

@@ -4,9 +4,11 @@
 #include "engine/physics/Collider.h"
 #include "game/frame/GameState.h"
 #include "game/frame/PhysicsManager.h"
+#include "game/rider/MotorcycleAnimation.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/services/AchievementManager.h"
+#include "game/world/Car.h"
 #include "platform/system/Log.h"
 
 namespace velo {
@@ -44,7 +46,10 @@ void Scorable::Score() {
         semiTruckPassCount = 0;
     }
 
-    // TODO(#4): a roadblock makes the older rig taunt.
+    const Player* rider = GameState::i().Player;
+    if (Owner().Layer() == PhysicsManager::Roadblock && rider && rider->MotorcycleAnimation()) {
+        rider->MotorcycleAnimation()->TauntNoWheelie();
+    }
     for (Collider* collider : colliders_) {
         if (collider) collider->SetEnabled(false);
     }
@@ -52,9 +57,10 @@ void Scorable::Score() {
 
 void Scorable::ReportKind() const {
     const std::string name = ToLower(Owner().Name());
+    const Car* car = GetComponent<Car>();
     if (Owner().Layer() == PhysicsManager::Hazard) Report("CLOSE_CALLS_CONSTRUCTION");
     Report("CLOSE_CALLS");
-    // TODO(#4): stalled cars.
+    if (car && car->ParkedOnShoulder()) Report("CLOSE_CALLS_STALLED_CAR");
     if (Contains(name, "bus")) Report("CLOSE_CALLS_BUS");
     if (Contains(name, "concrete mixer") || Contains(name, "car trailer")) Report("CLOSE_CALLS_HEAVY_EQUIPMENT_TRUCK");
     if (Contains(name, "van")) Report("CLOSE_CALLS_VAN");

@@ -7,6 +7,9 @@
 namespace velo::GameAnalytics {
 
 inline void NewGameEvent(GameType, bool /*isReplay*/) {}
+inline void ReplayGameEvent(GameType) {}
+inline void SharePhotoEvent() {}
+inline void LeaveSettingsEvent() {}
 inline void LeaveGameEvent(GameType) {}
 inline void MainMenuAfterGameEvent(GameType) {}
 inline void RedeemOptionalMapInfiniteBoosts() {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/screens/EndGameLeaderboard.h"
+#include "game/screens/EndGamePvP.h"
+#include "game/screens/EndGameScore.h"
+
+// The body of the end screen.
+namespace velo {
+
+EndGameScore& AddScorePanel(Object& screen);
+EndGameLeaderboard& AddLeaderboardPanel(Object& screen);
+EndGamePvP& AddVersusPanel(Object& screen);
+
+}  // namespace velo

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velo {
+
+void RegisterSettingsDialog();
+
+}  // namespace velo

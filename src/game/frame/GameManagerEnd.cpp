@@ -1,0 +1,91 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameState.h"
+#include "game/frame/TutorialState.h"
+#include "game/persistence/PlayerDataManager.h"
+#include "game/presentation/CameraSway.h"
+#include "game/presentation/CameraUtilities.h"
+#include "game/presentation/EndGameCamera.h"
+#include "game/presentation/EndGamePlayable.h"
+#include "game/presentation/GameCamera.h"
+#include "game/presentation/MusicManager.h"
+#include "game/replay/SavedLevelManager.h"
+#include "game/rider/Player.h"
+#include "game/rider/PlayerInput.h"
+#include "game/rider/PlayerManager.h"
+#include "game/scoring/ChallengeManager.h"
+#include "game/screens/EndGameScreen.h"
+#include "game/services/CVNAnalytics.h"
+#include "game/services/ScreenshotManager.h"
+#include "game/ui/GameUI.h"
+#include "game/world/PoolManager.h"
+
+namespace velo {
+namespace {
+
+void KeepWinningGhost() {
+    const GameState& state = GameState::i();
+    if (state.GameType == GameType::ChallengeScore && ChallengeManager::i()->DidCompleteMainChallenge() &&
+        SavedLevelManager::i()->HasRecording() && TutorialState::i().IsCompleted()) {
+        SavedLevelManager::i()->SaveRecording(true, state.PlayerScore, std::to_string(state.Environment));
+    }
+}
+
+}  // namespace
+
+void GameManager::EndGame(EndGameType endType) {
+    GameState& state = GameState::i();
+    if (!std::exchange(state.GameActive, false)) return;
+    state.CurrentState = GameState::State::EndGame;
+    PlayerManager::i()->PlayerInput()->SetAcceptsInput(false);
+    state.Player->StopTurningImmediately();
+    if (SavedLevelManager::i()->IsRecording()) SavedLevelManager::i()->StopRecording();
+    SavedLevelManager::i()->End();
+    // TODO(#9): end the match, and hide the other player's distance.
+    StopAllRoutines();
+
+    ResetTime();
+    Quality::Current().shadowDistance = kCloseShadowDistance;
+    GameCamera::i()->CameraSway()->Stop();
+    GameCamera::i()->mainCamera->fieldOfView = CameraUtilities::defaultFOV;
+    EndGameCamera::i()->Hide();
+    GameUI::i()->Hide();
+    highwayAmbientObj->volume = 1;
+    endGameEvent.Raise(state.GameType, endType);
+
+    using enum EndGameType;
+    if (endType == CourseFinished || endType == TutorialFinished || endType == ChallengeFinished)
+        state.Player->SlideAndStop();
+    StartRoutine("EndGameHelper", EndGameHelper());
+}
+
+Routine GameManager::ClosingSceneHelper() {
+    const GameState& state = GameState::i();
+    // TODO(#9): a match slides to a stop and fades out.
+    const bool hasTarget = state.GameType == GameType::Challenge || state.GameType == GameType::ChallengeFugitive;
+    if (!hasTarget && !ModeUsesNewSpawning()) co_return;
+
+    if (PvPGame()) PoolManager::i()->Clear();
+    if (!hasTarget || state.Player->IsAlive()) co_await EndGamePlayerChallengePlayable::i()->Play(*state.Player);
+    state.Player->StopAudio();
+    if (state.Opponent) state.Opponent->StopAudio();
+}
+
+Routine GameManager::EndGameHelper() {
+    co_await ClosingSceneHelper();
+    PlayerDataManager::i()->SavePlayer(true);
+    CVNAnalytics::TrackScreen("End");
+    ScreenshotManager::i()->ProcessScreenshots();
+    KeepWinningGhost();
+    // TODO(#6): show the versus scene after a run against a ghost.
+    // TODO(#9): show a match's result, and count it towards the player's skill.
+    if (MusicManager::i()->PlayMusic()) MusicManager::i()->StopMusic();
+    // TODO(#7): during the onboarding, advance it and open the map in place of the end screen.
+    // TODO(#8): show an interstitial and, when it is due, the review prompt.
+    EndGameScreen::i()->Show(GameState::i().GameType);
+    PlayerDataManager::i()->CheckForChallengeUpdates(false);
+}
+
+}  // namespace velo

@@ -1,0 +1,244 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameSetup.h"
+#include "game/frame/GameState.h"
+#include "game/frame/PauseManager.h"
+#include "game/frame/PauseScreen.h"
+#include "game/frame/QualityManager.h"
+#include "game/map/WorldMapManager.h"
+#include "game/persistence/PlayerDataManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/CameraSway.h"
+#include "game/presentation/CameraUtilities.h"
+#include "game/presentation/CameraViewMasks.h"
+#include "game/presentation/DriveInPlayable.h"
+#include "game/presentation/GameCamera.h"
+#include "game/presentation/MusicManager.h"
+#include "game/presentation/StartGamePlayable.h"
+#include "game/presentation/Vignette.h"
+#include "game/replay/PlayerChallengeInfoManager.h"
+#include "game/replay/SavedLevel.h"
+#include "game/replay/SavedLevelManager.h"
+#include "game/replay/ZipArchiveExtensions.h"
+#include "game/rider/BloodManager.h"
+#include "game/rider/Player.h"
+#include "game/rider/PlayerInput.h"
+#include "game/rider/PlayerManager.h"
+#include "game/scoring/ChallengeInfo.h"
+#include "game/scoring/ChallengeManager.h"
+#include "game/services/GameAnalytics.h"
+#include "game/services/ScreenshotManager.h"
+#include "game/ui/Fader.h"
+#include "game/ui/GameUI.h"
+#include "game/world/HighwayManager.h"
+#include "game/world/PoolManager.h"
+#include "game/world/PvPSpawnManager.h"
+#include "game/world/SpawnManager.h"
+#include "game/world/WeatherParticleEffects.h"
+#include "platform/system/Folders.h"
+
+namespace velo {
+namespace {
+
+bool RidesALevel() { return GameManager::PvPGame() || GameState::i().GameType == GameType::Event; }
+
+void HandOverGoals() {
+    const GameSetup& setup = GameSetup::i();
+    ChallengeManager& challenges = *ChallengeManager::i();
+    challenges.SetChallenge(setup.challenge);
+    challenges.SetChallengePath(setup.challengePath);
+    challenges.SetMultiRunChallenge(setup.multiRunChallenge);
+    challenges.SetPlayerChallenge(setup.playerChallenge);
+    challenges.SetEventChallenge(setup.eventChallenge);
+}
+
+}  // namespace
+
+Routine GameManager::FirstRunHelper() {
+    Fader::i()->Set(1);
+    co_await NextFrame();
+    NewGame(GameSetup::i().GameType, true);
+}
+
+void GameManager::NewGame(GameType gt, bool firstRun) {
+    GameState& state = GameState::i();
+    if (state.CurrentState == GameState::State::Playing || state.GameActive) return;
+    state.GameType = gt;
+    state.CurrentState = GameState::State::Playing;
+    state.Environment = GameSetup::i().Environment;
+    state.MinimumSpeed =
+        TutorialGame() ? gameSettings->tutorialMotorcycleSpeed : gameSettings->motorcycleCruisingSpeedRange.min;
+    gameTime_ = 0;
+    shouldShowBackButton_ = scoresSettled_ = false;
+
+    // What is left of the last run's end must not act on this one.
+    StopAllRoutines();
+    ResetTime();
+    PauseManager::i()->Reset();
+    PauseScreen::i()->Hide();
+    ResetView();
+    // TODO(#8): cache an interstitial.
+    if (SingleplayerGame()) ScreenshotManager::i()->Reset();
+    if (PlayerSave& save = PlayerDataManager::i()->GetPlayer(); TutorialGame() && save.Boosts() < 0.99f)
+        save.SetBoosts(3);
+
+    // Before the event, on which the goals' saved progress is read.
+    HandOverGoals();
+    newGameEvent.Raise(gt, firstRun);
+    GameAnalytics::NewGameEvent(gt, !firstRun);
+
+    ResetSound();
+    GameUI::i()->gameType = gt;
+    BloodManager::i()->ClearBlood();
+    StartRoutine("NewGameHelper", NewGameHelper(gt, firstRun));
+    // TODO(#9): in a match, set the packet handler's flag and the riders' speed, and hide the last match's results.
+    if (MultiplayerGame()) shouldShowBackButton_ = true;
+}
+
+void GameManager::ResetTime() {
+    Time::SetScale(1);
+    Time::SetStep(kStepLength);
+}
+
+void GameManager::ResetView() {
+    GameCamera& rig = *GameCamera::i();
+    CameraViewMasks::i()->SetMask(CameraViewMasks::i()->defaultMask);
+    rig.mainCamera->fieldOfView = CameraUtilities::defaultFOV;
+    rig.mainCamera->nearClip = 0.1f;
+    rig.mainCamera->farClip = 5000;
+    rig.mainCamera->clearMode = ClearMode::Sky;
+    rig.CameraSway()->maxAngleOffset = 1;
+    rig.SetCameraState(CameraState::Active);
+    rig.SetUpdateFixed(false);
+
+    Quality::Current().shadowDistance = QualityManager::HighQuality() ? 160 : kCloseShadowDistance;
+    Fader::i()->Set(1);
+    Vignette::i()->Reset();
+    Vignette::i()->Hide(true);
+    BrakeVignette::i()->Hide(true);
+    WeatherParticleEffects::i()->Show();
+}
+
+void GameManager::ResetSound() {
+    MusicManager::i()->PlayGameMusic();
+    highwayAmbientObj->volume = 0.6f;
+    highwayAmbientObj->Play();
+}
+
+Routine GameManager::NewGameHelper(GameType gt, bool firstRun) {
+    // TODO(#9): in a match, tell the other player that we are here, and wait up to a second for them.
+    PoolManager::i()->Clear();
+    if (!LoadLevel()) co_return JumpToWorldMap();
+    BuildCourse(firstRun);
+    SetUpRiders();
+    co_await IntroductionHelper(firstRun);
+    // TODO(#9): in a match, begin it and wait for its start time.
+    // TODO(#6): in the tutorial, offer the choice of controls and show the lessons in place of the HUD.
+    GameUI::i()->Show(true);
+
+    GameCamera::i()->TransitionView(GameCamera::i()->MotorcycleCameraView()->Type(), 1.75f);
+    while (GameCamera::i()->IsTransitioning()) co_await NextFrame();
+    HandOverControl();
+
+    co_await Seconds(Random().Float(1, 1.5f));
+    if (gt == GameType::ChallengeFugitive) AudioManager::i()->PlayClip(Random().Pick(fugitiveStartClips), 1, 1);
+}
+
+bool GameManager::LoadLevel() {
+    GameSetup& setup = GameSetup::i();
+    if (setup.LevelFilePath.empty() && setup.challenge && !setup.challenge->levelName.empty()) {
+        setup.LevelFilePath = Folders::Assets() / "Player Challenge Levels" / (setup.challenge->levelName + ".zkr");
+    }
+    if (setup.LevelFilePath.empty() && PvPGame()) {
+        // TODO(#8): first wait for the download, behind its status, and check that it is this opponent's ghost.
+        if (!ZipArchiveExtensions::ExtractOnly(SavedLevelManager::MatchArchive(), SavedLevelManager::MatchFile())) {
+            PlayerChallengeInfoManager::i()->PlayerChallengeIsDirty = true;
+            WorldMapManager::i()->FinishPlayerChallenge(setup.playerChallenge, false);
+            return false;
+        }
+        setup.LevelFilePath = SavedLevelManager::MatchFile();
+    }
+    if (setup.LevelFilePath.empty()) return !RidesALevel();
+    if (!SavedLevelManager::i()->LoadRecording(setup.LevelFilePath)) return false;
+    GameState::i().Environment = setup.Environment =
+        SavedLevelManager::i()->GetLoadedReplay()->GetHighway()->highwayNum;
+    return true;
+}
+
+void GameManager::BuildCourse(bool firstRun) {
+    const GameState& state = GameState::i();
+    const bool fromLevel = RidesALevel();
+    const FillType fill = fromLevel               ? FillType::FromReplay
+                          : ModeUsesNewSpawning() ? FillType::Updated
+                                                  : FillType::Original;
+
+    HighwayManager& highways = *HighwayManager::i();
+    highways.Clear();
+    // A run begun from the map inside this scene may be on another highway than the last.
+    if (highways.CurrentHighwayID() != GameSetup::i().Environment) highways.SetHighway(GameSetup::i().Environment);
+    if (state.GameType == GameType::ChallengeScore) SavedLevelManager::i()->Record();
+    highways.CreateHighway(fromLevel ? HighwaySpawnMode::FromLevel : HighwaySpawnMode::Continuous);
+    PoolManager::i()->FillPools(fill, state.GameType == GameType::ChallengeFugitive, *highways.Highway());
+    highways.StartSpawningHighways();
+
+    // TODO(#9): a match's guest takes its traffic from the host.
+    if (!ModeUsesNewSpawning()) return SpawnManager::i()->StartSpawning(firstRun ? 5 : 1);
+    using enum PvPSpawnManager::SpawnMode;
+    const bool tutorial = TutorialGame();
+    PvPSpawnManager::i()->SetSpawningMasks(!tutorial, true, !tutorial);
+    PvPSpawnManager::i()->StartSpawningObstacles(initialPlayerPos_,
+                                                 tutorial    ? Continuous
+                                                 : fromLevel ? FromGhost
+                                                             : GenerateFixedLength,
+                                                 tutorial ? 0 : 1);
+}
+
+void GameManager::SetUpRiders() {
+    PlayerManager::i()->Clear();
+    PlayerManager::i()->SetupPlayers(GameState::i().GameType, initialPlayerPos_, initialPlayerRot_);
+    Player& rider = *GameState::i().Player;
+    rider.SetCanCrash(false);
+    if (SavedLevelManager::i()->IsRecording()) SavedLevelManager::i()->RecordPlayer("", "");
+    GameCamera::i()->SetPlayer(&rider);
+    GameCamera::i()->CameraSway()->Begin();
+    Fader::i()->FadeFromBlack(2);
+}
+
+Routine GameManager::IntroductionHelper(bool firstRun) {
+    const Ref<Player> rider = GameState::i().Player;
+    if (PvPGame()) {
+        // TODO(#6): show the opponent's banner.
+        rider->SetKinematic(true);
+        rider->SetVisibility(false);
+        co_await DriveInPlayable::i()->Play(*GameState::i().Opponent);
+        rider->SetKinematic(false);
+        rider->SetVisibility(true);
+        SavedLevelManager::i()->Playback();
+    }
+    PvPSpawnManager::i()->SetUpdating(true);
+    if (firstRun && !ModeUsesNewSpawning()) {
+        rider->SetCanScore(false);
+        co_await StartGamePlayable::i()->Play(*rider, true);
+        co_return;
+    }
+    PlayerManager::i()->DriveIn(*rider);
+    if (MultiplayerGame()) PlayerManager::i()->DriveInOpponent();
+    GameCamera::i()->SetView(GameCamera::i()->CameraViewForType(CameraViewType::IntroAnimated));
+    while (GameCamera::i()->IsAnimating()) co_await NextFrame();
+}
+
+void GameManager::HandOverControl() {
+    GameState& state = GameState::i();
+    // TODO(#9): in a match, hide the other player's name.
+    shouldShowBackButton_ = true;
+    GameCamera::i()->SetMotorcycleView();
+    PlayerManager::i()->PlayerInput()->SetAcceptsInput(true);
+    state.Player->SetCanScore(true);
+    state.Player->SetCanCrash(true);
+    state.GameActive = true;
+    startGameEvent.Raise();
+}
+
+}  // namespace velo

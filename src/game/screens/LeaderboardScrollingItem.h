@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Strings.h"
+#include "engine/ui/CanvasImage.h"
+#include "engine/ui/Label.h"
+#include "game/frame/Script.h"
+
+namespace velo {
+
+/// One row of the end screen's leaderboard.
+class LeaderboardScrollingItem : public Script {
+public:
+    Ref<Label> numberText, nameText, scoreText;
+    Ref<CanvasImage> backgroundImage;
+    Color background, altBackground;  ///< The second marks the run that has just ended.
+
+    void Show(int num, std::string_view name, int64_t score) {
+        Owner().SetActive(true);
+        numberText->SetText(std::to_string(num));
+        nameText->SetText(name);
+        scoreText->SetText(FormatNumber(static_cast<double>(score)));
+    }
+    void SetBackground(bool regular) { backgroundImage->color = regular ? background : altBackground; }
+    void Hide() {
+        SetBackground(true);
+        Owner().SetActive(false);
+    }
+    bool IsVisible() const { return Owner().ActiveSelf(); }
+};
+
+}  // namespace velo

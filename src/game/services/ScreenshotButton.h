@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/frame/Script.h"
+#include "game/presentation/AudioCrumb.h"
+
+namespace velo {
+
+/// The end screen's photo, which grows to fill the screen when it is tapped and shrinks when it is tapped again.
+class ScreenshotButton : public Script {
+public:
+    Ref<Object> enlargeTransform;  ///< Where it goes.
+    float enlargeScale = 6;
+    AudioCrumb viewCrumb;
+
+    void ScreenshotPressed();
+
+private:
+    void OnDisable() override;
+
+    Routine MoveHelper();
+    /// 0 at rest, and 1 when enlarged.
+    void Place(float amount);
+
+    Vec3 startPosition_, startScale_;
+    Quat startRotation_;
+    RoutineHandle move_;
+    bool enlarged_ = false;
+};
+
+}  // namespace velo
