@@ -196,7 +196,8 @@ void RegisterBikeModels() {
         BikeInfo& record = **std::ranges::find(BikeRoster(), d.key, &BikeInfo::name);
         record.prefabName = d.key;
         record.glassMaterial = MakeMaterial("Lamp", Rgb(0xFFF4D0));
-        record.cameraPathCenterPos = {0, d.grip.y + 0.36f, d.grip.z + 0.6f};
+        record.cameraPathCenterPos = {0, d.grip.y + 0.36f, d.grip.z + 0.75f};
+        record.cameraPathCenterRot = {8, 0, 0};
         record.cameraPathSidesOffset = {0.08f, 0, 0};
 
         Resources::Register<BikeAssets>(d.key, [&d] { return MakeAssets(d); });

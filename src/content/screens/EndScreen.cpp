@@ -101,7 +101,7 @@ void AddEndScreen(Object& safeArea) {
     screen.backgroundImg = AddImage(root, "Background", Filling(), {}, kInk.WithAlpha(0.5f));
     screen.headerGroup = AddHeader(root);
     AddCategories(screen);
-    screen.scoreGroup = AddScorePanel(root);
+    screen.scoreGroup = AddScoreResults(root);
     screen.leaderboardGroup2 = AddLeaderboardPanel(root);
     screen.pvpGroup2 = AddVersusPanel(root);
     AddBottomRows(screen);

@@ -50,7 +50,7 @@ VersusSide AddVersusSide(Object& root, const char* name, float x) {
 
 }  // namespace
 
-EndGameScore& AddScorePanel(Object& screen) {
+EndGameScore& AddScoreResults(Object& screen) {
     Object& root = AddRect(screen, "Score", Around(anchor::kCenter, {-238, kBodyY}, {420, kBodyHeight}));
     Object& panel = AddPanel(root, "Panel", Filling());
     auto& score = root.Add<EndGameScore>();

@@ -7,7 +7,7 @@
 // The body of the end screen.
 namespace velo {
 
-EndGameScore& AddScorePanel(Object& screen);
+EndGameScore& AddScoreResults(Object& screen);
 EndGameLeaderboard& AddLeaderboardPanel(Object& screen);
 EndGamePvP& AddVersusPanel(Object& screen);
 

@@ -45,7 +45,7 @@ TEST_F(SoundTest, AnOverflowingPoolStillPlaysAndThenShrinksBack) {
 TEST_F(SoundTest, AFadeOutTakesRealTimeAndNewMusicCallsItOff) {
     MusicManager& music = *MusicManager::i();
     const AudioSource& source = *music.GetComponent<AudioSource>();
-    music.PlayGameMusic();
+    RunFor(0.1f);  // The run starts its music.
     music.FadeOutMusic(1);
     RunFor(0.5f);
     EXPECT_NEAR(source.volume, 0.5f, 0.05f);

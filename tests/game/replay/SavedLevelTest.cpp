@@ -5,7 +5,6 @@
 #include "engine/core/Strings.h"
 #include "game/replay/SavedLevel.h"
 #include "game/replay/ZipArchiveExtensions.h"
-#include "game/rider/Player.h"
 #include "platform/formats/NrbfReader.h"
 #include "platform/formats/NrbfWriter.h"
 #include "platform/formats/Zip.h"
@@ -95,11 +94,9 @@ TEST_F(LevelFile, WritesTheSameClassesAndValuesAsThatSerializer) {
 }
 
 TEST_F(LevelFile, AGhostKeepsTheStepsThatWereRecordedAndHadRoomFor) {
-    const Player& rider = NewObject("Rider").Add<Player>();
     for (const auto& [steps, stored] : {std::pair(30, 30), std::pair(8000, 7500)}) {
         SavedLevel ghost = Course(LevelType::GhostReplay);
         ghost.SetConfig("Hellcat:,NoHelmet", "Hog");
-        ghost.SnapshotPlayer(steps - 1, rider);
         Written(ghost, steps);
         ASSERT_TRUE(loaded.LoadFromFile(file));
         EXPECT_EQ(loaded.RecordingLength(), steps);

@@ -162,7 +162,7 @@ TEST_F(PlayerTest, AHeldTauntKeyCountsEachTrickOnceAndAnUnknownTrickIsIgnored) {
 
 TEST_F(PlayerTest, TheEngineClimbsThroughFourGearsEvenAfterBeingStoppedInMidChange) {
     RideAlone();
-    Rider().SetKinematic(true);
+    Rider().SetEnabled(false);  // Or it tells the engine its own speed.
     MotorcycleEngine& engine = *Rider().bike->Engine();
     engine.Entrance();
     engine.Stop();

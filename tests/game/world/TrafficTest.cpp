@@ -111,14 +111,24 @@ TEST_F(TrafficTest, AParkedCarStandsWithItsHazardLightsOn) {
 
 TEST_F(TrafficTest, AGhostCarSignalsWhenTheCourseClockPassesItsSeed) {
     Car& car = *Pools().GetCarWithIndex(1);
-    car.ShowGhost({.currentLane = 7});
+    SimulatedCar record{SerCar{}};
+    record.currentLane = 7;
+    car.ShowGhost(record);
     EXPECT_FALSE(car.IsAlive());
 
-    car.ShowGhost({.signalSeed = 2.5f, .secondsUntilLaneChange = 9, .currentLane = 2, .currentPosition = {0, 0, 200}});
+    record.signalSeed = 2.5f;
+    record.secondsUntilLaneChange = 9;
+    record.currentLane = 2;
+    record.currentPosition = {0, 0, 200};
+    car.ShowGhost(record);
+    PvPSpawnManager& course = *PvPSpawnManager::i();
+    GameState::i().GameType = GameType::ChallengeScore;
+    course.SetSpawningMasks(false, false, true);
+    course.StartSpawningObstacles(kZero, PvPSpawnManager::SpawnMode::GenerateFixedLength, 1);
+    course.SetUpdating(true);
     for (const auto& [clock, state] :
          {std::pair{3.f, State::Driving}, {7.4f, State::Driving}, {7.6f, State::Signaling}}) {
-        PvPSpawnManager::i()->spawningTime = clock;
-        RunFor(0.1f);
+        RunFor(clock - course.SpawningTime());
         EXPECT_EQ(car.State(), state) << clock;
     }
 }
