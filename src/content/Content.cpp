@@ -7,6 +7,7 @@
 #include "content/presentation/SoundManagers.h"
 #include "content/riders/RiderModels.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/TitleScene.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/tools/DebugScreen.h"
 #include "content/traffic/Vehicles.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterRiderShowcase();
     RegisterTrafficShowcase();
     RegisterGameScene();
+    RegisterTitleScene();
     RegisterPhysicsShowcase();
     RegisterStyleSheet();
     RegisterDebugScene();

@@ -10,12 +10,14 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/frame/TutorialState.h"
+#include "game/presentation/GameCamera.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeInfoManager.h"
 #include "game/scoring/MedicalBillManager.h"
 #include "game/scoring/RewardInfoManager.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/scoring/StoreInfoManager.h"
+#include "game/screens/MenuText.h"
 #include "game/store/CurrencyManager.h"
 #include "game/ui/UIButton.h"
 #include "game/world/HighwayManager.h"
@@ -125,6 +127,10 @@ std::vector<TapTarget> AllTapTargets() {
         const bool onScreen = Rect{{}, Screen::Size()}.Contains(pixel);
         if (onScreen && UIButton::ObjectAt(*camera, pixel, object.Layer()) == &object)
             targets.push_back({&object, pixel});
+    }
+    for (const MenuText* item : World::Current().FindAll<MenuText>()) {
+        const Vec2 pixel = GameCamera::i()->MainCamera()->WorldToScreenPoint(item->Owner().Position());
+        if (MenuText::At(pixel) == item) targets.push_back({&item->Owner(), pixel});
     }
     return targets;
 }

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/GameCommands.h"
 #include "engine/render/Screen.h"
+#include "game/screens/MenuText.h"
 
 namespace velo::drive {
 namespace {
@@ -12,6 +13,13 @@ constexpr std::array kKeys{Key::Left, Key::Right, Key::Up, Key::Down,  Key::A,  
                            Key::W,    Key::S,     Key::T,  Key::Space, Key::Return, Key::Backspace};
 
 Vec2 Anywhere(RandomSequence& random) { return Vec2{random.Value(), random.Value()} * Screen::Size(); }
+
+/// Takes the title's "Quit" out of the monkey's reach, by giving it another action.
+void DisarmQuit() {
+    for (MenuText* item : World::Current().FindAll<MenuText>()) {
+        if (item->buttonType == ButtonType::Quit) item->buttonType = ButtonType::MoreGames;
+    }
+}
 
 void TapATarget(Driver& driver) {
     const std::vector<TapTarget> targets = AllTapTargets();
@@ -44,6 +52,7 @@ constexpr std::array kActions{TapATarget, TapATarget, TapAnywhere, Drag, HoldKey
 
 void RunMonkey(Driver& driver, float seconds) {
     for (const double end = driver.Seconds() + seconds; driver.Seconds() < end;) {
+        DisarmQuit();
         driver.random.Pick(kActions)(driver);
         driver.Wait(driver.random.Float(0, 0.25f));
     }

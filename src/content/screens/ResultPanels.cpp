@@ -13,18 +13,6 @@ using namespace style;
 constexpr float kBodyY = 22;
 constexpr float kBodyHeight = 350;
 
-void BuildLeaderboardRow(Object& root) {
-    SetPlace(root, Sized({400, 38}));
-    auto& row = root.Add<LeaderboardScrollingItem>();
-    row.background = kRaised;
-    row.altBackground = kAccent;
-    row.backgroundImage = AddImage(root, "Background", Filling(), "ui/plate", kRaised);
-    row.numberText = AddLabel(root, "Rank", At(anchor::kLeft, {14, 0}, {32, 34}), {}, NumberText(24), kGold);
-    row.nameText = AddLabel(root, "Name", At(anchor::kLeft, {56, 0}, {210, 32}), {}, BodyText(24, anchor::kLeft));
-    row.scoreText =
-        AddLabel(root, "Score", At(anchor::kRight, {-20, 0}, {110, 34}), {}, NumberText(24, anchor::kRight));
-}
-
 Button& AddTab(Object& panel, const char* name, std::string_view caption, float x) {
     CanvasImage& face = AddImage(panel, name, At(anchor::kTop, {x, -18}, {190, 42}), "ui/plate", kRaised.Shaded(1.5f));
     AddLabel(face.Owner(), "Text", Filling({16, 2}), caption, NumberText(24));
@@ -49,6 +37,18 @@ VersusSide AddVersusSide(Object& root, const char* name, float x) {
 }
 
 }  // namespace
+
+void BuildLeaderboardRow(Object& root) {
+    SetPlace(root, Sized({400, 38}));
+    auto& row = root.Add<LeaderboardScrollingItem>();
+    row.background = kRaised;
+    row.altBackground = kAccent;
+    row.backgroundImage = AddImage(root, "Background", Filling(), "ui/plate", kRaised);
+    row.numberText = AddLabel(root, "Rank", At(anchor::kLeft, {14, 0}, {32, 34}), {}, NumberText(24), kGold);
+    row.nameText = AddLabel(root, "Name", At(anchor::kLeft, {56, 0}, {210, 32}), {}, BodyText(24, anchor::kLeft));
+    row.scoreText =
+        AddLabel(root, "Score", At(anchor::kRight, {-20, 0}, {110, 34}), {}, NumberText(24, anchor::kRight));
+}
 
 EndGameScore& AddScoreResults(Object& screen) {
     Object& root = AddRect(screen, "Score", Around(anchor::kCenter, {-238, kBodyY}, {420, kBodyHeight}));

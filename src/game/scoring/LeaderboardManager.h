@@ -12,6 +12,7 @@ class LeaderboardManager : public SingletonScript<LeaderboardManager> {
 public:
     // TODO(#8): submit the score; load and show the boards.
     void ReportScore(int64_t /*score*/, std::string_view /*board*/) {}
+    void ShowLeaderboard();
 };
 
 }  // namespace velo

@@ -1,6 +1,7 @@
 #include "game/ui/BackButton.h"
 
 #include "game/frame/GameManager.h"
+#include "game/screens/TitleManager.h"
 #include "game/ui/Fader.h"
 #include "game/ui/Swiper.h"
 #include "game/ui/UIManager.h"
@@ -16,8 +17,9 @@ void BackButton::SetShown(bool shown) {
 
 void BackButton::BackButtonPressed() {
     UIManager::Play(&UIManager::backClip);
-    // TODO(#5): in the title scene, close the map or the maker's panel if one is up, and otherwise
-    // `TitleManager::Back`.
+    // TODO(#7): in the title scene, close the map instead if it is up, then `PlayAudio` and `ShowMainMenu`.
+    // TODO(#8): likewise the maker's panel.
+    if (TitleManager::Exists()) return TitleManager::i()->Back();
     if (GameManager::Exists() && !RoutineRunning("GoToMainMenuHelper")) {
         StartRoutine("GoToMainMenuHelper", GoToMainMenuHelper());
     }

@@ -1,0 +1,75 @@
+#include "content/scenes/TitleScene.h"
+
+#include "content/frame/PersistentRoots.h"
+#include "content/highway/Highways.h"
+#include "content/player/Riders.h"
+#include "content/presentation/CameraRig.h"
+#include "content/riders/RiderModels.h"
+#include "content/title/ChasingTruck.h"
+#include "content/title/TitleDialogs.h"
+#include "content/title/TitleMenu.h"
+#include "content/ui/Interface.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "game/presentation/CameraSway.h"
+#include "game/screens/TitleManager.h"
+#include "game/screens/TitleTruck.h"
+
+namespace velo {
+namespace {
+
+/// Far enough along the first segment for the camera, which looks back, not to see where the road begins.
+constexpr Vec3 kRiderPlace{-7, 0, 400};
+constexpr Vec3 kTruckPlace{-3, 0, kRiderPlace.z - 11.5f};
+
+/// `position` and `target` are from the rider.
+Object& AddPose(Scene& scene, std::string name, Vec3 position, Vec3 target) {
+    Object& pose = scene.Add(std::move(name), kRiderPlace + position);
+    pose.SetLocalRotation(LookRotation(target - position));
+    return pose;
+}
+
+void AddCameraWork(Scene& scene, TitleManager& title) {
+    Object& eye = AddCameraRig(scene).camera.Owner();
+    title.cameraTransform = eye.Root();
+    title.cameraSway = eye.Get<CameraSway>();
+    title.startTransform = AddPose(scene, "Start Pose", {1.6f, 0.6f, 6}, {0.8f, 1.7f, 0});
+    title.mainTransform = AddPose(scene, "Main Pose", {-2.7f, 1.05f, 4.7f}, {1.3f, 1.5f, 1.8f});
+}
+
+void AddSounds(TitleManager& title) {
+    title.showCrumb = {AudioClip::Named("ui/tick"), 0.7f};
+    title.wooshCrumb = {AudioClip::Named("run/woosh"), 0.6f};
+    title.hornCrumb = {AudioClip::Named("traffic/horn-big"), 0.4f};
+    auto& wind = title.Owner().Add<AudioSource>();
+    wind.SetClip(AudioClip::Named("run/ambience"));
+    wind.loop = wind.playOnEnable = true;
+    wind.volume = 0.35f;
+    title.menuSourceLoop = wind;
+}
+
+void BuildTitleScene(Scene& scene) {
+    AddPersistentRoots(scene);
+    AddHighwaySetting(scene);
+    AddRiders(scene);
+    AddRagdollManagers(scene);
+    Object& panel = AddInterface(scene);
+    AddBackButton(scene);
+
+    auto& title = scene.AddWith<TitleManager>("Title Manager");
+    title.motorcycleTransform = AddPose(scene, "Rider Pose", {}, -kForward);
+    title.titleTruck = AddChasingTruck(scene, kTruckPlace);
+    AddCameraWork(scene, title);
+    AddSounds(title);
+    AddTitleMenu(title, panel);
+    AddTitleWidgets(scene);
+}
+
+}  // namespace
+
+void RegisterTitleScene() {
+    RegisterTitleDialogs();
+    RegisterScene("Title", BuildTitleScene);
+}
+
+}  // namespace velo

@@ -1,0 +1,82 @@
+#include "content/title/TitleMenu.h"
+
+#include "content/style/Flat3D.h"
+#include "content/style/Widgets.h"
+#include "content/ui/Interface.h"
+#include "engine/physics/Collider.h"
+#include "game/frame/PhysicsManager.h"
+#include "game/presentation/CameraUtilities.h"
+#include "game/screens/MenuText.h"
+#include "game/screens/TitleManager.h"
+#include "game/screens/TitleWidgets.h"
+
+namespace velo {
+namespace {
+
+using namespace style;
+
+constexpr float kMenuDistance = 1.6f;  ///< From the camera: nearer than the rider ever drifts.
+
+struct Item {
+    const char* name;
+    ButtonType action;
+    std::string_view caption, icon;
+    bool foremost = false;  ///< Larger, and in the accent colour.
+};
+
+// TODO(#7): `NewGame` in place of `Singleplayer`, and `Store` after it.
+constexpr Item kMainMenu[] = {
+    {"Singleplayer", ButtonType::Singleplayer, "RIDE!", "icons/play", true},
+    {"LocalScores", ButtonType::LocalScores, "SCORES", "icons/trophy"},
+    {"Quit", ButtonType::Quit, "QUIT", "icons/close"},
+};
+
+Vec2 SizeOf(const Item& item) { return item.foremost ? Vec2{380, 116} : Vec2{320, 80}; }
+
+/// `middle` is in canvas units.
+MenuText& AddItem(Object& menu, const Item& item, Vec2 middle) {
+    const Vec2 size = SizeOf(item) * kFlatUnit;
+    const char* face = item.foremost ? "ui/button-accent" : "ui/button-secondary";
+    Object& root = AddQuad(menu, item.name, {middle * kFlatUnit, 0}, size, face).Owner();
+    const float lift = 3 * kFlatUnit;
+    AddQuad(root, "Icon", {size.y * 0.68f - size.x / 2, lift, -0.01f}, Vec2{size.y * 0.52f}, item.icon).sortingOrder =
+        1;
+    AddText3D(root, "Text", {size.y * 0.3f, lift, -0.01f}, item.caption, HeadingText(size.y * 0.58f)).sortingOrder = 1;
+    root.Add<BoxCollider>(Vec3{size, 0.02f});
+    auto& text = root.Add<MenuText>();
+    text.buttonType = item.action;
+    return text;
+}
+
+}  // namespace
+
+void AddTitleMenu(TitleManager& title, Object& panel) {
+    title.logo = AddIcon(panel, "Logo", At(anchor::kTop, {0, -28}, {700, 146}), "logo").Owner();
+
+    // At this scale the menu is laid out like the rest of the 3D interface, with the screen two units high.
+    Object& menu = title.mainTransform->AddChild("Main Menu", {0, 0, kMenuDistance});
+    menu.SetLayer(PhysicsManager::MenuText);
+    menu.SetLocalScale(kMenuDistance * std::tan(glm::radians(CameraUtilities::defaultFOV / 2)));
+    menu.SetLocalEuler({0, -7, 0});
+
+    float top = 90;
+    for (const Item& item : kMainMenu) {
+        const Vec2 size = SizeOf(item);
+        // The left edges follow the slant of the letters.
+        const float left = -425 + top * 0.12f;
+        title.mainMenuButtons.emplace_back(AddItem(menu, item, {left + size.x / 2, top - size.y / 2}));
+        top -= size.y + 14;
+    }
+}
+
+Object& AddTitleWidgets(Scene& scene) {
+    Object& root = AddFlatRoot(scene, "Title Widgets");
+    Object& canvas = MakeCanvas(root.AddChild("Widget Canvas"), kHudCanvasOrder);
+    Object& bar = AddRect(canvas, "Widget Bar", Across(0, 0, 60));
+    AddLabel(bar, "Tagline", At(anchor::kCenter, {0, 0}, {520, 40}), "THE CLOSER THE CALL, THE HIGHER THE SCORE",
+             NumberText(22));
+    root.Add<TitleWidgets>().rectTrans = RectTransform::Of(bar);
+    return root;
+}
+
+}  // namespace velo

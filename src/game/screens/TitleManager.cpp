@@ -1,0 +1,245 @@
+#include "game/screens/TitleManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
+#include "engine/render/Quality.h"
+#include "game/frame/GameState.h"
+#include "game/frame/Inputx.h"
+#include "game/persistence/PlayerDataManager.h"
+#include "game/persistence/PlayerPrefsx.h"
+#include "game/persistence/VersionMigrator.h"
+#include "game/presentation/Audibility.h"
+#include "game/presentation/CameraSway.h"
+#include "game/presentation/CameraUtilities.h"
+#include "game/presentation/CameraViewMasks.h"
+#include "game/presentation/GameCamera.h"
+#include "game/presentation/MusicManager.h"
+#include "game/presentation/VOManager.h"
+#include "game/rider/Bike.h"
+#include "game/rider/CharacterManager.h"
+#include "game/rider/MotorcycleEngine.h"
+#include "game/rider/Player.h"
+#include "game/rider/PlayerSpawner.h"
+#include "game/screens/MenuText.h"
+#include "game/screens/TitleTruck.h"
+#include "game/services/CVNAnalytics.h"
+#include "game/store/CurrencyManager.h"
+#include "game/ui/Dialog.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/Fader.h"
+#include "game/ui/UIManager.h"
+#include "game/world/HighwayManager.h"
+#include "game/world/WeatherParticleEffects.h"
+#include "platform/system/Preferences.h"
+
+namespace velo {
+namespace {
+
+constexpr std::string_view kForceMultiplayerKey = "ForceMultiplayer";
+constexpr float kRoadSpeed = 110;  ///< Units a second.
+constexpr float kIntroFov = 50;
+
+}  // namespace
+
+TitleManager::TitleManager() {
+    Answer("GiveCurrencyAndCloseDialogEvent", &TitleManager::GiveCurrencyAndCloseDialogEvent);
+    Answer("MultiplayerGameStart", &TitleManager::MultiplayerGameStart);
+    Answer("ShowMainMenuDelay", &TitleManager::ShowMainMenuDelay);
+    Answer("MuteButtonPressed", &TitleManager::MuteButtonPressed);
+    Answer("FullscreenButtonPressed", &TitleManager::FullscreenButtonPressed);
+    Answer("SettingsPressed", &TitleManager::SettingsPressed);
+    Answer("ShowMoreApps", &TitleManager::ShowMoreApps);
+}
+
+void TitleManager::OnCreate() {
+    CVNAnalytics::TrackScreen("Title");
+    Quality::Current().shadowDistance = 20;
+    Fader::i()->Set(1);
+}
+
+void TitleManager::OnEnable() {
+    Listen(HighwayManager::highwayChangedEvent, [this](int) { CreateHighway(); });
+    // TODO(#7): not while the store is up.
+    Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) { SpawnSelectedCharacter(); });
+}
+
+void TitleManager::OnFrame() {
+    const Highway* highway = HighwayManager::i()->Highway();
+    if (!titleTruck || !highway) return;
+    highway->Owner().Move(kForward * (-kRoadSpeed * Time::SmoothDelta()));
+    if (Input::KeyHeld(Key::Escape)) World::Current().RequestQuit();
+}
+
+void TitleManager::SetUpScene() {
+    Audibility::Set(Audibility::Reason::Pause, false);
+    Time::SetScale(1);
+    PlayerDataManager::i()->CheckForChallengeUpdates(false);
+    PlayerDataManager::i()->CheckForChallengePathUpdates(false);
+
+    CameraViewMasks::i()->SetMask(CameraViewMasks::i()->defaultMask);
+    GameCamera& camera = *GameCamera::i();
+    camera.SetFOV(kIntroFov);
+    camera.SetView(CameraViewType::TitleMain);
+    camera.SetViewTransform(*startTransform);
+
+    SpawnSelectedCharacter();
+    wooshCrumb.Play();
+    CreateHighway();
+    HighwayManager::i()->StartSpawningHighways();
+    WeatherParticleEffects::i()->Show();
+    MusicManager::i()->PlayTitleMusic();
+
+    for (Menu* menu : {&mainMenuButtons, &gameMenuButtons}) {
+        std::erase_if(*menu, [](const MenuText* item) { return !item->Owner().ActiveSelf(); });
+    }
+}
+
+Routine TitleManager::StartHelper() {
+    SetUpScene();
+    Restart("HonkHornHelper", HonkHornHelper());
+    StartRoutine("HandleInput", HandleInput());
+
+    if (Preferences::Current().GetInt(kForceMultiplayerKey) == 0) {
+        co_await Fader::i()->FadeFromBlack(1);
+        co_await SkippableIntro();
+    } else {
+        Fader::i()->Set(0);
+        // TODO(#8): count this visit towards the review prompt, and wait while that is open.
+    }
+
+    loadedTitleEvent.Raise();
+    GameCamera::i()->SetViewTransform(*mainTransform);
+    // A zoom that is under way writes the next frame's value anyway.
+    if (!RoutineRunning("ZoomHelper")) GameCamera::i()->SetFOV(CameraUtilities::defaultFOV);
+    do {
+        co_await NextFrame();
+    } while (GameCamera::i()->IsTransitioning());
+
+    if (VersionMigrator::i()->ShowUpgradeToNewStoreDialog()) co_await NewStoreNotice();
+    // TODO(#8): check for the rewards of local notifications, here and on coming back from the background.
+    // TODO(#5): show the title notification's message if there is one, and otherwise the update message.
+
+    ReturnToMainMenu(0);
+    Restart("TrickHelper", TrickHelper());
+    cameraSway->swayLength = 2;
+    cameraSway->Begin();
+    Preferences::Current().SetInt(kForceMultiplayerKey, 0);
+    CVNAnalytics::TrackEvent("Scene Main Menu");
+}
+
+Routine TitleManager::SkippableIntro() {
+    StartRoutine("IntroAnimation", IntroAnimation());
+    while (playingIntroAnimation_) {
+        if (Inputx::InputDown()) {
+            StopRoutine("IntroAnimation");
+            GameCamera::i()->StopTransition();
+            playingIntroAnimation_ = false;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine TitleManager::IntroAnimation() {
+    constexpr float kMoveSeconds = 3.8f;
+    playingIntroAnimation_ = true;
+    co_await Seconds(2);
+    GameCamera::i()->TransitionViewTransform(*mainTransform, kMoveSeconds);
+    StartRoutine("ZoomHelper", ZoomHelper(kIntroFov, CameraUtilities::defaultFOV, kMoveSeconds));
+    co_await Seconds(1);
+    playingIntroAnimation_ = false;
+}
+
+Routine TitleManager::ZoomHelper(float start, float end, float length) {
+    for (float timer = 0; timer < length; timer += Time::UnscaledDelta()) {
+        GameCamera::i()->SetFOV(Lerp(start, end, timer / length));
+        co_await NextFrame();
+    }
+    GameCamera::i()->SetFOV(end);
+}
+
+Routine TitleManager::NewStoreNotice() {
+    const Ref<Dialog> dialog = DialogManager::i()->ShowNewStoreDialog();
+    PlayerPrefsx::SetInt("ShownNewStore", 1);
+    dialog->SetEvent(0, Owner(), "GiveCurrencyAndCloseDialogEvent");
+    while (dialog && dialog->IsVisible()) co_await NextFrame();
+}
+
+void TitleManager::GiveCurrencyAndCloseDialogEvent(Dialog& dialog) {
+    titleMotorcycle_->TauntWheelie();
+    CurrencyManager::i()->GiveGasCaps(2500, false);
+    CurrencyManager::i()->GiveKeys(20, false);
+    UIManager::Play(&UIManager::dialogCancelClip);
+    dialog.Hide();
+}
+
+void TitleManager::CreateHighway() {
+    HighwayManager::i()->Clear();
+    HighwayManager::i()->CreateHighway(HighwaySpawnMode::Continuous);
+    ModifyHighway();
+}
+
+void TitleManager::ModifyHighway() {
+    Highway& highway = *HighwayManager::i()->Highway();
+    highway.RemoveSigns();
+    highway.RemoveColliders();
+}
+
+void TitleManager::SpawnSelectedCharacter() {
+    SpawnCharacter(CharacterManager::i()->GetSelectedCharacter(), CharacterManager::i()->GetSelectedMotorcycle());
+}
+
+void TitleManager::SpawnCharacter(const ConfiguredItem& configuredCharacter,
+                                  const ConfiguredItem& configuredMotorcycle) {
+    if (!titleMotorcycle_ || titleMotorcycle_->GetCharacterID() != configuredCharacter.GetPrimaryItem()) {
+        if (titleMotorcycle_) titleMotorcycle_->Destroy();
+        auto& rider = Instantiate<Player>(CharacterManager::i()->CharacterPrefab(), motorcycleTransform->Position(),
+                                          motorcycleTransform->Rotation());
+        rider.SetKinematic(true);
+        rider.StopAllCollisions();
+        rider.PlayerSpawner()->Spawn(configuredCharacter, configuredMotorcycle);
+        rider.StartTitleDriving();
+        rider.ShowFrontLights(true);
+        titleMotorcycle_ = GameState::i().Player = rider;
+    }
+    GameCamera::i()->SetPlayer(titleMotorcycle_);
+}
+
+void TitleManager::Restart(const std::string& name, Routine routine) {
+    StopRoutine(name);
+    StartRoutine(name, std::move(routine));
+}
+
+void TitleManager::StopAudio() {
+    titleTruck->AudioSource()->Stop();
+    StopRoutine("TrickHelper");
+    StopRoutine("HonkHornHelper");
+    menuSourceLoop->Stop();
+    titleMotorcycle_->bike->Engine()->Stop();
+}
+
+void TitleManager::PlayAudio() {
+    titleTruck->AudioSource()->Play();
+    Restart("TrickHelper", TrickHelper());
+    Restart("HonkHornHelper", HonkHornHelper());
+    menuSourceLoop->Play();
+    titleMotorcycle_->bike->Engine()->Play();
+}
+
+Routine TitleManager::HonkHornHelper() {
+    while (true) {
+        co_await Seconds(Random().Float(15, 30));
+        hornCrumb.Play();
+    }
+}
+
+Routine TitleManager::TrickHelper() {
+    while (true) {
+        co_await Seconds(Random().Float(5, 20));
+        // TODO(#7): not while the store is up.
+        const bool bored = Time::SinceSceneLoad() > 30 && Random().Int(0, 2) == 0;
+        VOManager::i()->Play(bored ? VOManager::Type::MenuIdleFunny : VOManager::Type::MenuIdle);
+        titleMotorcycle_->TauntWithoutVO(Player::kRandomTrick);
+    }
+}
+
+}  // namespace velo

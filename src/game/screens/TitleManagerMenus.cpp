@@ -1,0 +1,199 @@
+#include "engine/ui/CanvasSystem.h"
+#include "game/frame/GameSetup.h"
+#include "game/frame/Inputx.h"
+#include "game/frame/Vectorx.h"
+#include "game/presentation/CameraSway.h"
+#include "game/presentation/CameraUtilities.h"
+#include "game/presentation/GameCamera.h"
+#include "game/presentation/VOManager.h"
+#include "game/rider/Bike.h"
+#include "game/rider/MotorcycleEngine.h"
+#include "game/rider/Player.h"
+#include "game/scoring/LeaderboardManager.h"
+#include "game/screens/MenuText.h"
+#include "game/screens/TitleManager.h"
+#include "game/screens/TitleWidgets.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/Fader.h"
+#include "game/ui/UIManager.h"
+#include "game/world/HighwayManager.h"
+#include "game/world/WeatherParticleEffects.h"
+#include "platform/system/Preferences.h"
+
+namespace velo {
+namespace {
+
+constexpr float kItemInterval = 0.25f;  ///< Seconds.
+
+void HideAtOnce(const TitleManager::Menu& menu) {
+    for (MenuText* item : menu) item->Hide();
+}
+
+Routine ShowInTurn(TitleManager::Menu menu) {
+    for (MenuText* item : menu) {
+        item->Show();
+        co_await Seconds(kItemInterval);
+    }
+}
+
+Routine HideInTurn(TitleManager::Menu menu) {
+    for (MenuText* item : menu) {
+        if (!item->Visible()) continue;
+        item->Hide();
+        co_await Seconds(kItemInterval);
+    }
+}
+
+}  // namespace
+
+Routine TitleManager::HandleInput() {
+    Ref<MenuText> tracked;
+    while (true) {
+        if (Inputx::InputDown()) {
+            // The tap that closes a dialog must not go on to the item behind its button.
+            const bool taken = CanvasSystem::Current().IsPointerOverUI();
+            const Ref<MenuText> item = taken ? nullptr : MenuText::At(Inputx::InputPosition());
+            if (item) item->InputDown();
+            if (tracked && tracked != item) tracked->InputUp();
+            tracked = item;
+        } else if (MenuText* released = std::exchange(tracked, nullptr)) {
+            released->InputUp();
+            if (!GameCamera::i()->IsTransitioning()) {
+                UIManager::Play(&UIManager::clickClip);
+                DoButtonAction(released->buttonType);
+            }
+        }
+        co_await NextFrame();
+    }
+}
+
+void TitleManager::DoButtonAction(ButtonType buttonType) {
+    if (buttonType == ButtonType::LocalScores) return LeaderboardManager::i()->ShowLeaderboard();
+    StopRoutine("ReturnToMainMenuHelper");
+    StopRoutine("ShowMainMenuHelper");
+    HideMenus();
+    switch (buttonType) {
+        case ButtonType::Singleplayer: return StartSingleplayer(GameType::Arcade);
+        case ButtonType::PoliceOutrun: return StartSingleplayer(GameType::ChallengeFugitive);
+        case ButtonType::Quit: return World::Current().RequestQuit();
+        // TODO(#7): `NewGame` opens the map and stops the audio, `Multiplayer` pans it to the versus pin.
+        // TODO(#7): `Store` and `GasCapsPressed` show the store.
+        // TODO(#9): `FindMatch` and `PlayFriend` look for a match, and show the back button.
+        default: return ReturnToMainMenu(0.5f);
+    }
+}
+
+void TitleManager::HideMenus() {
+    for (const Menu* menu : {&mainMenuButtons, &gameMenuButtons, &multiplayerButtons}) HideAtOnce(*menu);
+    TitleWidgets::i()->Hide();
+    logo->SetActive(false);
+}
+
+void TitleManager::LeaveSubmenus() {
+    selectingGameType_ = selectingMultiplayerGame_ = false;
+    BackButton::i()->Hide();
+    logo->SetActive(true);
+}
+
+void TitleManager::ShowWidgets() {
+    UIManager::Play(&UIManager::titleWidgetsShowClip);
+    TitleWidgets::i()->Show();
+    // TODO(#7): show the gas caps' badge, which every way out of the main menu hides.
+}
+
+void TitleManager::ReturnToMainMenu(float startDelay) {
+    // TODO(#9): the match is no longer connected.
+    Restart("ReturnToMainMenuHelper", ReturnToMainMenuHelper(startDelay));
+}
+
+Routine TitleManager::ReturnToMainMenuHelper(float startDelay) {
+    if (!GameCamera::i()->IsTransitioning()) {
+        cameraTransform->SetPose(mainTransform->Position(), mainTransform->Rotation());
+    }
+    LeaveSubmenus();
+    co_await Seconds(startDelay);
+    for (const Menu* menu : {&mainMenuButtons, &gameMenuButtons, &multiplayerButtons}) HideAtOnce(*menu);
+    co_await ShowInTurn(mainMenuButtons);
+    co_await Seconds(0.12f);
+    ShowWidgets();
+}
+
+void TitleManager::ShowMainMenu() {
+    WeatherParticleEffects::i()->Show();
+    GameCamera& camera = *GameCamera::i();
+    camera.SetView(CameraViewType::TitleMain);
+    camera.SetViewTransform(*mainTransform);
+    camera.SetFOV(CameraUtilities::defaultFOV);
+    camera.CameraSway()->Begin();
+    ShowMainMenuDelay();
+}
+
+void TitleManager::ShowMainMenuDelay() { Restart("ShowMainMenuHelper", ShowMainMenuHelper()); }
+
+Routine TitleManager::ShowMainMenuHelper() {
+    LeaveSubmenus();
+    co_await HideInTurn(gameMenuButtons);
+    co_await HideInTurn(multiplayerButtons);
+    co_await ShowInTurn(mainMenuButtons);
+    ShowWidgets();
+}
+
+void TitleManager::ShowGameTypes() { Restart("ShowGameTypesHelper", ShowGameTypesHelper()); }
+
+Routine TitleManager::ShowGameTypesHelper() {
+    co_await HideInTurn(mainMenuButtons);
+    co_await ShowInTurn(gameMenuButtons);
+    selectingGameType_ = true;
+    BackButton::i()->Show();
+}
+
+void TitleManager::ShowConnectingMultiplayer() {
+    BackButton::i()->Show();
+    HideAtOnce(gameMenuButtons);
+}
+
+void TitleManager::Back() {
+    // TODO(#9): leave a match that is connected, and report how long it was waited for.
+    // TODO(#7): leave the store, and call `ShowMainMenuDelay` 1.5 s later.
+    if (selectingGameType_ || selectingMultiplayerGame_) ShowMainMenuDelay();
+}
+
+void TitleManager::StartSingleplayer(GameType gametype) {
+    GameSetup& setup = GameSetup::i();
+    setup.ClearGoals();
+    setup.GameType = gametype;
+    setup.Environment = HighwayManager::i()->CurrentHighwayID();
+    Launch(gametype);
+    titleMotorcycle_->TauntWheelie();
+}
+
+void TitleManager::MultiplayerGameStart() { Launch(GameType::ArcadeMultiplayer); }
+
+void TitleManager::Launch(GameType gametype) {
+    Preferences::Current().SetInt("GameType", static_cast<int>(gametype));
+    VOManager::i()->Play(VOManager::Type::MenuLetsRide);
+    if (!RoutineRunning("NewGameHelper")) StartRoutine("NewGameHelper", NewGameHelper());
+}
+
+Routine TitleManager::NewGameHelper() {
+    constexpr float kPullAwaySeconds = 1.8f;
+    HideAtOnce(gameMenuButtons);
+    HideAtOnce(mainMenuButtons);
+    StopRoutine("TrickHelper");
+    co_await Seconds(0.3f);
+
+    titleMotorcycle_->StopTitleDriving(false);
+    titleMotorcycle_->bike->Engine()->Rev();
+    const Vec3 start = titleMotorcycle_->Owner().Position();
+    const Vec3 end = start + titleMotorcycle_->Owner().TransformDirection({0, 0, -25});
+    for (float timer = 0; timer < kPullAwaySeconds; timer += Time::Delta()) {
+        titleMotorcycle_->Owner().SetPosition(Vector3x::Hermite(start, end, timer / kPullAwaySeconds));
+        co_await NextFrame();
+    }
+
+    wooshCrumb.Play();
+    co_await Fader::i()->FadeToBlack(1);
+    World::Current().LoadScene("Game");
+}
+
+}  // namespace velo
