@@ -111,6 +111,7 @@ void AddTargets(Bike& bike, const BikeDesign& d) {
 
 void AddCockpit(Bike& bike, const BikeInfo& record) {
     static const MeshPtr dial = (Cylinder(0.085f, 0.04f, 14).Paint(Rgb(0x16181E)).TurnX(90).Move({0, 0, 0.024f}) +
+                                 Rod({0, -0.05f, 0.03f}, {0, -0.15f, 0.03f}, 0.018f, 5).Paint(Rgb(0x16181E)) +
                                  Panel({0.006f, 0.016f}).Move({0, 0.068f, 0}).RepeatAround(12, kForward))
                                     .Finish();
     static const MeshPtr pointer = Panel({0.007f, 0.07f}).Move({0, 0.035f, -0.004f}).Paint(Rgb(0xFF5A1F)).Finish();
@@ -123,10 +124,12 @@ void AddCockpit(Bike& bike, const BikeInfo& record) {
     bike.renderers.emplace_back(digits.Add<TextMesh>("", TextStyle{.size = 0.045f}));
     digits.Add<MotorcycleHUDText>();
 
-    Object& path = bike.chassisTransform->AddChild("Camera Path", record.cameraPathCenterPos);
+    // The eyes follow the lean along their path, and stay level.
+    Object& upright = *bike.Owner().Child("Stand");
+    Object& path = upright.AddChild("Camera Path", record.cameraPathCenterPos);
     for (const char* point : {"Left", "Middle", "Right"}) path.AddChild(point);
     auto& eyes = path.Add<FirstPersonCameraPath>();
-    eyes.cameraView = bike.chassisTransform->AddChild("First Person View");
+    eyes.cameraView = upright.AddChild("First Person View");
     eyes.sidesOffset = record.cameraPathSidesOffset;
 }
 
@@ -198,7 +201,7 @@ void RegisterBikeModels() {
         record.glassMaterial = MakeMaterial("Lamp", Rgb(0xFFF4D0));
         record.cameraPathCenterPos = {0, d.grip.y + 0.36f, d.grip.z + 0.75f};
         record.cameraPathCenterRot = {8, 0, 0};
-        record.cameraPathSidesOffset = {0.08f, 0, 0};
+        record.cameraPathSidesOffset = Vec3{0.5f, -0.13f, 0} * record.cameraPathCenterPos.y;
 
         Resources::Register<BikeAssets>(d.key, [&d] { return MakeAssets(d); });
         RegisterTemplate("Prefabs/" + d.key, [&d, &record](Object& root) { BuildBike(root, d, record); });

@@ -103,7 +103,9 @@ Shape ForkShape(const BikeDesign& d) {
     half += Matte(Rod(Lerp(axle, d.head, 0.4f) + side, axle + side, 0.038f), kFrame);
     half += Chrome(Tube({d.head, d.head + Vec3{0.1f, 0.03f, 0}, d.grip - kRight * 0.11f, d.grip}, {0.018f}, 5));
     half += Matte(Rod(d.grip - kRight * 0.07f, d.grip + kRight * 0.09f, 0.026f), kRubber);
-    half += Chrome(Rod(d.grip - kRight * 0.1f, mirror, 0.008f, 3) + Cylinder(0.05f, 0.02f, 8).TurnX(90).Move(mirror));
+    half += Chrome(Rod(d.grip - kRight * 0.1f, mirror - kUp * 0.04f, 0.006f, 4));
+    half += Matte(Box({0.14f, 0.085f, 0.024f}, 0.01f).Move(mirror), kFrame);
+    half += Matte(Box({0.12f, 0.065f, 0.006f}).Move(mirror + Vec3{0, 0, 0.012f}), Rgb(0xB5D6F0));
     Shape fork = half.Mirror() + Matte(Box({0.3f, 0.05f, 0.1f}).Move(d.head), kFrame);
     fork += Fender(axle, d.wheelRadius + (d.kind == Dirt ? 0.14f : 0.025f), 0.19f, 35, 135);
     fork += Chrome(Lathe({{0.11f, 0}, {0.1f, 0.08f}, {0.04f, 0.17f}}, 10).TurnX(90).Move(d.Headlamp()));

@@ -36,6 +36,8 @@ public:
     void Freeze();
     void SetVelocity(Vec3 velocity);
 
+    /// How many vehicles it has been billed for.
+    int CarsHit() const { return static_cast<int>(carsHitList_.size()); }
     /// These two list the same bones in the same order.
     std::vector<std::string> BrokenBoneNames() const;
     std::vector<Ref<RagdollJoint>> BrokenBoneJoints() const;

@@ -9,14 +9,14 @@
 #include "platform/formats/NrbfWriter.h"
 #include "platform/formats/Zip.h"
 #include "platform/system/Folders.h"
-#include "support/WorldFixture.h"
+#include "support/RideFixture.h"
 
 namespace velo {
 namespace {
 
 using namespace testing;
 
-class LevelFile : public WorldFixture {
+class LevelFile : public RideFixture {
 protected:
     static std::string Fixture(const char* name) { return ReadFile(Folders::Program() / "fixtures" / name).value(); }
 
@@ -94,9 +94,11 @@ TEST_F(LevelFile, WritesTheSameClassesAndValuesAsThatSerializer) {
 }
 
 TEST_F(LevelFile, AGhostKeepsTheStepsThatWereRecordedAndHadRoomFor) {
+    Ride();
     for (const auto& [steps, stored] : {std::pair(30, 30), std::pair(8000, 7500)}) {
         SavedLevel ghost = Course(LevelType::GhostReplay);
         ghost.SetConfig("Hellcat:,NoHelmet", "Hog");
+        ghost.SnapshotPlayer(steps - 1, Rider());
         Written(ghost, steps);
         ASSERT_TRUE(loaded.LoadFromFile(file));
         EXPECT_EQ(loaded.RecordingLength(), steps);

@@ -5,7 +5,9 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/persistence/SettingsManager.h"
+#include "game/rider/Player.h"
 #include "game/scoring/ChallengeManager.h"
+#include "game/scoring/ScoreManager.h"
 #include "game/store/BoostManager.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/ScoreUI.h"
@@ -29,6 +31,18 @@ protected:
     static ScoreUI& Score() { return *GameUI::i()->scoreUI; }
     static SpeedometerUI& Dial() { return *GameUI::i()->speedometer; }
 };
+
+TEST_F(Hud, ShowsTheRidersPointsSpeedAndTanks) {
+    Ride("Arcade 1001");
+    Do("autopilot safe");
+    ScoreManager::i()->DirectScore(*GameState::i().Player, 1500);
+    EXPECT_EQ(Score().pointsText->Text(), "1,500");
+    BoostManager::i()->GiveBoosts(3, true);
+    RunFor(3);
+    EXPECT_NEAR(std::stof(Dial().speedText->Text()), GameState::i().Player->VisibleSpeed(), 5);
+    EXPECT_EQ(Dial().boostTanksText->Text(), std::to_string(BoostManager::i()->Boosts()));
+    EXPECT_EQ(Score().pointsText->Owner().LocalScale(), kOne);
+}
 
 TEST_F(Hud, TheTankCountFollowsTheReserve) {
     Ride("Arcade 1001");

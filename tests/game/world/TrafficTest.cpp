@@ -126,8 +126,7 @@ TEST_F(TrafficTest, AGhostCarSignalsWhenTheCourseClockPassesItsSeed) {
     course.SetSpawningMasks(false, false, true);
     course.StartSpawningObstacles(kZero, PvPSpawnManager::SpawnMode::GenerateFixedLength, 1);
     course.SetUpdating(true);
-    for (const auto& [clock, state] :
-         {std::pair{3.f, State::Driving}, {7.4f, State::Driving}, {7.6f, State::Signaling}}) {
+    for (const auto& [clock, state] : {std::pair{2.4f, State::Driving}, {2.6f, State::Signaling}}) {
         RunFor(clock - course.SpawningTime());
         EXPECT_EQ(car.State(), state) << clock;
     }

@@ -1,0 +1,114 @@
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/PauseManager.h"
+#include "game/frame/SlowMoManager.h"
+#include "game/rider/BloodManager.h"
+#include "game/rider/Character.h"
+#include "game/rider/Helmet.h"
+#include "game/rider/Ragdoll.h"
+#include "game/rider/RagdollJoint.h"
+#include "game/scoring/MedicalBillManager.h"
+#include "game/scoring/StatsManager.h"
+#include "support/RideFixture.h"
+
+namespace velo {
+namespace {
+
+class CrashTest : public RideFixture {
+protected:
+    void Crash() { Do("autopilot crash\nuntil state Crashing 60\nautopilot off"); }
+
+    void SkipAndRideAgain() {
+        Do("wait 1\nkey press Space\nuntil state EndGame 1\nuntil targets has \"Ride Again Button\"\nwait 2\n"
+           "tap text \"RIDE AGAIN\"\nuntil riding");
+    }
+
+    static int CostOfBones(const Ragdoll& ragdoll) {
+        int cost = 0;
+        for (const auto& bone : ragdoll.BrokenBoneJoints()) cost += bone->GetBoneCost() * (bone->Fractured() ? 1 : 2);
+        return cost;
+    }
+};
+
+class SeededCrash : public CrashTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SeededCrash, TheRiderStaysInOnePieceComesToRestAndIsBilled) {
+    options.seed = GetParam();
+    Ride(fmt::format("Arcade {}", 1000 + GetParam() % 4));
+    const float helmetSize = Length(Rider().helmet->Owner().Basis()[0]);
+    Crash();
+    const Ragdoll& ragdoll = *Rider().RiderRagdoll();
+    const auto bones = World::Current().FindAll<RagdollJoint>();
+    ASSERT_EQ(bones.size(), 15u);
+
+    bool frozen = false;
+    const auto watch = GameManager::freezeRagdollsEvent.Subscribe([&frozen] { frozen = true; });
+    float lowest = 0, reach = 0, lastSpeed = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (frozen) return true;
+            lastSpeed = Length(ragdoll.body->velocity);
+            for (const RagdollJoint* bone : bones) {
+                lowest = std::min(lowest, bone->Owner().Position().y);
+                reach = std::max(reach, Distance(bone->Owner().Position(), ragdoll.body->Owner().Position()));
+            }
+            return false;
+        },
+        60));
+    EXPECT_GT(lowest, -0.1f);
+    EXPECT_LT(reach, 1.5f);
+    EXPECT_LT(lastSpeed, 1);
+    EXPECT_NEAR(Length(Rider().helmet->Owner().Basis()[0]), helmetSize, 0.01f);
+
+    const int bill = MedicalBillManager::i()->MedicalBill();
+    if (const int owed = CostOfBones(ragdoll) + 50'000 * ragdoll.CarsHit(); owed > 0) {
+        EXPECT_EQ(bill, owed);
+    }
+    Do(fmt::format("until text \"Expenses: ${}\"\nuntil state EndGame", FormatNumber(bill)));
+    EXPECT_EQ(StatsManager::i()->TotalMedicalCosts(), bill);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededCrash, testing::Range(1, 51));
+
+TEST_F(CrashTest, RidingAgainLeavesNothingOfTheLastCrash) {
+    Ride();
+    World& world = World::Current();
+    const size_t helmets = world.FindAll<Helmet>().size();
+    std::vector<size_t> objects;
+    for (int run = 1; run <= 30; ++run) {
+        Crash();
+        RunFor(3);
+        SkipAndRideAgain();
+        ASSERT_EQ(StatsManager::i()->TotalAccidents(), run);
+        ASSERT_EQ(world.FindAll<Helmet>().size(), helmets);
+        ASSERT_EQ(world.FindAll<Player>().size(), 1u);
+        ASSERT_THAT(world.FindAll<Ragdoll>(), testing::IsEmpty());
+        ASSERT_THAT(BloodManager::i()->BloodParentTransform().Children(), testing::IsEmpty());
+        objects.push_back(world.ObjectCount());
+    }
+    // The road's random pieces differ in size.
+    EXPECT_LE(objects.back(), *std::max_element(objects.begin(), objects.begin() + 10) + 40);
+}
+
+TEST_F(CrashTest, SlowMotionHoldsWhilePausedAndRestartingEndsIt) {
+    RideAlone();
+    SlowMoManager::i()->SlowMo();
+    RunFor(0.2f);
+    const float slow = Time::Scale();
+    ASSERT_LT(slow, 1);
+    Do("key press Escape\nuntil text PAUSED 1");
+    const Vec3 pausedAt = Position();
+    RunFor(10);
+    EXPECT_LT(Distance(Position(), pausedAt), 2);  // A pause is a thousandth of the pace.
+    Do("tap object \"Resume Button\"\nuntil gone PAUSED 1");
+    EXPECT_LT(Time::Scale(), 1);
+
+    Do("key press Escape\nuntil targets has \"Restart Button\" 1\ntap object \"Restart Button\"\n"
+       "until riding == false 1\nuntil riding");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::Step(), GameManager::kStepLength);
+}
+
+}  // namespace
+}  // namespace velo
