@@ -68,7 +68,8 @@ void BuildSign(Object& root, const SignPlan& plan) {
 }
 
 void BuildOverheadSign(Object& root, const std::string& picture) {
-    static const MeshPtr mesh = (Gantry() + Board({20, 5}, kGantryHeight + 0.4f)).Finish();
+    // The title's camera looks back along the road, so there is a board on each side.
+    static const MeshPtr mesh = (Gantry() + Board({20, 5}, kGantryHeight + 0.4f).RepeatAround(2)).Finish();
     AddSignRenderer(root, mesh, picture);
 }
 

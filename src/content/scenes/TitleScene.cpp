@@ -34,7 +34,7 @@ void AddCameraWork(Scene& scene, TitleManager& title) {
     title.cameraTransform = eye.Root();
     title.cameraSway = eye.Get<CameraSway>();
     title.startTransform = AddPose(scene, "Start Pose", {1.6f, 0.6f, 6}, {0.8f, 1.7f, 0});
-    title.mainTransform = AddPose(scene, "Main Pose", {-2.7f, 1.05f, 4.7f}, {1.3f, 1.5f, 1.8f});
+    title.mainTransform = AddPose(scene, "Main Pose", {-2.7f, 1.05f, 4.7f}, {1.4f, 1.5f, 2.05f});
 }
 
 void AddSounds(TitleManager& title) {

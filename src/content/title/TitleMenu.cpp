@@ -16,6 +16,7 @@ namespace {
 using namespace style;
 
 constexpr float kMenuDistance = 1.6f;  ///< From the camera: nearer than the rider ever drifts.
+constexpr int kFaceOrder = 2;          ///< Over the weather.
 
 struct Item {
     const char* name;
@@ -31,17 +32,20 @@ constexpr Item kMainMenu[] = {
     {"Quit", ButtonType::Quit, "QUIT", "icons/close"},
 };
 
-Vec2 SizeOf(const Item& item) { return item.foremost ? Vec2{380, 116} : Vec2{320, 80}; }
+Vec2 SizeOf(const Item& item) { return item.foremost ? Vec2{350, 112} : Vec2{300, 78}; }
 
 /// `middle` is in canvas units.
 MenuText& AddItem(Object& menu, const Item& item, Vec2 middle) {
     const Vec2 size = SizeOf(item) * kFlatUnit;
     const char* face = item.foremost ? "ui/button-accent" : "ui/button-secondary";
-    Object& root = AddQuad(menu, item.name, {middle * kFlatUnit, 0}, size, face).Owner();
+    MeshRenderer& plate = AddQuad(menu, item.name, {middle * kFlatUnit, 0}, size, face);
+    plate.sortingOrder = kFaceOrder;
+    Object& root = plate.Owner();
     const float lift = 3 * kFlatUnit;
     AddQuad(root, "Icon", {size.y * 0.68f - size.x / 2, lift, -0.01f}, Vec2{size.y * 0.52f}, item.icon).sortingOrder =
-        1;
-    AddText3D(root, "Text", {size.y * 0.3f, lift, -0.01f}, item.caption, HeadingText(size.y * 0.58f)).sortingOrder = 1;
+        kFaceOrder + 1;
+    AddText3D(root, "Text", {size.y * 0.3f, lift, -0.01f}, item.caption, HeadingText(size.y * 0.58f)).sortingOrder =
+        kFaceOrder + 1;
     root.Add<BoxCollider>(Vec3{size, 0.02f});
     auto& text = root.Add<MenuText>();
     text.buttonType = item.action;
@@ -63,7 +67,7 @@ void AddTitleMenu(TitleManager& title, Object& panel) {
     for (const Item& item : kMainMenu) {
         const Vec2 size = SizeOf(item);
         // The left edges follow the slant of the letters.
-        const float left = -425 + top * 0.12f;
+        const float left = -412 + top * 0.07f;
         title.mainMenuButtons.emplace_back(AddItem(menu, item, {left + size.x / 2, top - size.y / 2}));
         top -= size.y + 14;
     }
@@ -73,8 +77,8 @@ Object& AddTitleWidgets(Scene& scene) {
     Object& root = AddFlatRoot(scene, "Title Widgets");
     Object& canvas = MakeCanvas(root.AddChild("Widget Canvas"), kHudCanvasOrder);
     Object& bar = AddRect(canvas, "Widget Bar", Across(0, 0, 60));
-    AddLabel(bar, "Tagline", At(anchor::kCenter, {0, 0}, {520, 40}), "THE CLOSER THE CALL, THE HIGHER THE SCORE",
-             NumberText(22));
+    Object& plate = AddPlate(bar, "Tagline", At(anchor::kCenter, {0, 18}, {340, 44}));
+    AddLabel(plate, "Text", Filling({24, 4}), "RIDE CLOSE. SCORE BIG.", NumberText(24));
     root.Add<TitleWidgets>().rectTrans = RectTransform::Of(bar);
     return root;
 }

@@ -69,6 +69,9 @@ public:
     void SettingsPressed();
     void ShowMoreApps();
 
+    /// A JSON object on one line, with every plain value as text. Empty for anything but an object with keys.
+    static std::string FormatJSON(std::string_view json);
+
 private:
     void OnCreate() override;
     void OnEnable() override;
