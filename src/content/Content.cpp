@@ -7,6 +7,7 @@
 #include "content/presentation/SoundManagers.h"
 #include "content/riders/RiderModels.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/StartUpScenes.h"
 #include "content/scenes/TitleScene.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/tools/DebugScreen.h"
@@ -36,6 +37,9 @@ void RegisterContent() {
     RegisterBikeModels();
     RegisterRiderShowcase();
     RegisterTrafficShowcase();
+    RegisterWarningScene();
+    RegisterWhatsNewScene();
+    RegisterIntroScene();
     RegisterGameScene();
     RegisterTitleScene();
     RegisterPhysicsShowcase();

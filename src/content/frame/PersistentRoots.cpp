@@ -28,6 +28,7 @@
 #include "game/scoring/RewardInfoManager.h"
 #include "game/scoring/StatsManager.h"
 #include "game/scoring/StoreInfoManager.h"
+#include "game/screens/TitleNotificationManager.h"
 #include "game/services/AchievementManager.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
@@ -81,14 +82,23 @@ void AddPersistentRoots(Scene& scene) {
 
     auto& global = scene.AddWith<GlobalManager>("Global Manager");
     global.general = {
-        Manager<BundleManager>(),      Manager(SetUpInterfaceSounds),
-        Manager(SetUpCharacters),      Manager<CurrencyManager>(),
-        Manager<BoostManager>(),       Manager(SetUpRewards),
-        Manager<StoreManager>(),       Manager<QualityManager>(),
-        Manager<StatsManager>(),       Manager<LocalHighScoreManager>(),
-        Manager<LeaderboardManager>(), Manager(SetUpAchievements),
-        Manager(SetUpChallenges),      Manager<PlayerChallengeInfoManager>(),
-        Manager<WorldMapManager>(),    Manager<VersionMigrator>(),
+        Manager<BundleManager>(),
+        Manager(SetUpInterfaceSounds),
+        Manager(SetUpCharacters),
+        Manager<CurrencyManager>(),
+        Manager<BoostManager>(),
+        Manager(SetUpRewards),
+        Manager<StoreManager>(),
+        Manager<QualityManager>(),
+        Manager<StatsManager>(),
+        Manager<LocalHighScoreManager>(),
+        Manager<LeaderboardManager>(),
+        Manager(SetUpAchievements),
+        Manager(SetUpChallenges),
+        Manager<PlayerChallengeInfoManager>(),
+        Manager<WorldMapManager>(),
+        Manager<VersionMigrator>(),
+        Manager<TitleNotificationManager>(),
     };
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
 }

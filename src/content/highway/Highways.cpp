@@ -5,6 +5,8 @@
 #include "content/highway/Signs.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/world/Spawner.h"
@@ -90,6 +92,12 @@ void BuildSegment(Object& root, const HighwayModels& models, size_t type) {
     AddModel(*segment.overpassLane, models.bridge);
 }
 
+void AddGround(Object& root) {
+    Object& ground = root.AddChild("Ground");
+    ground.SetLayer(PhysicsManager::Road);
+    ground.Add<PlaneCollider>();
+}
+
 void BuildHighway(Object& root, const Models& models) {
     auto& highway = root.Add<Highway>(models->plan.look);
     highway.segmentsTransform = root.AddChild("Segments");
@@ -100,10 +108,7 @@ void BuildHighway(Object& root, const Models& models) {
 
     // For the cameras that look back at the start of a run.
     AddScenery(root.AddChild("Approach", Highway::initialHighwayPos - kForward * kSegmentLength), *models, 0);
-
-    Object& ground = root.AddChild("Ground");
-    ground.SetLayer(PhysicsManager::Road);
-    ground.Add<PlaneCollider>();
+    AddGround(root);
 }
 
 }  // namespace
@@ -111,6 +116,27 @@ void BuildHighway(Object& root, const Models& models) {
 const std::vector<HighwayPlan>& HighwayPlans() {
     static const std::vector plans{SuburbanHighway(), DesertHighway(), SnowMountainHighway(), RedwoodHighway()};
     return plans;
+}
+
+void AddStillHighway(Scene& scene, const HighwayPlan& plan, Vec3 viewer) {
+    Object& root = scene.Add("Highway");
+    AddScenery(root, HighwayModels(plan), 0);
+    AddGround(root);
+
+    auto& horizon = root.AddChild("Horizon", {0, 0, viewer.z})
+                        .Add<MeshRenderer>(plan.backdrop(plan).Finish(), MakeMaterial("Unlit"));
+    horizon.SharedMaterial()->SetFloat("_Fog", 0);
+    horizon.castShadows = false;
+
+    Light& sun = scene.AddWith<Light>("Sun");
+    sun.Owner().SetRotation(SunRotation());
+    sun.color = plan.look.skyLightColor;
+    sun.intensity = plan.look.skyLightIntensity;
+    Lighting& air = Lighting::Current();
+    air.fog = true;
+    air.fogColor = plan.look.fogColor;
+    air.fogDensity = plan.look.fogDensity;
+    air.skybox = Resources::Require<Material>(fmt::format("Skyboxes/Highway {}", plan.look.id));
 }
 
 void RegisterHighways() {

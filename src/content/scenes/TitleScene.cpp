@@ -6,6 +6,7 @@
 #include "content/presentation/CameraRig.h"
 #include "content/riders/RiderModels.h"
 #include "content/title/ChasingTruck.h"
+#include "content/title/TitleCorners.h"
 #include "content/title/TitleDialogs.h"
 #include "content/title/TitleMenu.h"
 #include "content/ui/Interface.h"
@@ -14,6 +15,7 @@
 #include "game/presentation/CameraSway.h"
 #include "game/screens/TitleManager.h"
 #include "game/screens/TitleTruck.h"
+#include "game/screens/TitleWidgets.h"
 
 namespace velo {
 namespace {
@@ -62,7 +64,7 @@ void BuildTitleScene(Scene& scene) {
     AddCameraWork(scene, title);
     AddSounds(title);
     AddTitleMenu(title, panel);
-    AddTitleWidgets(scene);
+    AddTitleWidgets(scene).Get<TitleWidgets>()->cornerButtons = AddCornerButtons(scene, title.Owner());
 }
 
 }  // namespace

@@ -1,11 +1,25 @@
 #include "game/persistence/Cloud.h"
 
+#include <charconv>
+
 namespace velo::CVN {
 namespace {
 
 constexpr float kTokenLifeSeconds = 3000;
 
 }  // namespace
+
+std::string Cloud::GetRemoteConfigString(const std::string& n, std::string defaultStr) const {
+    const auto found = remoteConfig.find(n);
+    return found != remoteConfig.end() ? found->second : std::move(defaultStr);
+}
+
+int64_t Cloud::GetRemoteConfigLong(const std::string& n, int64_t defaultLong) const {
+    const std::string text = GetRemoteConfigString(n, "");
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : defaultLong;
+}
 
 bool Cloud::IsTokenOld() const { return Time::Real() - tokenTime_ > kTokenLifeSeconds; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ namespace velo::CVN {
 
 /// The session with the backend. Its static members are the clocks of every timer and expiry, and the tolerant readers
 /// of loose data, none of which throws: what is null or malformed reads as "", 0 or false.
-// TODO(#8): the start sequence, remote configuration, sign-in attempts and `UpdateAllHelper`.
+// TODO(#8): the start sequence, fetching `remoteConfig`, sign-in attempts and `UpdateAllHelper`.
 class Cloud : public SingletonScript<Cloud> {
 public:
     static inline Event<> connectedToServerEvent;
@@ -33,6 +34,15 @@ public:
     DebugSettings debugSettings;
     DatabaseSettings databaseSettings;
     std::shared_ptr<Database> database;  ///< Empty without a backend.
+
+    /// The values that the backend has activated, by key.
+    std::map<std::string, std::string> remoteConfig;
+
+    // These give the default for a key that was not fetched, or whose value is malformed.
+    std::string GetRemoteConfigString(const std::string& n, std::string defaultStr) const;
+    int64_t GetRemoteConfigLong(const std::string& n, int64_t defaultLong) const;
+    /// The player's test group.
+    std::string Bucket() const { return GetRemoteConfigString("Bucket", "A"); }
 
     bool LoggedIn() const { return loggedIn_; }
     const std::string& PlayerSignature() const { return playerSignature_; }

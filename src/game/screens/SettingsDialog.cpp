@@ -13,6 +13,7 @@
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/MusicManager.h"
 #include "game/rider/BloodManager.h"
+#include "game/screens/TitleManager.h"
 #include "game/services/GameAnalytics.h"
 #include "game/services/PushRewardManager.h"
 #include "game/ui/DialogManager.h"
@@ -84,7 +85,7 @@ void SettingsDialog::DonePressed() {
 }
 
 void SettingsDialog::ContactSupportPressed() {
-    // TODO(#5): `TitleManager::ContactSupport`.
+    TitleManager::ContactSupport();
     UIManager::Play(&UIManager::mainButtonClip);
 }
 

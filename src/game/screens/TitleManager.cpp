@@ -21,6 +21,7 @@
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
 #include "game/screens/MenuText.h"
+#include "game/screens/TitleNotificationManager.h"
 #include "game/screens/TitleTruck.h"
 #include "game/services/CVNAnalytics.h"
 #include "game/store/CurrencyManager.h"
@@ -47,6 +48,7 @@ TitleManager::TitleManager() {
     Answer("ShowMainMenuDelay", &TitleManager::ShowMainMenuDelay);
     Answer("MuteButtonPressed", &TitleManager::MuteButtonPressed);
     Answer("FullscreenButtonPressed", &TitleManager::FullscreenButtonPressed);
+    Answer("FacebookButtonPressed", &TitleManager::FacebookButtonPressed);
     Answer("SettingsPressed", &TitleManager::SettingsPressed);
     Answer("ShowMoreApps", &TitleManager::ShowMoreApps);
 }
@@ -117,7 +119,8 @@ Routine TitleManager::StartHelper() {
 
     if (VersionMigrator::i()->ShowUpgradeToNewStoreDialog()) co_await NewStoreNotice();
     // TODO(#8): check for the rewards of local notifications, here and on coming back from the background.
-    // TODO(#5): show the title notification's message if there is one, and otherwise the update message.
+    TitleNotificationManager::i()->ShowMessage();
+    // TODO(#8): unless that has a message, show `UpdateManager`'s.
 
     ReturnToMainMenu(0);
     Restart("TrickHelper", TrickHelper());

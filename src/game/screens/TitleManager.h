@@ -66,8 +66,11 @@ public:
     // The messages of the title's buttons (TitleManagerButtons.cpp).
     void MuteButtonPressed();
     void FullscreenButtonPressed();
+    void FacebookButtonPressed();
     void SettingsPressed();
     void ShowMoreApps();
+    /// Opens a mail to the support team. The settings offer it during a run too, where there is no title.
+    static void ContactSupport();
 
     /// A JSON object on one line, with every plain value as text. Empty for anything but an object with keys.
     static std::string FormatJSON(std::string_view json);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/frame/SoleInstance.h"
+#include "game/frame/Vectorx.h"
+#include "game/ui/UIToggleButton.h"
+
+namespace velo {
+
+/// A small button of the title screen, which bounces in when it is shown.
+template <class Self, class Base = UIButton>
+class CornerButton : public Base, public SoleInstance<Self> {
+public:
+    void Show() override {
+        StopScaling();
+        Base::Show();
+        this->StartRoutine("BerpIn", BerpIn());
+    }
+
+protected:
+    static constexpr float kLength = 0.5f;  ///< Seconds.
+    static constexpr Vec3 kSpeck{0.01f};
+
+    void OnCreate() override {
+        restScale_ = this->Owner().LocalScale();
+        Base::OnCreate();
+    }
+
+    void StopScaling() {
+        this->StopRoutine("BerpIn");
+        this->StopRoutine("BerpOut");
+    }
+
+    Vec3 restScale_ = kOne;
+
+private:
+    Routine BerpIn() {
+        for (float timer = 0; timer < kLength; timer += Time::Delta()) {
+            this->Owner().SetLocalScale(Vector3x::Berp(kSpeck, restScale_, timer / kLength));
+            co_await NextFrame();
+        }
+        this->Owner().SetLocalScale(restScale_);
+    }
+};
+
+class SettingsButtonUI : public CornerButton<SettingsButtonUI> {};
+class FacebookButtonUI : public CornerButton<FacebookButtonUI> {};
+class HeartButtonUI : public CornerButton<HeartButtonUI> {};
+
+/// Toggled while the music is on, wherever that was switched.
+class MuteButtonUI : public CornerButton<MuteButtonUI, UIToggleButton> {
+    void OnFrame() override;
+};
+
+class FullscreenButtonUI : public CornerButton<FullscreenButtonUI> {
+public:
+    /// Shrinks away, whatever `immediately` says.
+    void Hide(bool immediately) override;
+
+private:
+    Routine BerpOut();
+};
+
+}  // namespace velo
