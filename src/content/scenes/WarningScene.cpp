@@ -62,7 +62,7 @@ void AddCones(Scene& scene) {
 /// A plank on oil drums, which turns the rider's slide into a flight.
 void AddRamp(Scene& scene) {
     constexpr Vec3 kPlank{2.6f, 0.1f, 3};
-    Object& ramp = scene.Add("Ramp", kCones + Vec3{0, 0, 9.3f});
+    Object& ramp = scene.Add("Ramp", kCones + Vec3{0.7f, 0, 9.3f});
     ramp.SetLayer(PhysicsManager::Road);
     const auto hoop = [](int ring, int) { return ring == 1 ? kWhite : kBad; };
     Shape drum = Lathe({{0.33f, 0}, {0.33f, 0.25f}, {0.33f, 0.5f}, {0.33f, 0.75f}}, 12, {.paint = hoop}).Smooth();
@@ -105,7 +105,7 @@ void BuildScene(Scene& scene) {
     AddNotice(canvas);
 
     auto& manager = scene.AddWith<WarningManager>("Warning Manager");
-    manager.ragdollSpawnTransform = scene.Add("Ragdoll Spawn", kCones + Vec3{0, 0.6f, 38.3f});
+    manager.ragdollSpawnTransform = scene.Add("Ragdoll Spawn", kCones + Vec3{0.7f, 0.6f, 38.3f});
     manager.throwVelocity = {0, 3, -22.6f};
     manager.ragdollMat = {.friction = 0.3f, .bounce = 0.7f};
     manager.skipHint = AddSkipHint(canvas);
