@@ -16,6 +16,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasSystem.h"
+#include "game/replay/MultiplayerManager.h"
+#include "platform/net/MatchLink.h"
 #include "platform/system/Device.h"
 
 namespace velo {
@@ -44,14 +46,26 @@ Application::Application(Options options, Backends backends)
         AudioSystem::Current().SetOutput(AudioOutput::Device);
     }
     // TODO(#8): start or reach the server that options_.backend names.
-    // TODO(#9): open the match transport for options_.matchHost or options_.matchJoin.
+    OpenMatchTransport();
     world_.LoadSceneNow(scene);
 }
 
 Application::~Application() {
     if (!background_) world_.SetPaused(true);
     world_.NotifyQuit();
+    MultiplayerManager::SetTransport(nullptr);
     preferences_.Flush();
+}
+
+void Application::OpenMatchTransport() {
+    const auto address = [](const Endpoint& endpoint) { return MatchLink::Address{endpoint.address, endpoint.port}; };
+    if (options_.matchHost) {
+        auto link = MatchLink::Host(address(*options_.matchHost));
+        Log::Info("MATCH: waiting for the other player on port {}", link->Port());
+        MultiplayerManager::SetTransport(std::move(link));
+    } else if (options_.matchJoin) {
+        MultiplayerManager::SetTransport(MatchLink::Join(address(*options_.matchJoin)));
+    }
 }
 
 std::string Application::FirstScene() const {

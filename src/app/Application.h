@@ -47,6 +47,8 @@ private:
     std::string FirstScene() const;
     void AddSystems();
     void StartGraphics();
+    /// For `--match-host` or `--match-join`.
+    void OpenMatchTransport();
     void FollowWindow();
 
     Options options_;

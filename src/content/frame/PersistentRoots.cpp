@@ -18,6 +18,10 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/persistence/TimestampManager.h"
 #include "game/persistence/VersionMigrator.h"
+#include "game/replay/MultiplayerGameManager.h"
+#include "game/replay/MultiplayerManager.h"
+#include "game/replay/MultiplayerSkillManager.h"
+#include "game/replay/NetworkTime.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/rider/CharacterManager.h"
 #include "game/scoring/ChallengeInfoManager.h"
@@ -101,6 +105,11 @@ void AddPersistentRoots(Scene& scene) {
         Manager<TitleNotificationManager>(),
     };
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
+    // The real-time match, which goes on across the loads of its scenes.
+    for (Template manager : {Manager<NetworkTime>(), Manager<MultiplayerSkillManager>(),
+                             Manager<MultiplayerGameManager>(), Manager<MultiplayerManager>()}) {
+        global.general.push_back(std::move(manager));
+    }
 }
 
 }  // namespace velo

@@ -167,7 +167,14 @@ void TitleManager::StartSingleplayer(GameType gametype) {
     titleMotorcycle_->TauntWheelie();
 }
 
-void TitleManager::MultiplayerGameStart() { Launch(GameType::ArcadeMultiplayer); }
+void TitleManager::MultiplayerGameStart() {
+    // The guest has taken the host's highway by now.
+    GameSetup& setup = GameSetup::i();
+    setup.ClearGoals();
+    setup.GameType = GameType::ArcadeMultiplayer;
+    setup.Environment = HighwayManager::i()->CurrentHighwayID();
+    Launch(GameType::ArcadeMultiplayer);
+}
 
 void TitleManager::Launch(GameType gametype) {
     Preferences::Current().SetInt("GameType", static_cast<int>(gametype));

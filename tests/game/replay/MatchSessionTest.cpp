@@ -1,0 +1,176 @@
+#include <nlohmann/json.hpp>
+
+#include "game/persistence/CloudPrefs.h"
+#include "game/replay/MatchPackets.h"
+#include "game/replay/MultiplayerManager.h"
+#include "game/replay/MultiplayerSkillManager.h"
+#include "game/replay/NetworkTime.h"
+#include "game/world/HighwayManager.h"
+#include "platform/formats/Json.h"
+#include "platform/net/MatchLink.h"
+#include "support/GameFixture.h"
+#include "support/Programs.h"
+
+namespace velo {
+namespace {
+
+using Result = MultiplayerGameResult;
+
+TEST(MatchClock, TakesTheOffsetFromTheSamplesNearTheMedianRoundTrip) {
+    // The host's clock is ten seconds ahead; the two slow samples were held up on the way back, and would skew it.
+    std::vector<Vec3> samples;
+    for (const float ping : {0.50f, 0.10f, 0.12f, 0.13f, 0.11f, 0.30f, 0.12f, 0.14f, 0.13f}) {
+        const float delay = ping > 0.2f ? ping : ping / 2;
+        samples.emplace_back(1, 1 + 10 + delay, ping);
+    }
+    EXPECT_NEAR(NetworkTime::OffsetFromSamples(samples), 10, 1e-4f);
+
+    const std::vector<Vec3> equal(9, Vec3(1, 4.1f, 0.2f));
+    EXPECT_NEAR(NetworkTime::OffsetFromSamples(equal), 3, 1e-5f) << "no sample lies strictly within no deviation";
+}
+
+class MatchSession : public GameFixture {
+protected:
+    void SetUp() override {
+        Start("Title");
+        Do("until scene Title 20");
+    }
+
+    static MultiplayerManager& Session() { return *MultiplayerManager::i(); }
+    static void Receive(const std::string& body) { Session().packetQueue.push_back(body); }
+};
+
+TEST_F(MatchSession, HandlesAHundredBodiesAFrameAndNoneWhileNotConnected) {
+    Session().FindMatch(false);
+    for (int body = 0; body < 250; ++body) Receive(Encode(IncreaseSpeedPacket{.amount = 1}));
+    Do("wait 0.017");
+    EXPECT_EQ(Session().packetQueue.size(), 150u);
+    Do("wait 0.034");
+    EXPECT_TRUE(Session().packetQueue.empty());
+
+    Receive(Encode(DisconnectPacket{}));
+    Do("wait 0.1");
+    EXPECT_FALSE(Session().connected);
+    Receive(Encode(OpponentReadyPacket{.seed = -1000, .riderKey = "Hellcat", .highway = 1002}));
+    Do("wait 0.1");
+    EXPECT_FALSE(Session().opponentConnected) << "a body after the other player left";
+}
+
+TEST_F(MatchSession, TheLargerSeedHostsAndTheGuestRidesTheHostsHighway) {
+    struct Case {
+        float theirSeed;
+        bool weHost;
+        int highway;
+    } cases[] = {{-1000, true, 1001}, {2000, false, 1003}};
+    for (const Case& test : cases) {
+        HighwayManager::i()->SetHighway(1001);
+        Session().FindMatch(true);
+        Session().ManualConnect();
+        Receive(Encode(
+            OpponentReadyPacket{.seed = test.theirSeed, .skillLevel = 2, .riderKey = "Hellcat", .highway = 1003}));
+        Receive(Encode(OpponentReadyAckPacket{.alias = "Rival"}));
+        Do("wait 0.5");
+        EXPECT_TRUE(Session().opponentConnected && Session().opponentReady);
+        EXPECT_EQ(Session().isServer, test.weHost);
+        EXPECT_EQ(HighwayManager::i()->CurrentHighwayID(), test.highway);
+        EXPECT_EQ(MultiplayerSkillManager::i()->OpponentSkillLevel(), 2);
+    }
+    // Only the host is left waiting for the guest's clock; when it is set, the match run begins.
+    Session().FindMatch(true);
+    Session().ManualConnect();
+    Receive(Encode(OpponentReadyPacket{.seed = -1000, .riderKey = "Hellcat", .highway = 1000}));
+    Receive(Encode(OpponentReadyAckPacket{}));
+    Do("wait 1");
+    EXPECT_EQ(World::Current().SceneName(), "Title");
+    Receive(Encode(ClockSyncPacket{}));
+    Do("until gameType == ArcadeMultiplayer 10");
+}
+
+TEST_F(MatchSession, GivesUpAfterAMinuteWithoutAnAnswerAndRefusesNonsense) {
+    Session().FindMatch(true);
+    Session().ManualConnect();
+    for (const std::string& nonsense : {Encode(OpponentReadyPacket{.riderKey = "Hellcat", .highway = 77}),
+                                        Encode(OpponentReadyPacket{.skillLevel = 9, .highway = 1000}),
+                                        Encode(OpponentReadyPacket{.highway = 1000}).substr(0, 9)}) {
+        Receive(nonsense);
+    }
+    Do("wait 59");
+    EXPECT_TRUE(Session().connected);
+    EXPECT_FALSE(Session().opponentConnected);
+    Do("wait 1.5");
+    EXPECT_FALSE(Session().connected);
+}
+
+/// From a fresh install, at level 0.
+struct SkillCase {
+    std::vector<Result> earlier;  ///< Oldest first, against riders of the same level.
+    Result result;
+    int opponentLevel;
+    int expected;
+};
+
+class MatchSkill : public MatchSession, public testing::WithParamInterface<SkillCase> {};
+
+TEST_P(MatchSkill, MovesWithTheRecentResultsAtOneLevel) {
+    const SkillCase& test = GetParam();
+    MultiplayerSkillManager& skill = *MultiplayerSkillManager::i();
+    for (Result earlier : test.earlier) {
+        skill.SetOpponentSkillLevel(skill.PlayerSkillLevel());
+        skill.EndMatchResult(earlier);
+    }
+    skill.SetOpponentSkillLevel(test.opponentLevel);
+    skill.EndMatchResult(test.result);
+    EXPECT_EQ(skill.PlayerSkillLevel(), test.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MatchSkill,
+                         testing::Values(
+                             // A first win stays at 0.
+                             SkillCase{{}, Result::Win, 0, 0},
+                             // Four wins or ties among five go up.
+                             SkillCase{{Result::Win, Result::Tie, Result::Loss, Result::Win}, Result::Win, 0, 1},
+                             // Nothing is below 0.
+                             SkillCase{{Result::Loss, Result::Loss, Result::Loss, Result::Loss}, Result::Loss, 0, 0},
+                             // A match against another level does not count.
+                             SkillCase{{Result::Win, Result::Win, Result::Win}, Result::Win, 1, 0}));
+
+TEST_F(MatchSession, SkillRisesOnlyAsFarAsThreeAndFallsAfterFiveBadResults) {
+    MultiplayerSkillManager& skill = *MultiplayerSkillManager::i();
+    const auto play = [&](Result result, int times) {
+        for (int match = 0; match < times; ++match) {
+            skill.SetOpponentSkillLevel(skill.PlayerSkillLevel());
+            skill.EndMatchResult(result);
+        }
+    };
+    play(Result::Win, 4);
+    EXPECT_EQ(skill.PlayerSkillLevel(), 1);
+    play(Result::Loss, 1);
+    EXPECT_EQ(skill.PlayerSkillLevel(), 1) << "the first match at a new level, lost";
+    play(Result::Win, 30);
+    EXPECT_EQ(skill.PlayerSkillLevel(), 3);
+    EXPECT_EQ(skill.RecentResults().size(), 20u);
+    play(Result::Loss, 4);
+    EXPECT_EQ(skill.PlayerSkillLevel(), 2);
+    EXPECT_EQ(CloudPrefs::GetIntX("PlayerSkillLevel", -1), 2);
+    EXPECT_EQ(CloudPrefs::GetInt("PlayerMatch-19Skill", -1), 3);
+}
+
+TEST(MatchProcesses, TwoGamesOnLoopbackPairAtTheTitleAndRideOneHighway) {
+    const uint16_t port = MatchLink::Host({"127.0.0.1", 0})->Port();
+    const std::string script =
+        "skip-onboarding\nuntil scene Game 60\nwait 2\nexpect gameType == ArcadeMultiplayer\ndump";
+    const ProgramResult both = RunProgram(fmt::format(
+        "printf '{0}' >script; "
+        "velostrand-drive --real-time --data-dir host --match-host {1} script >host.out 2>host.err & "
+        "velostrand-drive --real-time --data-dir guest --seed 7 --match-join 127.0.0.1:{1} script >guest.out; "
+        "guest=$?; wait $! && test $guest = 0 && cat host.out guest.out || cat host.err",
+        script, port));
+    ASSERT_EQ(both.status, 0) << both.out << both.err;
+    const std::vector<std::string> dumps = Split(both.out.substr(0, both.out.find_last_not_of('\n') + 1), '\n');
+    ASSERT_EQ(dumps.size(), 2u) << both.out;
+    const auto highway = [](const std::string& dump) { return Json::parse(dump).at("highway"); };
+    EXPECT_EQ(highway(dumps[0]), highway(dumps[1]));
+}
+
+}  // namespace
+}  // namespace velo
