@@ -1,10 +1,13 @@
+#include "content/rider/Roster.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PauseManager.h"
 #include "game/frame/SlowMoManager.h"
+#include "game/persistence/SettingsManager.h"
 #include "game/rider/BloodManager.h"
 #include "game/rider/Character.h"
+#include "game/rider/CharacterManager.h"
 #include "game/rider/Helmet.h"
 #include "game/rider/Ragdoll.h"
 #include "game/rider/RagdollJoint.h"
@@ -24,6 +27,14 @@ protected:
            "tap text \"RIDE AGAIN\"\nuntil riding");
     }
 
+    /// Which body each renderer shows, and in what.
+    static std::vector<std::pair<bool, const void*>> Outfit(const std::vector<Ref<Renderer>>& bodies) {
+        std::vector<std::pair<bool, const void*>> worn;
+        for (const Renderer* body : bodies)
+            worn.emplace_back(body->Owner().ActiveSelf(), body->SharedMaterials().front().get());
+        return worn;
+    }
+
     static int CostOfBones(const Ragdoll& ragdoll) {
         int cost = 0;
         for (const auto& bone : ragdoll.BrokenBoneJoints()) cost += bone->GetBoneCost() * (bone->Fractured() ? 1 : 2);
@@ -35,7 +46,13 @@ class SeededCrash : public CrashTest, public testing::WithParamInterface<int> {}
 
 TEST_P(SeededCrash, TheRiderStaysInOnePieceComesToRestAndIsBilled) {
     options.seed = GetParam();
-    Ride(fmt::format("Arcade {}", 1000 + GetParam() % 4));
+    Start("Game");
+    const CharacterInfo& rider = *RiderRoster()[static_cast<size_t>(GetParam()) % RiderRoster().size()];
+    CharacterManager::i()->SetCharacter(rider.name, rider.outfits[static_cast<size_t>(GetParam() / 8) % 3], "",
+                                        "Patriot", "", "", "");
+    Do(fmt::format("skip-onboarding\nride Arcade {}\nuntil riding", 1000 + GetParam() % 4));
+    ASSERT_EQ(Rider().GetCharacterID(), rider.name);
+    const auto outfit = Outfit(Rider().character->bodyRenderers);
     const float helmetSize = Length(Rider().helmet->Owner().Basis()[0]);
     Crash();
     const Ragdoll& ragdoll = *Rider().RiderRagdoll();
@@ -60,6 +77,7 @@ TEST_P(SeededCrash, TheRiderStaysInOnePieceComesToRestAndIsBilled) {
     EXPECT_LT(reach, 1.5f);
     EXPECT_LT(lastSpeed, 1);
     EXPECT_NEAR(Length(Rider().helmet->Owner().Basis()[0]), helmetSize, 0.01f);
+    EXPECT_EQ(Outfit(ragdoll.bodyRenderers), outfit);
 
     const int bill = MedicalBillManager::i()->MedicalBill();
     if (const int owed = CostOfBones(ragdoll) + 50'000 * ragdoll.CarsHit(); owed > 0) {
@@ -108,6 +126,50 @@ TEST_F(CrashTest, SlowMotionHoldsWhilePausedAndRestartingEndsIt) {
        "until riding == false 1\nuntil riding");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::Step(), GameManager::kStepLength);
+}
+
+TEST_F(CrashTest, AnOpponentsRagdollBillsThePlayerNothing) {
+    Ride();
+    Player& opponent = Instantiate<Player>(CharacterManager::i()->CharacterPrefab());
+    opponent.Owner().SetActive(false);
+    Ragdoll& ragdoll = *Rider().RiderRagdoll();
+    ragdoll.SetPlayer(opponent);
+    const int accidents = StatsManager::i()->TotalAccidents();
+
+    int billAtRest = -1;
+    const auto watch = GameManager::freezeRagdollsEvent.Subscribe(
+        [&billAtRest] { billAtRest = MedicalBillManager::i()->MedicalBill(); });
+    ASSERT_EQ(MedicalBillManager::i()->MedicalBill(), 0);
+    Crash();
+    ASSERT_TRUE(RunUntil([&] { return billAtRest >= 0; }, 60));
+    // A crash that costs nothing is billed one of the usual sums.
+    EXPECT_THAT(billAtRest, testing::AnyOf(10000, 15500, 22250, 40000, 42000, 46000));
+    EXPECT_EQ(ragdoll.CarsHit(), 0);
+    EXPECT_FALSE(ragdoll.BrokenBoneJoints().empty());  // It was hurt, just not at the player's cost.
+    EXPECT_EQ(StatsManager::i()->TotalAccidents(), accidents + 1);
+}
+
+TEST_F(CrashTest, PauseSettingsAndTheMenuWorkInSlowMotion) {
+    RideAlone();
+    const bool sound = SettingsManager::i()->UseAudio();
+    for (int round = 1; round <= 3; ++round) {
+        SlowMoManager::i()->SlowMo();
+        RunFor(0.1f);
+        ASSERT_LT(Time::Scale(), 1);
+        Do("key press Escape\nuntil targets has \"Settings Button\" 1\ntap object \"Settings Button\"\nwait 0.6\n"
+           "tap object Sound\ntap text DONE\nuntil targets has \"Resume Button\" 2\nwait 0.6\n"
+           "tap object \"Resume Button\"\nuntil gone PAUSED 1");
+        EXPECT_EQ(SettingsManager::i()->UseAudio(), sound == (round % 2 == 0)) << round;
+        EXPECT_LT(Time::Scale(), 1) << round;
+        Do("until riding 5");
+    }
+    SlowMoManager::i()->SlowMo();
+    RunFor(0.1f);
+    Do("key press Escape\nuntil targets has \"Menu Button\" 1\ntap object \"Menu Button\"\nuntil scene Title 2");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::Step(), GameManager::kStepLength);
+    Do("until targets has Singleplayer 10\ntap object Singleplayer\nuntil scene Game 4\nuntil riding");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
