@@ -1,20 +1,23 @@
 #include "content/workshop/RiderShowcase.h"
 
+#include "content/frame/PersistentRoots.h"
 #include "content/kit/Solids.h"
 #include "content/rider/Roster.h"
+#include "content/riders/DisplayMotorcycle.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "game/rider/Bike.h"
 #include "game/rider/Character.h"
-#include "game/rider/CharacterIK.h"
 #include "game/rider/Helmet.h"
+#include "game/screens/EndGameMotorcycle.h"
 
 namespace velo {
 namespace {
 
-/// Shows one pair after another, for a second from each side. From the front the helmet is off for half of that.
+/// Shows one pair after another as they pull up, for a second and a half from each side: from behind it cheers and
+/// taunts, and from the front it sulks with its helmet off.
 class Parade final : public Component {
     void OnStart() override { StartRoutine(Show()); }
 
@@ -22,23 +25,21 @@ class Parade final : public Component {
         for (size_t turn = 0;; ++turn) {
             const Ref<Object> stage = NewObject("Stage");
             const CharacterInfo& record = *RiderRoster()[turn % RiderRoster().size()];
-            auto& bike = Instantiate<Bike>(LoadTemplate("Prefabs/" + BikeRoster()[turn % BikeRoster().size()]->name),
-                                           stage.Get());
-            const Ref<Character> rider = Instantiate<Character>(LoadTemplate("Prefabs/" + record.name), stage.Get());
-            const Ref<Helmet> helmet =
-                Instantiate<Helmet>(LoadTemplate(HelmetInfo::kFolder + record.defaultHelmet), stage.Get());
-            rider->SetAnimatorController(bike.playerController);
-            rider->CharacterIK()->SetBikeIKTargets(bike);
-            rider->SetHairVisibility(false);
-            helmet->SetHeadBone(*rider->HelmetTransform(), true);
+            auto [display, rider, helmet] =
+                AddDisplayMotorcycle(*stage, record, *BikeRoster()[turn % BikeRoster().size()]);
+            display.animationTarget->Play("drive-stop");
 
             LookFrom({1.4f, 2.4f, 3.8f});
             co_await Seconds(1);
+            display.animationTarget->Play("idle-cheer");
+            display.TauntWithVO();
+            co_await Seconds(0.5f);
             LookFrom({3.3f, 1.5f, -2.6f});
+            display.animationTarget->Play("idle-lose");
             co_await Seconds(0.5f);
-            helmet->SetVisibility(false);
-            rider->SetHairVisibility(true);
-            co_await Seconds(0.5f);
+            helmet.SetVisibility(false);
+            rider.SetHairVisibility(true);
+            co_await Seconds(1);
             stage->Destroy();
         }
     }
@@ -50,6 +51,7 @@ class Parade final : public Component {
 };
 
 void BuildScene(Scene& scene) {
+    AddPersistentRoots(scene);
     scene.Add("Floor").Add<MeshRenderer>(Floor({200, 200}).Paint(Rgb(0x777B84)).Finish(), MakeMaterial("Lit"));
     scene.AddWith<Light>("Sun").Owner().SetWorldEuler({50, -80, 0});
     Camera& camera = scene.AddWith<Camera>("Camera");

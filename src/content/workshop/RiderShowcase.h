@@ -2,7 +2,8 @@
 
 namespace velo {
 
-/// The scene "Rider Showcase": every rider on a bike, seen in turn from behind and from the front.
+/// The scene "Rider Showcase": every rider on a bike as a results stage shows them, in turn from
+/// behind and from the front.
 void RegisterRiderShowcase();
 
 }  // namespace velo

@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/frame/Vectorx.h"
-#include "game/presentation/VOManager.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ScoreCollider.h"
+#include "game/screens/MenuVoice.h"
 
 namespace velo {
 namespace {
@@ -73,13 +73,7 @@ Routine AnimatedMotorcycle::TrickHelper(std::string clip) {
 
 void AnimatedMotorcycle::TauntWithVO() {
     Taunt(Player::kRandomTrick);
-    StartRoutine(VoiceHelper());
-}
-
-Routine AnimatedMotorcycle::VoiceHelper() {
-    const std::string rider = motorcycle_->GetCharacterID();
-    if (!VOManager::i()->GetCharacterVO(rider)) co_await NextFrame();
-    VOManager::i()->Play(VOManager::Type::MenuCustomize, VOManager::i()->GetCharacterVO(rider));
+    StartRoutine(SayMenuTaunt(motorcycle_->GetCharacterID()));
 }
 
 void AnimatedMotorcycle::StartDriving() { StartRoutine("DriveHelper", DriveHelper()); }

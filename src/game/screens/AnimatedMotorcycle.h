@@ -35,7 +35,6 @@ private:
     void OnStart() override;
 
     Routine TrickHelper(std::string clip);
-    Routine VoiceHelper();
     Routine DriveHelper();
     Routine Drift(Vec3 from, Vec3 to, float lean);
 

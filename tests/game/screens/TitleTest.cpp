@@ -1,15 +1,20 @@
+#include "content/rider/Roster.h"
+#include "content/riders/DisplayMotorcycle.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/frame/GameSetup.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/GameCamera.h"
+#include "game/presentation/VOManager.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
 #include "game/scoring/LocalHighScoreManager.h"
 #include "game/screens/AnimatedMotorcycle.h"
+#include "game/screens/EndGameMotorcycle.h"
 #include "game/screens/TitleManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/ui/Dialog.h"
@@ -118,6 +123,36 @@ TEST_F(TitleTest, AnExhibitDoesOneTrickAtATimeAndWeavesNearItsPlace) {
     exhibit.StopDriving(true);
     RunFor(1);
     EXPECT_EQ(rider.Owner().Position(), home);
+}
+
+TEST_F(TitleTest, AResultsRiderRocksOverItsIdleAndTauntsInItsOwnVoiceOrNotAtAll) {
+    OpenMenu();
+    const CharacterInfo& hellcat = *RiderRoster()[1];
+    auto [display, rider, helmet] = AddDisplayMotorcycle(NewObject("Stage"), hellcat, *BikeRoster()[0]);
+    ClipPlayer& clips = *display.animationTarget;
+    const Object& body = *display.Owner().Child("Body");
+    clips.Play("idle-cheer");
+    RunFor(0.4f);
+    EXPECT_TRUE(clips.IsPlaying("idle-loop") && clips.IsPlaying("idle-cheer"));
+    EXPECT_GT(body.LocalPosition().y, 0.04f);
+    RunFor(1.3f);
+    EXPECT_FALSE(clips.IsPlaying("idle-cheer"));
+    EXPECT_LT(body.LocalPosition().y, 0.02f);
+
+    const auto speaking = [] {
+        return std::ranges::count_if(World::Current().FindAll<AudioSource>(),
+                                     [](const AudioSource* source) { return source->IsPlaying(); });
+    };
+    const auto before = speaking();
+    display.characterID = "Nobody";
+    display.TauntWithVO();
+    RunFor(0.1f);
+    EXPECT_EQ(speaking(), before);
+    display.characterID = hellcat.name;
+    VOManager::i()->LoadCharacterVO(hellcat.name);
+    display.TauntWithVO();
+    RunFor(0.1f);
+    EXPECT_EQ(speaking(), before + 1);
 }
 
 TEST(TitleJsonTest, WritesOneLineWithEveryValueAsText) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "game/rider/BikeInfo.h"
+#include "game/rider/CharacterInfo.h"
+
+namespace velo {
+
+class Character;
+class EndGameMotorcycle;
+class Helmet;
+
+struct DisplayMotorcycle {
+    EndGameMotorcycle& display;
+    Character& rider;
+    Helmet& helmet;
+};
+
+/// A rider in the default outfit and helmet, at rest on the bike, pulling up where it is put. Its clips rock the pair
+/// as one, so they play over what the rider's own animator does.
+DisplayMotorcycle AddDisplayMotorcycle(Object& parent, const CharacterInfo& rider, const BikeInfo& bike);
+
+}  // namespace velo
