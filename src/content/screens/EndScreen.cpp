@@ -62,6 +62,13 @@ void AddPhoto(EndGameScreen& screen, Object& row) {
     photo.enlargeScale = 3.3f;
     photo.viewCrumb = {AudioClip::Named("ui/swipe")};
     MakeButton(frame).clickEvent.Connect([&photo] { photo.ScreenshotPressed(); });
+
+    // At the corners of the enlarged photo, and after it, so as to lie on it.
+    OnClick(AddButton(row, "Save Photo Button", Around(anchor::kCenter, {0, -262}, {330, 80}), "SAVE PHOTO",
+                      Tone::Accent, "icons/share"),
+            screen, &EndGameScreen::SharePressed);
+    AddIconButton(row, "Escape Button", Around(anchor::kCenter, {420, 245}, {72, 72}), "icons/close")
+        .clickEvent.Connect([&photo] { photo.ScreenshotPressed(); });
 }
 
 Place InRow(float x, Vec2 size) { return Around(anchor::kBottom, {x, kRowY}, size); }

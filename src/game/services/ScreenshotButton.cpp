@@ -8,9 +8,23 @@
 
 namespace velo {
 
+void ScreenshotButton::Show() {
+    Object& row = *Owner().Parent();
+    savePhotoButton_ = row.FindInTree("Save Photo Button");
+    escapeButton_ = row.FindInTree("Escape Button");
+    ShowButtons(false);
+}
+
+void ScreenshotButton::ShowButtons(bool on) {
+    for (Object* button : {savePhotoButton_.Get(), escapeButton_.Get()}) {
+        if (button) button->SetActive(on);
+    }
+}
+
 void ScreenshotButton::ScreenshotPressed() {
     if (move_.Running()) return;
     viewCrumb.Play();
+    ShowButtons(false);
     if (!enlarged_) {
         startPosition_ = Owner().Position();
         startRotation_ = Owner().Rotation();
@@ -32,6 +46,7 @@ Routine ScreenshotButton::MoveHelper() {
     }
     Place(to);
     enlarged_ = to == 1;
+    ShowButtons(enlarged_);
 }
 
 void ScreenshotButton::Place(float amount) {
@@ -42,6 +57,7 @@ void ScreenshotButton::Place(float amount) {
 
 void ScreenshotButton::OnDisable() {
     if (std::exchange(enlarged_, false) && enlargeTransform) Place(0);
+    ShowButtons(false);
 }
 
 }  // namespace velo

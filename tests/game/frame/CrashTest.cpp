@@ -128,6 +128,15 @@ TEST_F(CrashTest, SlowMotionHoldsWhilePausedAndRestartingEndsIt) {
     EXPECT_EQ(Time::Step(), GameManager::kStepLength);
 }
 
+TEST_F(CrashTest, TheEnlargedPhotoCanBeSavedAndClosed) {
+    Ride();
+    Crash();
+    Do("wait 1\nkey press Space\nuntil state EndGame 1\nuntil targets has Photo\nwait 5\n"
+       "expect targets lacks \"Save Photo Button\"\ntap object Photo\nwait 1\ntap object \"Save Photo Button\"\n"
+       "tap object \"Escape Button\"\nwait 0.5\nexpect targets lacks \"Escape Button\"\nexpect targets has Photo");
+    EXPECT_TRUE(FileExists(data.Location() / "Velostrand.png"));
+}
+
 TEST_F(CrashTest, AnOpponentsRagdollBillsThePlayerNothing) {
     Ride();
     Player& opponent = Instantiate<Player>(CharacterManager::i()->CharacterPrefab());
