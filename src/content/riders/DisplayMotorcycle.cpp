@@ -56,19 +56,23 @@ void BuildDisplay(Object& root, const std::string& characterID) {
 
 }  // namespace
 
-DisplayMotorcycle AddDisplayMotorcycle(Object& parent, const CharacterInfo& rider, const BikeInfo& bike) {
-    const Template recipe{"End Game Motorcycle", [id = rider.name](Object& root) { BuildDisplay(root, id); }};
-    auto& display = Instantiate<EndGameMotorcycle>(recipe, &parent);
-    Object& body = *display.Owner().Child("Body");
-    auto& model = Instantiate<Bike>(LoadTemplate("Prefabs/" + bike.name), &body);
-    auto& character = Instantiate<Character>(LoadTemplate("Prefabs/" + rider.name), &body);
-    auto& helmet = Instantiate<Helmet>(LoadTemplate(HelmetInfo::kFolder + rider.defaultHelmet), &body);
+SeatedRider SeatRider(Object& parent, const CharacterInfo& rider, const BikeInfo& bike) {
+    auto& model = Instantiate<Bike>(LoadTemplate("Prefabs/" + bike.name), &parent);
+    auto& character = Instantiate<Character>(LoadTemplate("Prefabs/" + rider.name), &parent);
+    auto& helmet = Instantiate<Helmet>(LoadTemplate(HelmetInfo::kFolder + rider.defaultHelmet), &parent);
     character.SetAnimatorController(model.playerController);
     character.CharacterIK()->SetBikeIKTargets(model);
     character.SetHairVisibility(false);
     helmet.SetHeadBone(*character.HelmetTransform(), true);
+    return {model, character, helmet};
+}
+
+DisplayMotorcycle AddDisplayMotorcycle(Object& parent, const CharacterInfo& rider, const BikeInfo& bike) {
+    const Template recipe{"End Game Motorcycle", [id = rider.name](Object& root) { BuildDisplay(root, id); }};
+    auto& display = Instantiate<EndGameMotorcycle>(recipe, &parent);
+    const SeatedRider seated = SeatRider(*display.Owner().Child("Body"), rider, bike);
     display.animationTarget->Play("idle-loop");
-    return {display, character, helmet};
+    return {display, seated.rider, seated.helmet};
 }
 
 }  // namespace velo

@@ -6,15 +6,26 @@
 
 namespace velo {
 
+class Bike;
 class Character;
 class EndGameMotorcycle;
 class Helmet;
+
+struct SeatedRider {
+    Bike& bike;
+    Character& rider;
+    Helmet& helmet;
+};
 
 struct DisplayMotorcycle {
     EndGameMotorcycle& display;
     Character& rider;
     Helmet& helmet;
 };
+
+/// A rider in the default outfit and helmet, with its hands on the bars, for a model that no player rides. A rider can
+/// only be seated once both models have been created, so this runs after the scene has been built.
+SeatedRider SeatRider(Object& parent, const CharacterInfo& rider, const BikeInfo& bike);
 
 /// A rider in the default outfit and helmet, at rest on the bike, pulling up where it is put. Its clips rock the pair
 /// as one, so they play over what the rider's own animator does.

@@ -1,5 +1,6 @@
 #include "content/frame/PersistentRoots.h"
 #include "content/rider/Roster.h"
+#include "content/riders/DisplayMotorcycle.h"
 #include "content/scenes/StartUpScenes.h"
 #include "content/screens/SplashBackdrop.h"
 #include "content/style/Flat3D.h"
@@ -9,9 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "game/rider/Bike.h"
-#include "game/rider/Character.h"
-#include "game/rider/CharacterIK.h"
-#include "game/rider/Helmet.h"
 #include "game/screens/IntroBubbleUI.h"
 #include "game/screens/IntroManager.h"
 #include "game/ui/SwayRotation.h"
@@ -21,21 +19,13 @@ namespace {
 
 using namespace style;
 
-/// Puts the first rider on the first bike. They are made here, since a rider can only be seated once both are created.
+/// Puts the first rider on the first bike.
 class Mount final : public Component {
     /// After the bike, which holds its wheels still while no player rides it.
     int Order() const override { return 1; }
 
     void OnStart() override {
-        const CharacterInfo& record = *RiderRoster().front();
-        auto& bike = Instantiate<Bike>(LoadTemplate("Prefabs/" + BikeRoster().front()->name), &Owner());
-        auto& rider = Instantiate<Character>(LoadTemplate("Prefabs/" + record.name), &Owner());
-        auto& helmet = Instantiate<Helmet>(LoadTemplate(HelmetInfo::kFolder + record.defaultHelmet), &Owner());
-        helmet.SetHeadBone(*rider.HelmetTransform(), true);
-        rider.SetHairVisibility(false);
-        rider.SetAnimatorController(bike.playerController);
-        rider.CharacterIK()->SetBikeIKTargets(bike);
-        wheels_ = bike.wheelTransforms;
+        wheels_ = SeatRider(Owner(), *RiderRoster().front(), *BikeRoster().front()).bike.wheelTransforms;
     }
 
     void OnLateFrame() override {
