@@ -5,6 +5,8 @@
 #include "game/frame/GameState.h"
 #include "game/frame/PauseManager.h"
 #include "game/presentation/GameCamera.h"
+#include "game/replay/MatchPackets.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/scoring/ScoreManager.h"
@@ -79,9 +81,11 @@ void GameManager::completedChallengeEvent() {
     }
 }
 
-void GameManager::motorcycleCrashedEvent(Player& motorcycleCrashed, int) {
+void GameManager::motorcycleCrashedEvent(Player& motorcycleCrashed, int layer) {
     if (!GameState::i().GameActive) return;
-    // TODO(#9): in a match, tell the other player of the local rider's crash.
+    if (MultiplayerGame() && &motorcycleCrashed == GameState::i().Player) {
+        MultiplayerManager::i()->SendPacket(Encode(CrashPacket{.layer = layer}), true);
+    }
     if (MultiplayerGame() || ModeUsesNewSpawning()) {
         motorcycleCrashed.RespawnInSeconds(1.5f);
     } else {

@@ -49,6 +49,10 @@ public:
 
     /// Seconds for which the rider has had control in this run.
     float GameTime() const { return gameTime_; }
+    /// In a real-time match, the speed that paces its traffic.
+    float MultiplayerMotorcycleSpeed() const { return multiplayerMotorcycleSpeed_; }
+    /// Another match with the same player, from its end screen.
+    void Rematch();
     /// Whether the pause button may show and act.
     bool ShouldShowBackButton() const { return shouldShowBackButton_; }
     void SetShouldShowBackButton(bool show) { shouldShowBackButton_ = show; }
@@ -118,9 +122,21 @@ private:
     Routine ClosingSceneHelper();
     Routine EndGameHelper();
 
+    // GameManagerMatch.cpp
+    /// Tells the other player that this one is in the run, and waits a moment for theirs.
+    static Routine MatchHandshakeHelper();
+    /// Takes the host's pools, or sends ours to the guest.
+    static Routine ShareTrafficHelper();
+    /// The host fills its pools, tells the guest how, and spawns; the guest fills its pools alike and waits to be told.
+    static void ShareTraffic(bool firstRun);
+    static Routine MatchStartHelper();
+    Routine MatchClosingHelper();
+    void ShowMatchResult();
+
     Vec3 initialPlayerPos_;
     Quat initialPlayerRot_;
     float gameTime_ = 0;
+    float multiplayerMotorcycleSpeed_ = 0;
     bool shouldShowBackButton_ = false;
     bool scoresSettled_ = false;
 };

@@ -11,6 +11,7 @@
 #include "game/presentation/EndGamePlayable.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/MusicManager.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/replay/SavedLevelManager.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerInput.h"
@@ -43,7 +44,8 @@ void GameManager::EndGame(EndGameType endType) {
     state.Player->StopTurningImmediately();
     if (SavedLevelManager::i()->IsRecording()) SavedLevelManager::i()->StopRecording();
     SavedLevelManager::i()->End();
-    // TODO(#9): end the match, and hide the other player's distance.
+    // TODO(#9): hide the other player's distance.
+    if (MultiplayerGame()) MultiplayerManager::i()->EndMatch();
     StopAllRoutines();
 
     ResetTime();
@@ -63,7 +65,7 @@ void GameManager::EndGame(EndGameType endType) {
 
 Routine GameManager::ClosingSceneHelper() {
     const GameState& state = GameState::i();
-    // TODO(#9): a match slides to a stop and fades out.
+    if (MultiplayerGame()) co_return co_await MatchClosingHelper();
     const bool hasTarget = state.GameType == GameType::Challenge || state.GameType == GameType::ChallengeFugitive;
     if (!hasTarget && !ModeUsesNewSpawning()) co_return;
 
@@ -78,9 +80,13 @@ Routine GameManager::EndGameHelper() {
     PlayerDataManager::i()->SavePlayer(true);
     CVNAnalytics::TrackScreen("End");
     ScreenshotManager::i()->ProcessScreenshots();
+    if (MultiplayerGame()) {
+        ShowMatchResult();
+        PlayerDataManager::i()->CheckForChallengeUpdates(false);
+        co_return;
+    }
     KeepWinningGhost();
     // TODO(#6): show the versus scene after a run against a ghost.
-    // TODO(#9): show a match's result, and count it towards the player's skill.
     if (MusicManager::i()->PlayMusic()) MusicManager::i()->StopMusic();
     // TODO(#7): during the onboarding, advance it and open the map in place of the end screen.
     // TODO(#8): show an interstitial and, when it is due, the review prompt.

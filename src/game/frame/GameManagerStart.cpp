@@ -18,6 +18,8 @@
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/StartGamePlayable.h"
 #include "game/presentation/Vignette.h"
+#include "game/replay/MultiplayerGameManager.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/replay/SavedLevel.h"
 #include "game/replay/SavedLevelManager.h"
@@ -92,8 +94,9 @@ void GameManager::NewGame(GameType gt, bool firstRun) {
     ResetSound();
     GameUI::i()->gameType = gt;
     BloodManager::i()->ClearBlood();
+    MultiplayerGameManager::i()->multiplayerGame = MultiplayerGame();
+    multiplayerMotorcycleSpeed_ = gameSettings->multiplayerMotorcycleStartSpeed;
     StartRoutine("NewGameHelper", NewGameHelper(gt, firstRun));
-    // TODO(#9): in a match, set the packet handler's flag and the riders' speed, and hide the last match's results.
     if (MultiplayerGame()) shouldShowBackButton_ = true;
 }
 
@@ -128,13 +131,14 @@ void GameManager::ResetSound() {
 }
 
 Routine GameManager::NewGameHelper(GameType gt, bool firstRun) {
-    // TODO(#9): in a match, tell the other player that we are here, and wait up to a second for them.
+    if (MultiplayerGame()) co_await MatchHandshakeHelper();
     PoolManager::i()->Clear();
     if (!LoadLevel()) co_return JumpToWorldMap();
+    if (MultiplayerGame()) co_await ShareTrafficHelper();
     BuildCourse(firstRun);
     SetUpRiders();
     co_await IntroductionHelper(firstRun);
-    // TODO(#9): in a match, begin it and wait for its start time.
+    if (MultiplayerGame()) co_await MatchStartHelper();
     // TODO(#6): in the tutorial, offer the choice of controls and show the lessons in place of the HUD.
     GameUI::i()->Show(true);
 
@@ -180,10 +184,10 @@ void GameManager::BuildCourse(bool firstRun) {
     if (highways.CurrentHighwayID() != GameSetup::i().Environment) highways.SetHighway(GameSetup::i().Environment);
     if (state.GameType == GameType::ChallengeScore) SavedLevelManager::i()->Record();
     highways.CreateHighway(fromLevel ? HighwaySpawnMode::FromLevel : HighwaySpawnMode::Continuous);
+    if (MultiplayerGame()) return ShareTraffic(firstRun);
     PoolManager::i()->FillPools(fill, state.GameType == GameType::ChallengeFugitive, *highways.Highway());
     highways.StartSpawningHighways();
 
-    // TODO(#9): a match's guest takes its traffic from the host.
     if (!ModeUsesNewSpawning()) return SpawnManager::i()->StartSpawning(firstRun ? 5 : 1);
     using enum PvPSpawnManager::SpawnMode;
     const bool tutorial = TutorialGame();
@@ -231,7 +235,7 @@ Routine GameManager::IntroductionHelper(bool firstRun) {
 
 void GameManager::HandOverControl() {
     GameState& state = GameState::i();
-    // TODO(#9): in a match, hide the other player's name.
+    if (MultiplayerGame() && state.Opponent) state.Opponent->HideName();
     shouldShowBackButton_ = true;
     GameCamera::i()->SetMotorcycleView();
     PlayerManager::i()->PlayerInput()->SetAcceptsInput(true);

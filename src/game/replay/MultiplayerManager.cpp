@@ -263,7 +263,7 @@ Routine MultiplayerManager::WaitForRematch() {
         co_await Seconds(kPollInterval);
     }
     matchActive = true;
-    // TODO(#9): `GameManager::Rematch`, which hides the match's end screen and starts another run.
+    if (GameManager::Exists()) GameManager::i()->Rematch();
     opponentWantsRematch = false;
 }
 

@@ -6,6 +6,9 @@
 #include "game/persistence/DeviceManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/GameCamera.h"
+#include "game/replay/MatchPackets.h"
+#include "game/replay/MultiplayerGameManager.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/rider/GameController.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeManager.h"
@@ -87,7 +90,9 @@ void PlayerInput::Taunt(int tauntNum) {
     if (!motorcycle_->IsAlive() || motorcycle_->DoingTrick()) return;
     motorcycle_->Taunt(tauntNum);
     if (ChallengeManager::Exists()) ChallengeManager::i()->LogEvent("TRICK", 1, true);
-    // TODO(#9): in a real-time match, send the local rider's taunt to the other player.
+    if (MultiplayerGameManager::i()->multiplayerGame) {
+        MultiplayerManager::i()->SendPacket(Encode(TauntPacket{.trick = tauntNum}), true);
+    }
 }
 
 }  // namespace velo

@@ -4,6 +4,9 @@
 #include "game/frame/GameState.h"
 #include "game/frame/Mathfx.h"
 #include "game/presentation/VOManager.h"
+#include "game/replay/MultiplayerGameManager.h"
+#include "game/replay/MultiplayerManager.h"
+#include "game/replay/NetworkedPlayer.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/rider/Bike.h"
 #include "game/rider/CharacterManager.h"
@@ -13,6 +16,7 @@
 #include "game/rider/PlayerSpawner.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
+#include "game/scoring/ScoreCollider.h"
 #include "game/ui/FloatingName.h"
 
 namespace velo {
@@ -61,6 +65,21 @@ void SetUpGhost(Player& local, Vec3 position, Quat rotation) {
     for (Player* rider : {&local, &ghost}) rider->SetSpeed(local.gameSettings->multiplayerMotorcycleStartSpeed);
 }
 
+/// The rider of the other player of a match, beside ours: the host's on the left.
+Player& SetUpMatchOpponent(Player& local, Vec3 position, Quat rotation) {
+    const MultiplayerGameManager& match = *MultiplayerGameManager::i();
+    Player& opponent =
+        Enter({ConfiguredItem(match.OpponentCharacterID()), ConfiguredItem("")}, false, position, rotation);
+    opponent.ScoreCollider()->Owner().SetActive(false);
+    const float side = MultiplayerManager::i()->isServer ? 2.2f : -2.2f;
+    local.SetTransform(position - kRight * side, rotation);
+    opponent.SetTransform(position + kRight * side, rotation);
+    for (Player* rider : {&local, &opponent}) rider->SetSpeed(local.gameSettings->multiplayerMotorcycleStartSpeed);
+    opponent.ShowName(match.opponentName);
+    opponent.FloatingName()->adjustSizeBasedOnDistance = true;
+    return opponent;
+}
+
 }  // namespace
 
 void PlayerManager::SetupPlayers(GameType gameType, Vec3 initialPlayerPos, Quat initialPlayerRot) {
@@ -69,7 +88,11 @@ void PlayerManager::SetupPlayers(GameType gameType, Vec3 initialPlayerPos, Quat 
                           initialPlayerRot);
     playerInput_ = local.AddComponent<velo::PlayerInput>();
 
-    // TODO(#9): in a real-time match, enter the other player with a `NetworkedPlayer`, 2.2 either side of the start.
+    networkOpponent_ = nullptr;
+    if (gameType == GameType::ArcadeMultiplayer) {
+        networkOpponent_ =
+            SetUpMatchOpponent(local, initialPlayerPos, initialPlayerRot).AddComponent<NetworkedPlayer>();
+    }
     if (gameType == GameType::ChallengeScore) local.SetSpeed(local.gameSettings->multiplayerMotorcycleStartSpeed);
     if (gameType == GameType::Tutorial) local.SetSpeed(local.gameSettings->tutorialMotorcycleSpeed);
     if (GameState::i().PlayerMatch()) SetUpGhost(local, initialPlayerPos, initialPlayerRot);
@@ -87,7 +110,7 @@ Routine PlayerManager::DriveInHelper(Ref<Player> rider) {
     if (!match) rider->SetTransform(Vec3(rider->Owner().TruePosition()) - kRight * 4.f, rider->Owner().Rotation());
     co_await NextFrame();
     co_await Seconds(0.5f);
-    // TODO(#9): in a real-time match, wait here until it is ready.
+    while (match && !MultiplayerManager::i()->MatchReady()) co_await NextFrame();
     if (!rider) co_return;
 
     rider->bike->Engine()->Entrance();

@@ -5,6 +5,7 @@
 
 namespace velo {
 
+class NetworkedPlayer;
 class Player;
 class PlayerInput;
 
@@ -15,6 +16,8 @@ public:
 
     /// The local rider's. It takes no input until it is told to.
     Ref<velo::PlayerInput> PlayerInput() const { return playerInput_; }
+    /// In a real-time match, what moves the other player's rider.
+    Ref<NetworkedPlayer> NetworkOpponent() const { return networkOpponent_; }
 
     /// The local rider in the selected loadout, and the opponent if the type has one.
     void SetupPlayers(GameType gameType, Vec3 initialPlayerPos, Quat initialPlayerRot);
@@ -29,6 +32,7 @@ private:
     Routine DriveInOpponentHelper();
 
     Ref<velo::PlayerInput> playerInput_;
+    Ref<NetworkedPlayer> networkOpponent_;
 };
 
 }  // namespace velo

@@ -4,6 +4,8 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/presentation/CameraViewTaker.h"
+#include "game/replay/MatchPackets.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
@@ -81,7 +83,10 @@ void ScoreManager::Score(Player& scoringMotorcycle, float gap) {
 
     if (local) {
         if (solo && scoringMotorcycle.DoingTrick()) ChallengeManager::i()->LogEvent("CLOSE_CALLS_TRICK", 1, true);
-        // TODO(#9): in a match, send the gap and the new score to the other player.
+        if (!solo) {
+            MultiplayerManager::i()->SendPacket(
+                Encode(ScorePacket{.gap = gap, .totalScore = GameState::i().PlayerScore}), true);
+        }
         if (!GameManager::TutorialGame()) scoringMotorcycle.IncreaseSpeed(solo ? 0 : 4);
         if (RunIsForPoints()) (&band == &kPerfect ? perfectScoreCrumb : scoreCrumb).Play();
         CountChain(&band == &kPerfect, multiplier);

@@ -59,6 +59,7 @@ public:
     bool IsReserved() const { return reserved; }
     /// Keeps it from the pool's random picks until it is next hidden.
     void Reserve() { reserved = true; }
+    void Unreserve() { reserved = false; }
     /// During a lane change, still the old one.
     int CurrentLane() const { return currentLane; }
     bool ParkedOnShoulder() const;

@@ -122,6 +122,12 @@ Ref<Object> Highway::EndTransform() const {
 
 std::string Highway::RandomSegmentName() const { return Random().Pick(segmentNamesList); }
 
+std::string Highway::SegmentName(int index) const {
+    if (segmentNamesList.empty()) return {};
+    const auto count = static_cast<int>(segmentNamesList.size());
+    return segmentNamesList[static_cast<size_t>(((index % count) + count) % count)];
+}
+
 std::vector<std::string> Highway::GetVisibleSegmentNames() const {
     std::vector<std::string> names;
     for (const HighwaySegment* segment : visibleSegmentsList) names.push_back(segment->Owner().Name());

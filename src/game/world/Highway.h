@@ -49,6 +49,8 @@ public:
 
     static constexpr float RoadHeight() { return 0; }
     std::string RandomSegmentName() const;
+    /// A type of segment by its number, counted round; 0 is the regular one.
+    std::string SegmentName(int index) const;
     /// Oldest first.
     const std::vector<Ref<HighwaySegment>>& VisibleSegmentsList() const { return visibleSegmentsList; }
     std::vector<std::string> GetVisibleSegmentNames() const;

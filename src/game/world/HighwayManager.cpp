@@ -6,6 +6,7 @@
 #include "game/frame/GameState.h"
 #include "game/persistence/BundleManager.h"
 #include "game/persistence/CloudPrefs.h"
+#include "game/replay/MatchPackets.h"
 #include "game/replay/SavedLevel.h"
 #include "game/replay/SavedLevelManager.h"
 #include "game/rider/Player.h"
@@ -72,6 +73,11 @@ void HighwayManager::SpawnNextSegment() {
         if (segmentsSpawned_ >= names.size()) return GameManager::i()->EndGame(EndGameType::CourseFinished);
         name = names[segmentsSpawned_];
     }
+    std::string listed;
+    if (highwaySpawnMode_ == HighwaySpawnMode::Continuous && !segmentIndexList_.empty()) {
+        listed = highway_->SegmentName(segmentIndexList_[segmentsSpawned_ % segmentIndexList_.size()]);
+        name = listed;
+    }
     highway_->SpawnSegment(name);
     ++segmentsSpawned_;
 }
@@ -85,6 +91,13 @@ int HighwayManager::NameToHighwayID(std::string_view name) {
         if (EqualsIgnoreCase(name, known)) return number;
     }
     return 1000;
+}
+
+std::vector<int> HighwayManager::DrawSegmentList() {
+    std::vector<int> list(PreSpawnObjectsPacket::kSegmentCount);
+    for (size_t segment = 1; segment < list.size(); ++segment)
+        list[segment] = Random().Int(0, 2) == 1 ? 0 : Random().Int(0, 10);
+    return list;
 }
 
 std::string HighwayManager::RandomEnvironmentName() {

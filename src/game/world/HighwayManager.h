@@ -39,7 +39,14 @@ public:
     void StartSpawningHighways() { spawningHighways_ = true; }
     /// Lays one segment whatever the distance, a random type for an empty name, and culls nothing.
     void ForceSpawnSegment(std::string_view segName);
-    void PreSpawnSegments() { segmentsSpawned_ = 0; }
+    /// Starts the count of segments afresh. A list of indices into the highway's types of segment, when given, lays
+    /// the road in that order, over and over, so that the two players of a match ride the same road.
+    void PreSpawnSegments(std::vector<int> segmentIndexList = {}) {
+        segmentsSpawned_ = 0;
+        segmentIndexList_ = std::move(segmentIndexList);
+    }
+    /// A hundred indices, half of them 0, the regular segment.
+    static std::vector<int> DrawSegmentList();
 
     /// 1000 for a name that is unknown.
     static int NameToHighwayID(std::string_view name);
@@ -59,6 +66,7 @@ private:
     Ref<velo::Highway> highway_;
     HighwaySpawnMode highwaySpawnMode_ = HighwaySpawnMode::Continuous;
     size_t segmentsSpawned_ = 0;  ///< After the first.
+    std::vector<int> segmentIndexList_;
     bool spawningHighways_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/math/Random.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/frame/Utilityx.h"
 #include "game/replay/SavedLevel.h"
@@ -89,14 +90,22 @@ void PoolManager::FillPools(FillType poolFillType, bool spawnsPolice, const High
 void PoolManager::FillAtRandom(bool spawnsPolice) {
     std::vector<int> carIndexList(CarPoolCount());
     for (int& index : carIndexList) index = CarManager::i()->GetRandomCarIndex(HighwayManager::i()->CurrentHighwayID());
+    // Only a match lays its segments from a list, which it shares; otherwise each is drawn as it comes.
+    std::vector<int> segments;
+    if (GameManager::MultiplayerGame()) segments = HighwayManager::DrawSegmentList();
     PreSpawnObjects(spawnsPolice, carIndexList, InTurn(HazardPoolCount(), hazardPrefabs.size()),
-                    InTurn(RoadblockPoolCount(), roadblockPrefabs.size()));
+                    InTurn(RoadblockPoolCount(), roadblockPrefabs.size()), std::move(segments));
 }
 
 void PoolManager::PreSpawnObjects(bool spawnsPolice, std::span<const int> carIndexList,
-                                  std::span<const int> hazardIndexList, std::span<const int> roadblockIndexList) {
+                                  std::span<const int> hazardIndexList, std::span<const int> roadblockIndexList,
+                                  std::vector<int> segmentIndexList) {
     Clear();
-    HighwayManager::i()->PreSpawnSegments();
+    lastFill_ = {.cars = {carIndexList.begin(), carIndexList.end()},
+                 .hazards = {hazardIndexList.begin(), hazardIndexList.end()},
+                 .roadblocks = {roadblockIndexList.begin(), roadblockIndexList.end()}};
+    if (!segmentIndexList.empty()) lastFill_.segments = segmentIndexList;
+    HighwayManager::i()->PreSpawnSegments(std::move(segmentIndexList));
     for (size_t i = 0; i < carIndexList.size(); ++i) {
         if (spawnsPolice && i % 9 == 0 && !policePrefabs.empty()) {
             InstantiateCar(Random().Pick(policePrefabs));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/frame/SingletonScript.h"
+#include "game/replay/MatchPackets.h"
 #include "game/world/RoadPrefab.h"
 
 namespace velo {
@@ -40,7 +41,9 @@ public:
     /// The `Original` fill, from indices into the catalogue and the lists of templates. They may come from another
     /// player: one that names nothing is left out.
     void PreSpawnObjects(bool spawnsPolice, std::span<const int> carIndexList, std::span<const int> hazardIndexList,
-                         std::span<const int> roadblockIndexList);
+                         std::span<const int> roadblockIndexList, std::vector<int> segmentIndexList = {});
+    /// What the last `Original` fill was made of, for the guest of a match.
+    const PreSpawnObjectsPacket& LastFill() const { return lastFill_; }
     void Clear();
 
     const std::vector<Ref<Car>>& CarsList() const { return carsList; }
@@ -75,6 +78,7 @@ private:
     void InstantiateHazard(const Template& prefab);
     void InstantiateRoadblock(const Template& prefab);
 
+    PreSpawnObjectsPacket lastFill_;
     std::vector<Ref<Car>> carsList;
     std::vector<Ref<Hazard>> hazardsList;
     std::vector<Ref<Roadblock>> roadblocksList;

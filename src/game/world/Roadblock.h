@@ -24,6 +24,7 @@ public:
     bool IsAlive() const { return alive; }
     bool IsReserved() const { return reserved; }
     void Reserve() { reserved = true; }
+    void Unreserve() { reserved = false; }
 
 private:
     void OnStart() override;

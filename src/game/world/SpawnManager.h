@@ -46,6 +46,8 @@ public:
 
     /// The first things appear after about `delay` seconds.
     void StartSpawning(float delay);
+    /// Takes the placements that the host of a match sends, and places nothing of its own.
+    void AcceptSpawns() { spawningObjects = true; }
     void StopSpawning() { spawningObjects = false; }
     bool IsSpawning() const { return spawningObjects; }
 
@@ -65,7 +67,10 @@ public:
     /// Shows a car or a hazard, named by its place in the pool, at once.
     void SpawnObjectAt(int type, int index, int laneNumber, float laneOffset, float secondsUntilSignal,
                        float secondsUntilLaneChange, Vec3 pos);
-    // TODO(#9): `SpawnObjectAtTime`, which announces a placement to the other player and makes it on the shared clock.
+    /// In a match: places a pooled object when the shared clock reaches `time`. A placement of our own is first told
+    /// to the other player, who places the same object at the same time; a `remote` one only waits.
+    void SpawnObjectAtTime(int type, int index, int laneNumber, float laneOffset, float secondsUntilSignal,
+                           float secondsUntilLaneChange, float time, bool remote);
 
     /// -100 when there is none ahead.
     float DistanceToNextRoadblock(float zPos) const;
@@ -84,6 +89,17 @@ private:
     float RampedDistance(float full) const;
     float LeaderFront(int lane) const;
     void SetLaneLeader(int lane, const LeadSpawnable& leader);
+
+    /// Places at once, or on the shared clock in a match.
+    void PlaceCar(Car& car, int lane, float laneOffset, float secondsUntilSignal, float secondsUntilLaneChange);
+    void PlaceHazard(Hazard* hazard, int lane);
+    void PlaceRoadblock(Roadblock* roadblock, int lane);
+    Routine SpawnObjectAtTimeHelper(int type, int index, int laneNumber, float laneOffset, float secondsUntilSignal,
+                                    float secondsUntilLaneChange, float time);
+    /// In a match, the routines begin once its clock is set.
+    static Routine WaitForMatch();
+    /// The speed that paces the traffic.
+    static float PacingSpeed();
 
     Routine SpawnCarHelper(float delay);
     Routine SpawnHazardHelper(float delay);

@@ -2,13 +2,18 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSettings.h"
 #include "game/frame/GameState.h"
+#include "game/replay/MatchPackets.h"
+#include "game/replay/MultiplayerManager.h"
+#include "game/replay/NetworkTime.h"
 #include "game/rider/Player.h"
 #include "game/world/Car.h"
+#include "game/world/Hazard.h"
 #include "game/world/PoolManager.h"
 #include "game/world/PowerUpManager.h"
+#include "game/world/Roadblock.h"
 #include "game/world/SpawnManager.h"
+#include "platform/system/Log.h"
 
-// TODO(#9): in a match, await `MatchReady`, pace by the shared speed and place through `SpawnObjectAtTime`.
 namespace velo {
 namespace {
 
@@ -17,6 +22,11 @@ float ByDifficulty(float first, float last) {
     const GameManager& game = *GameManager::i();
     return Lerp(first, last, game.GameTime() / game.gameSettings->spawnDifficultyRampTime);
 }
+
+/// A placement in a match is made this long after it is announced, so that it reaches the other player in time.
+constexpr float kAnnounceAhead = 2;
+/// A placement that waits longer than this in a running match is given up.
+constexpr float kLongestWait = 5;
 
 }  // namespace
 
@@ -40,50 +50,137 @@ Routine SpawnManager::WaitForClearance() const {
     while (!PowerUpManager::i()->ShouldSpawnTraffic()) co_await NextFrame();
 }
 
+Routine SpawnManager::WaitForMatch() {
+    while (GameManager::MultiplayerGame() && !MultiplayerManager::i()->MatchReady()) co_await NextFrame();
+}
+
+float SpawnManager::PacingSpeed() {
+    if (GameManager::MultiplayerGame()) return GameManager::i()->MultiplayerMotorcycleSpeed();
+    return GameState::i().Player ? GameState::i().Player->Speed() : 0;
+}
+
+void SpawnManager::PlaceCar(Car& car, int lane, float laneOffset, float secondsUntilSignal,
+                            float secondsUntilLaneChange) {
+    if (!GameManager::MultiplayerGame())
+        return SpawnCar(&car, lane, laneOffset, secondsUntilSignal, secondsUntilLaneChange);
+    car.Reserve();
+    SpawnObjectAtTime(kCar, car.index, lane, laneOffset, secondsUntilSignal, secondsUntilLaneChange,
+                      NetworkTime::Time() + kAnnounceAhead, false);
+}
+
+void SpawnManager::PlaceHazard(Hazard* hazard, int lane) {
+    if (!GameManager::MultiplayerGame() || !hazard) return SpawnHazard(hazard, lane);
+    hazard->Reserve();
+    SpawnObjectAtTime(kHazard, hazard->index, lane, 0, 0, 0, NetworkTime::Time() + kAnnounceAhead, false);
+}
+
+void SpawnManager::PlaceRoadblock(Roadblock* roadblock, int lane) {
+    if (!GameManager::MultiplayerGame() || !roadblock) return SpawnRoadblock(roadblock, lane);
+    roadblock->Reserve();
+    SpawnObjectAtTime(kRoadblock, roadblock->index, lane, 0, 0, 0, NetworkTime::Time() + kAnnounceAhead, false);
+}
+
+void SpawnManager::SpawnObjectAtTime(int type, int index, int laneNumber, float laneOffset, float secondsUntilSignal,
+                                     float secondsUntilLaneChange, float time, bool remote) {
+    if (!remote) {
+        MultiplayerManager::i()->SendPacket(Encode(SpawnObjectPacket{.kind = type,
+                                                                     .poolIndex = index,
+                                                                     .lane = laneNumber,
+                                                                     .laneOffset = laneOffset,
+                                                                     .secondsUntilSignal = secondsUntilSignal,
+                                                                     .secondsUntilLaneChange = secondsUntilLaneChange,
+                                                                     .sharedTime = time}),
+                                            true);
+    }
+    StartRoutine(
+        SpawnObjectAtTimeHelper(type, index, laneNumber, laneOffset, secondsUntilSignal, secondsUntilLaneChange, time));
+}
+
+Routine SpawnManager::SpawnObjectAtTimeHelper(int type, int index, int laneNumber, float laneOffset,
+                                              float secondsUntilSignal, float secondsUntilLaneChange, float time) {
+    for (float waited = 0; NetworkTime::Time() < time; waited += Time::Delta()) {
+        if (waited > kLongestWait && MultiplayerManager::i()->MatchActive()) {
+            Log::Info("wait time too long, bailing on spawn: {}", type);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    const PoolManager& pools = *PoolManager::i();
+    switch (type) {
+        case kCar:
+            if (Car* car = pools.GetCarWithIndex(index)) {
+                car->Unreserve();
+                SpawnCar(car, laneNumber, laneOffset, secondsUntilSignal, secondsUntilLaneChange);
+            }
+            break;
+        case kHazard:
+            if (Hazard* hazard = pools.GetHazardWithIndex(index)) {
+                hazard->Unreserve();
+                SpawnHazard(hazard, laneNumber);
+            }
+            break;
+        case kRoadblock:
+            if (Roadblock* roadblock = pools.GetRoadblockWithIndex(index)) {
+                roadblock->Unreserve();
+                SpawnRoadblock(roadblock, laneNumber);
+            }
+            break;
+        default:
+            // A match has no power-ups.
+            break;
+    }
+}
+
 void SpawnManager::SpawnTrafficCar(Car& car) {
     const int lane = GetRandomLane(Random().Int(0, 6) == 0 ? LaneType::Shoulders : LaneType::MainLanes);
     const float offset = Car::LaneOffset();
     const bool keepsLane = Random().Int(0, 100) < 80;
     const float signal = keepsLane ? kKeepsLane : Random().Float(0, 5);
-    SpawnCar(&car, lane, offset, signal, keepsLane ? kKeepsLane : Random().Float(0, 1.5f));
+    PlaceCar(car, lane, offset, signal, keepsLane ? kKeepsLane : Random().Float(0, 1.5f));
 
     const PowerUpManager& powerUps = *PowerUpManager::i();
-    if (powerUps.SecondsUntilNextPU() < 0 && GameManager::ModeUsesPowerUps()) {
+    if (powerUps.SecondsUntilNextPU() < 0 && GameManager::ModeUsesPowerUps() && !GameManager::MultiplayerGame()) {
         const float x = RandomPowerUpPosition();
         SpawnPowerUp(powerUps.GetPowerUp(PowerUpManager::GetRandomType()), x);
     }
 }
 
 Routine SpawnManager::SpawnCarHelper(float delay) {
+    co_await WaitForMatch();
     co_await Seconds(delay);
     const float startTime = Time::Real();
     while (true) {
         if (Car* car = PoolManager::i()->GetRandomAvailableCar(false, -1)) SpawnTrafficCar(*car);
         co_await WaitForClearance();
         const float lull = trafficSpawnDensityCurve.Evaluate(Repeat((Time::Real() - startTime) * 0.04f, 1));
-        co_await Pause(ByDifficulty(1.8f, 0.33f) * Lerp(0.75f, 1, lull));
+        const float gap = GameManager::MultiplayerGame() ? Lerp(3, 0.45f, InverseLerp(110, 170, PacingSpeed()))
+                                                         : ByDifficulty(1.8f, 0.33f);
+        co_await Pause(gap * Lerp(0.75f, 1, lull));
     }
 }
 
 Routine SpawnManager::SpawnHazardHelper(float delay) {
+    co_await WaitForMatch();
     co_await Seconds(delay);
     for (bool tries = true;; tries = Random().Int(0, 2) == 0) {
         if (tries) {
             Hazard* hazard = PoolManager::i()->GetRandomAvailableHazard();
-            SpawnHazard(hazard, GetRandomLane(LaneType::Shoulders));
+            PlaceHazard(hazard, GetRandomLane(LaneType::Shoulders));
         }
         co_await WaitForClearance();
-        co_await Pause(ByDifficulty(1.8f, 0.65f));
+        co_await Pause(GameManager::MultiplayerGame() ? Lerp(2, 0.65f, InverseLerp(85, 160, PacingSpeed()))
+                                                      : ByDifficulty(1.8f, 0.65f));
     }
 }
 
 Routine SpawnManager::SpawnPoliceHelper(float delay) {
+    co_await WaitForMatch();
     co_await Seconds(delay + 3);
     while (true) {
         if (Car* car = PoolManager::i()->GetRandomAvailableCar(true, -1)) {
             const int lane = GetRandomLane(LaneType::MainLanes);
             const float offset = Car::LaneOffset(), signal = Random().Float(0, 8);
-            SpawnCar(car, lane, offset, signal, Random().Float(0, 0.6f));
+            PlaceCar(*car, lane, offset, signal, Random().Float(0, 0.6f));
         }
         co_await WaitForClearance();
         co_await Pause(ByDifficulty(1.8f, 0.4f));
@@ -91,14 +188,15 @@ Routine SpawnManager::SpawnPoliceHelper(float delay) {
 }
 
 Routine SpawnManager::SpawnRoadblockHelper(float delay) {
+    co_await WaitForMatch();
     co_await Seconds(delay + 10);
     while (true) {
-        const float speed = GameState::i().Player ? GameState::i().Player->Speed() : 0;
+        const float speed = PacingSpeed();
         spawningRoadblock = true;
         co_await Seconds(Lerp(8, 1.5f, InverseLerp(85, 200, speed)));
         spawningRoadblock = false;
         Roadblock* roadblock = PoolManager::i()->GetRandomAvailableRoadblock();
-        SpawnRoadblock(roadblock, GetRandomLane(LaneType::Shoulders));
+        PlaceRoadblock(roadblock, GetRandomLane(LaneType::Shoulders));
         co_await Pause(ByDifficulty(30, 20));
     }
 }

@@ -1,0 +1,107 @@
+#include "game/frame/GameManager.h"
+#include "game/frame/GameState.h"
+#include "game/frame/Mathfx.h"
+#include "game/presentation/GameCamera.h"
+#include "game/replay/MatchPackets.h"
+#include "game/replay/MultiplayerGameManager.h"
+#include "game/replay/MultiplayerManager.h"
+#include "game/replay/MultiplayerSkillManager.h"
+#include "game/replay/NetworkTime.h"
+#include "game/rider/CharacterController.h"
+#include "game/rider/Player.h"
+#include "game/rider/PlayerManager.h"
+#include "game/screens/EndGameScreen.h"
+#include "game/ui/Fader.h"
+#include "game/world/HighwayManager.h"
+#include "game/world/PoolManager.h"
+#include "game/world/SpawnManager.h"
+#include "platform/system/Log.h"
+
+namespace velo {
+namespace {
+
+constexpr float kInGameWait = 1;      ///< Seconds to wait for the other player's arrival in the run.
+constexpr float kPoolsWait = 5;       ///< Seconds for which a guest waits for the host's pools.
+constexpr float kStopSeconds = 2.5f;  ///< The glide to a stop at the end of a match.
+
+}  // namespace
+
+Routine GameManager::MatchHandshakeHelper() {
+    MultiplayerManager::i()->SendPacket(Encode(OpponentInGamePacket{}), true);
+    float timer = 0;
+    while (!MultiplayerGameManager::i()->opponentInGame && timer < kInGameWait) {
+        timer += Time::Delta();
+        co_await NextFrame();
+    }
+    Log::Info("MATCH: done waiting for opponent: {:.2f}", timer);
+}
+
+Routine GameManager::ShareTrafficHelper() {
+    if (MultiplayerManager::i()->isServer) co_return;
+    float timer = 0;
+    while (!MultiplayerGameManager::i()->HasPoolsFromHost() && timer < kPoolsWait) {
+        timer += Time::Delta();
+        co_await NextFrame();
+    }
+}
+
+void GameManager::ShareTraffic(bool firstRun) {
+    PoolManager& pools = *PoolManager::i();
+    HighwayManager& highways = *HighwayManager::i();
+    if (MultiplayerManager::i()->isServer) {
+        pools.FillPools(FillType::Original, false, *highways.Highway());
+        highways.StartSpawningHighways();
+        MultiplayerManager::i()->SendPacket(Encode(pools.LastFill()), true);
+        return SpawnManager::i()->StartSpawning(firstRun ? 5 : 1);
+    }
+    if (std::optional<PreSpawnObjectsPacket> fill = MultiplayerGameManager::i()->TakePoolsFromHost()) {
+        pools.PreSpawnObjects(false, fill->cars, fill->hazards, fill->roadblocks, fill->segments);
+    } else {
+        Log::Warning("MATCH: the host's traffic did not come; this road will differ from theirs");
+        pools.FillPools(FillType::Original, false, *highways.Highway());
+    }
+    highways.StartSpawningHighways();
+    SpawnManager::i()->AcceptSpawns();
+}
+
+Routine GameManager::MatchStartHelper() {
+    MultiplayerManager& session = *MultiplayerManager::i();
+    session.BeginMatch();
+    while (!session.MatchReady() || session.matchStartTime < 0 || NetworkTime::Time() < session.matchStartTime) {
+        co_await NextFrame();
+    }
+}
+
+Routine GameManager::MatchClosingHelper() {
+    const Ref<Player> rider = GameState::i().Player;
+    if (!rider) co_return;
+    rider->GhostMotorcycle()->independent = true;
+    const float startSpeed = rider->Speed();
+    for (float elapsed = 0; elapsed < kStopSeconds && rider; elapsed += Time::Delta()) {
+        rider->SetRawSpeed(Mathfx::Hermite(startSpeed, 0, elapsed / kStopSeconds));
+        co_await NextFrame();
+    }
+    co_await Fader::i()->FadeToBlack(1);
+}
+
+void GameManager::ShowMatchResult() {
+    const GameState& state = GameState::i();
+    using enum MultiplayerGameResult;
+    const MultiplayerGameResult result = state.PlayerScore > state.OpponentScore    ? Win
+                                         : state.PlayerScore == state.OpponentScore ? Tie
+                                                                                    : Loss;
+    MultiplayerSkillManager::i()->EndMatchResult(result);
+    GameCamera::i()->Owner().SetActive(false);
+    PlayerManager::i()->Clear();
+    // TODO(#9): the versus scene with both riders, and the match's own end screen with its waiting and left signs.
+    EndGameScreen::i()->Show(state.GameType);
+    Fader::i()->FadeFromBlack(0.5f);
+}
+
+void GameManager::Rematch() {
+    GameCamera::i()->Owner().SetActive(true);
+    EndGameScreen::i()->Hide();
+    NewGame(GameType::ArcadeMultiplayer, false);
+}
+
+}  // namespace velo
