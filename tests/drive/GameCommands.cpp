@@ -109,6 +109,8 @@ constexpr DumpField kFields[] = {
     {"z", RiderPosition<2>},
     {"bill", Of<MedicalBillManager, &MedicalBillManager::MedicalBill>},
     {"gasCaps", Of<CurrencyManager, &CurrencyManager::GasCaps>},
+    {"opponentScore",
+     [](const Driver&) { return ScoreManager::Exists() ? Value(GameState::i().OpponentScore) : Value(nullptr); }},
 };
 
 }  // namespace

@@ -116,6 +116,9 @@ void MultiplayerGameManager::Score(std::string_view body) {
     if (!opponent || !ScoreManager::Exists()) return;
     ScoreManager::i()->Score(*opponent, score.gap);
     opponent->IncreaseSpeed(2);
+    // Their own count is what they see; a band scored here under our multiplier could differ, and the two ends of a
+    // match would then disagree on who won.
+    if (score.totalScore >= 0) ScoreManager::i()->SetOpponentScore(score.totalScore);
 }
 
 void MultiplayerGameManager::Crash(std::string_view body) {

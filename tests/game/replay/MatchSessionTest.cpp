@@ -155,21 +155,53 @@ TEST_F(MatchSession, SkillRisesOnlyAsFarAsThreeAndFallsAfterFiveBadResults) {
     EXPECT_EQ(CloudPrefs::GetInt("PlayerMatch-19Skill", -1), 3);
 }
 
-TEST(MatchProcesses, TwoGamesOnLoopbackPairAtTheTitleAndRideOneHighway) {
+/// Two games on loopback, on the real clock, each with its own data folder; `extra` runs in the shell beside them.
+ProgramResult RunMatch(const std::string& hostScript, const std::string& guestScript, const std::string& extra = "") {
     const uint16_t port = MatchLink::Host({"127.0.0.1", 0})->Port();
+    return RunProgram(fmt::format(
+        "printf '{0}' >host.script; printf '{1}' >guest.script; "
+        "velostrand-drive --real-time --data-dir host --match-host {2} host.script >host.out 2>host.err & host=$!; "
+        "velostrand-drive --real-time --data-dir guest --seed 7 --match-join 127.0.0.1:{2} guest.script "
+        ">guest.out 2>guest.err & guest=$!; {3} "
+        "wait $guest; guestStatus=$?; wait $host; hostStatus=$?; "
+        "cat host.out guest.out; cat host.err guest.err >&2; test $guestStatus = 0",
+        hostScript, guestScript, port, extra));
+}
+
+std::vector<Json> Dumps(const ProgramResult& result) {
+    std::vector<Json> dumps;
+    for (const std::string& line : Split(result.out, '\n')) {
+        if (!line.empty()) dumps.push_back(Json::parse(line));
+    }
+    return dumps;
+}
+
+TEST(MatchProcesses, TwoGamesPairRideOneHighwayForTheWholeMatchAndAgreeOnTheScores) {
     const std::string script =
-        "skip-onboarding\nuntil scene Game 60\nwait 2\nexpect gameType == ArcadeMultiplayer\ndump";
-    const ProgramResult both = RunProgram(fmt::format(
-        "printf '{0}' >script; "
-        "velostrand-drive --real-time --data-dir host --match-host {1} script >host.out 2>host.err & "
-        "velostrand-drive --real-time --data-dir guest --seed 7 --match-join 127.0.0.1:{1} script >guest.out; "
-        "guest=$?; wait $! && test $guest = 0 && cat host.out guest.out || cat host.err",
-        script, port));
-    ASSERT_EQ(both.status, 0) << both.out << both.err;
-    const std::vector<std::string> dumps = Split(both.out.substr(0, both.out.find_last_not_of('\n') + 1), '\n');
-    ASSERT_EQ(dumps.size(), 2u) << both.out;
-    const auto highway = [](const std::string& dump) { return Json::parse(dump).at("highway"); };
-    EXPECT_EQ(highway(dumps[0]), highway(dumps[1]));
+        "skip-onboarding\nuntil riding 60\nexpect gameType == ArcadeMultiplayer\nautopilot close\n"
+        "until state EndGame 100\nwait 4\ndump";
+    const ProgramResult match = RunMatch(script, script);
+    ASSERT_EQ(match.status, 0) << match.out << match.err;
+    const std::vector<Json> dumps = Dumps(match);
+    ASSERT_EQ(dumps.size(), 2u) << match.out;
+    const Json &host = dumps[0], &guest = dumps[1];
+    EXPECT_EQ(host.at("highway"), guest.at("highway"));
+    EXPECT_GT(host.at("score"), 0);
+    EXPECT_EQ(host.at("score"), guest.at("opponentScore"));
+    EXPECT_EQ(guest.at("score"), host.at("opponentScore"));
+}
+
+TEST(MatchProcesses, WhenTheOtherGameIsKilledInTheRunTheMatchEnds) {
+    const std::string host = "skip-onboarding\nuntil riding 60\nwait 100";
+    const std::string guest = "skip-onboarding\nuntil riding 60\ndump\nuntil state EndGame 20\nwait 5\ndump";
+    const std::string kill =
+        "for wait in $(seq 600); do grep -q riding guest.out && break; sleep 0.1; done; sleep 2; kill -9 $host;";
+    const ProgramResult match = RunMatch(host, guest, kill);
+    ASSERT_EQ(match.status, 0) << match.out << match.err;
+    const std::vector<Json> dumps = Dumps(match);
+    ASSERT_EQ(dumps.size(), 2u) << match.out;
+    EXPECT_EQ(dumps[1].at("scene"), "Game");
+    EXPECT_EQ(dumps[1].at("errors"), 0);
 }
 
 }  // namespace
