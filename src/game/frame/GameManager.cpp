@@ -11,6 +11,7 @@
 #include "game/scoring/ChallengeManager.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/store/BoostManager.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/GameUI.h"
 #include "game/world/HighwayManager.h"
 
@@ -24,6 +25,8 @@ GameManager::GameManager() {
     Answer("TutorialButtonPressed", &GameManager::TutorialButtonPressed);
     Answer("MenuButtonPressed", &GameManager::MenuButtonPressed);
     Answer("MainMenuButtonPressed", &GameManager::MainMenuButtonPressed);
+    Answer("LeaveMatchDialogEvent", &GameManager::LeaveMatchDialogEvent);
+    Answer("CloseDialogEvent", &GameManager::CloseDialogEvent);
 }
 
 void GameManager::OnCreate() {

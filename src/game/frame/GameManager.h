@@ -80,6 +80,8 @@ public:
     void TutorialButtonPressed();
     void MenuButtonPressed();
     void MainMenuButtonPressed();
+    void LeaveMatchDialogEvent(Dialog& dialog);
+    void CloseDialogEvent(Dialog& dialog);
     RoutineHandle GoToMainMenu();
 
 private:

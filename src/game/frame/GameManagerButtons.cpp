@@ -2,10 +2,13 @@
 #include "game/frame/GameState.h"
 #include "game/frame/PauseManager.h"
 #include "game/frame/PauseScreen.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/screens/SettingsDialog.h"
 #include "game/services/CVNAnalytics.h"
 #include "game/services/GameAnalytics.h"
+#include "game/ui/Dialog.h"
+#include "game/ui/DialogManager.h"
 #include "game/ui/Fader.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/Swiper.h"
@@ -22,8 +25,17 @@ Routine SwipeToTitleHelper() {
 }  // namespace
 
 void GameManager::BackButtonPressed() {
-    if (GameState::i().CurrentState == GameState::State::EndGame || !shouldShowBackButton_) return;
-    // TODO(#9): in a match, ask whether to leave it.
+    if (GameState::i().CurrentState == GameState::State::EndGame || !shouldShowBackButton_ || PauseManager::Paused()) {
+        return;
+    }
+    // A match cannot wait for one of its players.
+    if (MultiplayerGame()) {
+        Dialog& dialog = DialogManager::i()->ShowTwoButtonDialog(
+            "Leave Match", "Are you sure you want to leave this match?", "Leave", "Cancel");
+        dialog.SetEvent(0, Owner(), "LeaveMatchDialogEvent");
+        dialog.SetEvent(1, Owner(), "CloseDialogEvent");
+        return;
+    }
     PauseAndHideHud();
 }
 
@@ -43,15 +55,23 @@ void GameManager::RestartButtonPressed() { LeaveFor("Game"); }
 
 void GameManager::TutorialButtonPressed() { LeaveFor("Game"); }
 
+void GameManager::LeaveMatchDialogEvent(Dialog& dialog) {
+    dialog.Hide();
+    MultiplayerManager::i()->LeaveMatch();
+    LeaveFor("Title");
+}
+
+void GameManager::CloseDialogEvent(Dialog& dialog) { dialog.Hide(); }
+
 void GameManager::MenuButtonPressed() {
-    // TODO(#9): leave the match.
+    if (MultiplayerGame()) MultiplayerManager::i()->LeaveMatch();
     GameAnalytics::LeaveGameEvent(GameState::i().GameType);
     // TODO(#6): leaving during the onboarding finishes the tutorial.
     LeaveFor("Title");
 }
 
 void GameManager::MainMenuButtonPressed() {
-    // TODO(#9): leave the match.
+    if (MultiplayerGame()) MultiplayerManager::i()->LeaveMatch();
     GameAnalytics::MainMenuAfterGameEvent(GameState::i().GameType);
     LeaveFor("Title");
 }

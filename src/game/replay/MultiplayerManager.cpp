@@ -70,7 +70,10 @@ void MultiplayerManager::CarryTransport() {
 }
 
 void MultiplayerManager::PairWhenReady() {
-    if (paired_ || Transport()->GetStatus() != MatchLink::Status::Connected || !TitleManager::Exists()) return;
+    if (paired_ || Transport()->GetStatus() != MatchLink::Status::Connected || !TitleManager::Exists() ||
+        !TitleManager::i()->StartedUp()) {
+        return;
+    }
     paired_ = true;
     GameSetup::i().GameType = GameType::ArcadeMultiplayer;
     FindMatch(true);

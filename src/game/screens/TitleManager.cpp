@@ -15,6 +15,7 @@
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/VOManager.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/rider/Bike.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/MotorcycleEngine.h"
@@ -66,6 +67,8 @@ void TitleManager::OnEnable() {
 }
 
 void TitleManager::OnFrame() {
+    if (MultiplayerManager::Exists() && MultiplayerManager::i()->connected)
+        timeWaitingForMPMatch_ += Time::UnscaledDelta();
     const Highway* highway = HighwayManager::i()->Highway();
     if (!titleTruck || !highway) return;
     highway->Owner().Move(kForward * (-kRoadSpeed * Time::SmoothDelta()));
@@ -128,6 +131,7 @@ Routine TitleManager::StartHelper() {
     cameraSway->Begin();
     Preferences::Current().SetInt(kForceMultiplayerKey, 0);
     CVNAnalytics::TrackEvent("Scene Main Menu");
+    startedUp_ = true;
 }
 
 Routine TitleManager::SkippableIntro() {

@@ -40,6 +40,8 @@ public:
     // The scene (TitleManager.cpp).
     /// Empty until the scene has started.
     Ref<Player> TitleMotorcycle() const { return titleMotorcycle_; }
+    /// The introduction has played and the main menu has come up once; a match may begin from here.
+    bool StartedUp() const { return startedUp_; }
     /// Keeps the rider who is there if it is the same one, whatever the bike.
     void SpawnCharacter(const ConfiguredItem& configuredCharacter, const ConfiguredItem& configuredMotorcycle);
     void ModifyHighway();
@@ -107,6 +109,8 @@ private:
     bool selectingGameType_ = false;
     bool selectingMultiplayerGame_ = false;
     bool playingIntroAnimation_ = false;
+    bool startedUp_ = false;
+    float timeWaitingForMPMatch_ = 0;  ///< Seconds for which a match has been looked for, or waited on.
 };
 
 }  // namespace velo

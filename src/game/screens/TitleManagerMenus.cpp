@@ -6,6 +6,7 @@
 #include "game/presentation/CameraUtilities.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/VOManager.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/rider/Bike.h"
 #include "game/rider/MotorcycleEngine.h"
 #include "game/rider/Player.h"
@@ -13,6 +14,7 @@
 #include "game/screens/MenuText.h"
 #include "game/screens/TitleManager.h"
 #include "game/screens/TitleWidgets.h"
+#include "game/services/CVNAnalytics.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/Fader.h"
 #include "game/ui/UIManager.h"
@@ -102,7 +104,7 @@ void TitleManager::ShowWidgets() {
 }
 
 void TitleManager::ReturnToMainMenu(float startDelay) {
-    // TODO(#9): the match is no longer connected.
+    if (MultiplayerManager::Exists()) MultiplayerManager::i()->connected = false;
     Restart("ReturnToMainMenuHelper", ReturnToMainMenuHelper(startDelay));
 }
 
@@ -153,7 +155,13 @@ void TitleManager::ShowConnectingMultiplayer() {
 }
 
 void TitleManager::Back() {
-    // TODO(#9): leave a match that is connected, and report how long it was waited for.
+    if (MultiplayerManager::Exists() && MultiplayerManager::i()->connected) {
+        CVNAnalytics::TrackEvent("Multiplayer Title Game Leave",
+                                 {{"Seconds Waited", fmt::format("{:.2f}", timeWaitingForMPMatch_)}});
+        MultiplayerManager::i()->LeaveMatch();
+        Restart("ShowMainMenuHelper", ShowMainMenuHelper());
+        return;
+    }
     // TODO(#7): leave the store, and call `ShowMainMenuDelay` 1.5 s later.
     if (selectingGameType_ || selectingMultiplayerGame_) ShowMainMenuDelay();
 }

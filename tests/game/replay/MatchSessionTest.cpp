@@ -5,6 +5,7 @@
 #include "game/replay/MultiplayerManager.h"
 #include "game/replay/MultiplayerSkillManager.h"
 #include "game/replay/NetworkTime.h"
+#include "game/screens/TitleManager.h"
 #include "game/world/HighwayManager.h"
 #include "platform/formats/Json.h"
 #include "platform/net/MatchLink.h"
@@ -34,6 +35,8 @@ protected:
     void SetUp() override {
         Start("Title");
         Do("until scene Title 20");
+        // Coming up, the title takes down any session that began before it was ready.
+        ASSERT_TRUE(RunUntil([] { return TitleManager::i()->StartedUp(); }));
     }
 
     static MultiplayerManager& Session() { return *MultiplayerManager::i(); }
@@ -202,6 +205,20 @@ TEST(MatchProcesses, WhenTheOtherGameIsKilledInTheRunTheMatchEnds) {
     ASSERT_EQ(dumps.size(), 2u) << match.out;
     EXPECT_EQ(dumps[1].at("scene"), "Game");
     EXPECT_EQ(dumps[1].at("errors"), 0);
+}
+
+TEST(MatchProcesses, APlayerWhoLeavesEndsTheOtherOnesRun) {
+    const std::string leaver =
+        "skip-onboarding\nuntil riding 60\nwait 3\ntap object \"Pause Button\"\n"
+        "until text \"Are you sure you want to leave this match?\" 5\nwait 0.5\ntap 0.38 0.32\nuntil scene Title "
+        "20\ndump";
+    const std::string stayer = "skip-onboarding\nuntil riding 60\nuntil state EndGame 30\ndump";
+    const ProgramResult match = RunMatch(stayer, leaver);
+    ASSERT_EQ(match.status, 0) << match.out << match.err;
+    const std::vector<Json> dumps = Dumps(match);
+    ASSERT_EQ(dumps.size(), 2u) << match.out;
+    EXPECT_EQ(dumps[0].at("state"), "EndGame");
+    EXPECT_EQ(dumps[1].at("scene"), "Title");
 }
 
 }  // namespace
