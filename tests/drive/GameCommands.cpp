@@ -10,7 +10,9 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/frame/TutorialState.h"
+#include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/GameCamera.h"
+#include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeInfoManager.h"
 #include "game/scoring/MedicalBillManager.h"
@@ -19,6 +21,7 @@
 #include "game/scoring/StoreInfoManager.h"
 #include "game/screens/MenuText.h"
 #include "game/store/CurrencyManager.h"
+#include "game/store/StoreManager.h"
 #include "game/ui/UIButton.h"
 #include "game/world/HighwayManager.h"
 
@@ -48,6 +51,20 @@ void UntilRiding(Driver& driver, Arguments& arguments) {
 
 void SkipOnboarding(Driver&, Arguments&) { TutorialState::i().SetSection(TutorialState::State::Completed); }
 
+/// Pays a reward text ("500:GasCaps", an item's key) as the career would, and saves.
+void Give(Driver&, Arguments& arguments) {
+    const StoreItemContainer reward = StoreItemContainer::FromRewardStr(arguments.Word());
+    if (!reward.IsValid()) Fail("that is no reward");
+    StoreManager::i()->GiveItem(reward);
+    PlayerDataManager::i()->SavePlayer(false);
+}
+
+void UnlockLevel(Driver&, Arguments& arguments) {
+    const int level = arguments.Integer();
+    PlayerDataManager::i()->GetPlayer().SetUnlockLevel(level, std::max(level, 100));
+    PlayerDataManager::i()->SavePlayer(false);
+}
+
 bool CataloguesLoaded() {
     return ChallengeInfoManager::Exists() && ChallengeInfoManager::i()->LoadedLocal() &&
            RewardInfoManager::i()->LoadedLocal() && StoreInfoManager::i()->LoadedLocal();
@@ -74,8 +91,12 @@ void Ride(Driver& driver, Arguments& arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"until state", UntilState},         {"until riding", UntilRiding},
-    {"skip-onboarding", SkipOnboarding}, {"ride", Ride},
+    {"until state", UntilState},
+    {"until riding", UntilRiding},
+    {"skip-onboarding", SkipOnboarding},
+    {"ride", Ride},
+    {"give", Give},
+    {"unlock-level", UnlockLevel},
     {"autopilot", Autopilot::Command},
 };
 
@@ -111,6 +132,18 @@ constexpr DumpField kFields[] = {
     {"gasCaps", Of<CurrencyManager, &CurrencyManager::GasCaps>},
     {"opponentScore",
      [](const Driver&) { return ScoreManager::Exists() ? Value(GameState::i().OpponentScore) : Value(nullptr); }},
+    {"keys", Of<CurrencyManager, &CurrencyManager::Keys>},
+    {"engineParts", Of<CurrencyManager, &CurrencyManager::EngineParts>},
+    {"rider",
+     [](const Driver&) {
+         return CharacterManager::Exists() ? Value(CharacterManager::i()->GetSelectedCharacter(false).ToString())
+                                           : Value(nullptr);
+     }},
+    {"bike",
+     [](const Driver&) {
+         return CharacterManager::Exists() ? Value(CharacterManager::i()->GetSelectedMotorcycle(false).ToString())
+                                           : Value(nullptr);
+     }},
 };
 
 }  // namespace

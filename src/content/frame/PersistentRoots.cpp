@@ -3,6 +3,7 @@
 #include "content/player/PlayerCore.h"
 #include "content/presentation/SoundManagers.h"
 #include "content/rider/Roster.h"
+#include "content/store/Store.h"
 #include "content/ui/Interface.h"
 #include "engine/core/Strings.h"
 #include "game/frame/GameSettings.h"
@@ -92,7 +93,7 @@ void AddPersistentRoots(Scene& scene) {
         Manager<CurrencyManager>(),
         Manager<BoostManager>(),
         Manager(SetUpRewards),
-        Manager<StoreManager>(),
+        Manager(SetUpStoreIcons),
         Manager<QualityManager>(),
         Manager<StatsManager>(),
         Manager<LocalHighScoreManager>(),

@@ -15,6 +15,7 @@
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/RidingViews.h"
 #include "game/presentation/ScriptedViews.h"
+#include "game/presentation/StoreOrbitCamera.h"
 #include "game/presentation/Vignette.h"
 #include "game/presentation/VirtualCamera.h"
 #include "game/presentation/WatchingViews.h"
@@ -95,6 +96,7 @@ void AddCutSceneViews(Object& views) {
     AddView<EndVSCamera>(views);
     AddView<EndPlayerChallengeCamera>(views);
     AddView<TitleMainCamera>(views);
+    AddView<StoreOrbitCamera>(views);
 }
 
 /// Only `CameraView::DebugShow` selects these.

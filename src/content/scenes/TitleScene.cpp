@@ -4,7 +4,9 @@
 #include "content/highway/Highways.h"
 #include "content/player/Riders.h"
 #include "content/presentation/CameraRig.h"
+#include "content/presentation/Photography.h"
 #include "content/riders/RiderModels.h"
+#include "content/store/Store.h"
 #include "content/title/ChasingTruck.h"
 #include "content/title/TitleCorners.h"
 #include "content/title/TitleDialogs.h"
@@ -35,6 +37,8 @@ void AddCameraWork(Scene& scene, TitleManager& title) {
     Object& eye = AddCameraRig(scene).camera.Owner();
     title.cameraTransform = eye.Root();
     title.cameraSway = eye.Get<CameraSway>();
+    // The store's photo mode takes its pictures through the same slots as a run.
+    AddScreenshots(scene, *eye.Get<Camera>());
     title.startTransform = AddPose(scene, "Start Pose", {1.6f, 0.6f, 6}, {0.8f, 1.7f, 0});
     title.mainTransform = AddPose(scene, "Main Pose", {-2.7f, 1.05f, 4.7f}, {1.4f, 1.5f, 2.05f});
 }
@@ -65,6 +69,7 @@ void BuildTitleScene(Scene& scene) {
     AddSounds(title);
     AddTitleMenu(title, panel);
     AddTitleWidgets(scene).Get<TitleWidgets>()->cornerButtons = AddCornerButtons(scene, title.Owner());
+    AddStore(scene, panel);
 }
 
 }  // namespace

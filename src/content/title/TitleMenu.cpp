@@ -25,14 +25,15 @@ struct Item {
     bool foremost = false;  ///< Larger, and in the accent colour.
 };
 
-// TODO(#7): `NewGame` in place of `Singleplayer`, and `Store` after it.
+// TODO(#7): `NewGame` in place of `Singleplayer`.
 constexpr Item kMainMenu[] = {
     {"Singleplayer", ButtonType::Singleplayer, "RIDE!", "icons/play", true},
+    {"Store", ButtonType::Store, "STORE", "icons/store"},
     {"LocalScores", ButtonType::LocalScores, "SCORES", "icons/trophy"},
     {"Quit", ButtonType::Quit, "QUIT", "icons/close"},
 };
 
-Vec2 SizeOf(const Item& item) { return item.foremost ? Vec2{350, 112} : Vec2{300, 78}; }
+Vec2 SizeOf(const Item& item) { return item.foremost ? Vec2{350, 112} : Vec2{300, 68}; }
 
 /// `middle` is in canvas units.
 MenuText& AddItem(Object& menu, const Item& item, Vec2 middle) {
@@ -63,13 +64,13 @@ void AddTitleMenu(TitleManager& title, Object& panel) {
     menu.SetLocalScale(kMenuDistance * std::tan(glm::radians(CameraUtilities::defaultFOV / 2)));
     menu.SetLocalEuler({0, -7, 0});
 
-    float top = 90;
+    float top = 120;
     for (const Item& item : kMainMenu) {
         const Vec2 size = SizeOf(item);
         // The left edges follow the slant of the letters.
         const float left = -412 + top * 0.07f;
         title.mainMenuButtons.emplace_back(AddItem(menu, item, {left + size.x / 2, top - size.y / 2}));
-        top -= size.y + 14;
+        top -= size.y + 12;
     }
 }
 

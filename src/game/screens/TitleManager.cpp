@@ -26,6 +26,7 @@
 #include "game/screens/TitleTruck.h"
 #include "game/services/CVNAnalytics.h"
 #include "game/store/CurrencyManager.h"
+#include "game/store/StoreScreen.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/Fader.h"
@@ -62,8 +63,10 @@ void TitleManager::OnCreate() {
 
 void TitleManager::OnEnable() {
     Listen(HighwayManager::highwayChangedEvent, [this](int) { CreateHighway(); });
-    // TODO(#7): not while the store is up.
-    Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) { SpawnSelectedCharacter(); });
+    Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) {
+        // The store dresses the rider itself, and puts back the save's loadout when it closes.
+        if (!StoreScreen::i() || !StoreScreen::i()->IsVisible()) SpawnSelectedCharacter();
+    });
 }
 
 void TitleManager::OnFrame() {
@@ -242,7 +245,7 @@ Routine TitleManager::HonkHornHelper() {
 Routine TitleManager::TrickHelper() {
     while (true) {
         co_await Seconds(Random().Float(5, 20));
-        // TODO(#7): not while the store is up.
+        if (StoreScreen::i() && StoreScreen::i()->IsVisible()) continue;
         const bool bored = Time::SinceSceneLoad() > 30 && Random().Int(0, 2) == 0;
         VOManager::i()->Play(bored ? VOManager::Type::MenuIdleFunny : VOManager::Type::MenuIdle);
         titleMotorcycle_->TauntWithoutVO(Player::kRandomTrick);

@@ -63,6 +63,8 @@ public:
     void ShowConnectingMultiplayer();
     void Back();
     void StartSingleplayer(GameType gametype);
+    /// Opens the store, and turns the camera to circle the rider.
+    void ShowStore();
     void MultiplayerGameStart();
 
     // The messages of the title's buttons (TitleManagerButtons.cpp).
@@ -104,6 +106,7 @@ private:
     Routine ShowGameTypesHelper();
     void Launch(GameType gametype);
     Routine NewGameHelper();
+    Routine HideStoreHelper();
 
     Ref<Player> titleMotorcycle_;
     bool selectingGameType_ = false;

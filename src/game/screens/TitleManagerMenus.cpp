@@ -5,6 +5,7 @@
 #include "game/presentation/CameraSway.h"
 #include "game/presentation/CameraUtilities.h"
 #include "game/presentation/GameCamera.h"
+#include "game/presentation/MusicManager.h"
 #include "game/presentation/VOManager.h"
 #include "game/replay/MultiplayerManager.h"
 #include "game/rider/Bike.h"
@@ -15,6 +16,7 @@
 #include "game/screens/TitleManager.h"
 #include "game/screens/TitleWidgets.h"
 #include "game/services/CVNAnalytics.h"
+#include "game/store/StoreScreen.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/Fader.h"
 #include "game/ui/UIManager.h"
@@ -26,6 +28,7 @@ namespace velo {
 namespace {
 
 constexpr float kItemInterval = 0.25f;  ///< Seconds.
+constexpr float kStoreTransitionSeconds = 1.5f;
 
 void HideAtOnce(const TitleManager::Menu& menu) {
     for (MenuText* item : menu) item->Hide();
@@ -79,7 +82,7 @@ void TitleManager::DoButtonAction(ButtonType buttonType) {
         case ButtonType::PoliceOutrun: return StartSingleplayer(GameType::ChallengeFugitive);
         case ButtonType::Quit: return World::Current().RequestQuit();
         // TODO(#7): `NewGame` opens the map and stops the audio, `Multiplayer` pans it to the versus pin.
-        // TODO(#7): `Store` and `GasCapsPressed` show the store.
+        case ButtonType::Store: return ShowStore();
         // TODO(#9): `FindMatch` and `PlayFriend` look for a match, and show the back button.
         default: return ReturnToMainMenu(0.5f);
     }
@@ -162,8 +165,31 @@ void TitleManager::Back() {
         Restart("ShowMainMenuHelper", ShowMainMenuHelper());
         return;
     }
-    // TODO(#7): leave the store, and call `ShowMainMenuDelay` 1.5 s later.
+    if (StoreScreen::i() && StoreScreen::i()->IsVisible()) {
+        if (!RoutineRunning("HideStoreHelper")) StartRoutine("HideStoreHelper", HideStoreHelper());
+        return;
+    }
     if (selectingGameType_ || selectingMultiplayerGame_) ShowMainMenuDelay();
+}
+
+void TitleManager::ShowStore() {
+    HideMenus();
+    BackButton::i()->Show();
+    StoreScreen::i()->Show();
+    MusicManager::i()->PlayGameMusic();
+    GameCamera::i()->TransitionView(CameraViewType::StoreOrbit, kStoreTransitionSeconds);
+}
+
+Routine TitleManager::HideStoreHelper() {
+    StoreScreen& store = *StoreScreen::i();
+    store.LeaveStore();
+    BackButton::i()->Hide();
+    GameCamera& camera = *GameCamera::i();
+    camera.TransitionViewTransform(*mainTransform, kStoreTransitionSeconds);
+    if (!store.SelectionMatchesSave()) SpawnSelectedCharacter();
+    MusicManager::i()->PlayTitleMusic();
+    co_await Seconds(kStoreTransitionSeconds);
+    ShowMainMenu();
 }
 
 void TitleManager::StartSingleplayer(GameType gametype) {

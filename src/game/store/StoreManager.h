@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/frame/SingletonScript.h"
+#include "game/store/StoreIcons.h"
 #include "game/store/StoreItemContainer.h"
 
 namespace velo {
-
-class StoreIcons;
 
 /// The rules of the store, over the item catalogue and the live save. It keeps nothing between calls. A "parent" is the
 /// rider or bike that a part goes with; "sorted" is by display order, and then by the order of the file.
@@ -13,7 +12,6 @@ class StoreManager : public SingletonScript<StoreManager> {
 public:
     using Tags = std::vector<std::string>;
 
-    // TODO(#7): the table of item icons.
     std::shared_ptr<StoreIcons> storeIcons;
 
     /// Sorted. With `forSale`, only the items that are, or are not, for sale.

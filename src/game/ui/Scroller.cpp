@@ -13,7 +13,9 @@ void Scroller::OnCreate() {
         Object& item = Instantiate(original.AsTemplate(), original.Parent());
         item.SetName(std::to_string(index));
         rectList_.push_back(item.Get<RectTransform>());
-        imageList_.push_back(item.Get<CanvasImage>());
+        // The picture is the child "Icon" where there is one, so that the slot can have a face behind it.
+        const Ref<Object> icon = item.FindInTree("Icon");
+        imageList_.push_back((icon ? *icon : item).Get<CanvasImage>());
     }
     original.Destroy();
 }
@@ -25,13 +27,17 @@ void Scroller::Show(int count) {
 
 void Scroller::SetImages(const std::vector<SpritePtr>& sprites) {
     const size_t count = std::min(sprites.size(), imageList_.size());
-    for (size_t index = 0; index < count; ++index) imageList_[index]->SetSprite(sprites[index]);
+    for (size_t index = 0; index < count; ++index) {
+        if (imageList_[index]) imageList_[index]->SetSprite(sprites[index]);
+    }
 }
 
 void Scroller::SelectItem(int num) {
     if (num >= maxItemCount) return;
-    for (int index = 0; CanvasImage * image : imageList_)
-        image->color = index++ == num ? selectedColor : unselectedColor;
+    for (int index = 0; CanvasImage * image : imageList_) {
+        if (image) image->color = index == num ? selectedColor : unselectedColor;
+        ++index;
+    }
 }
 
 void Scroller::QuickScroll() { scrollRect_->SetScrollPosition(-0.07f); }

@@ -12,7 +12,7 @@ void UICountingText2::SetAmount(int i, bool immediately) {
     if (immediately || i < visibleAmount_) Write(i);
     targetAmount_ = i;
     tallyStartAmount_ = visibleAmount_;
-    tallyLength_ = int64_t{i} - visibleAmount_ <= 10 ? 0.75f : 3;
+    tallyLength_ = int64_t{i} - visibleAmount_ <= shortTallyGap ? 0.75f : 3;
     tallyTime_ = 0;
 }
 

@@ -14,7 +14,8 @@ class Label;
 class UICountingText2 : public Script {
 public:
     Ref<Label> text;
-    std::string endText;  ///< Follows the number.
+    std::string endText;     ///< Follows the number.
+    int shortTallyGap = 10;  ///< The widest rise that tallies in 0.75 s; a wider one takes 3 s. Gas caps use 50.
 
     int TargetAmount() const { return targetAmount_; }
     void SetAmount(int i, bool immediately);

@@ -1,0 +1,38 @@
+#include "content/rider/Roster.h"
+#include "content/store/Store.h"
+#include "game/rider/PartInfo.h"
+#include "game/store/StoreManager.h"
+
+namespace velo {
+namespace {
+
+void Name(StoreIcons& icons, const std::vector<std::string>& keys, const SpritePtr& sprite) {
+    for (const std::string& key : keys) icons.sprites.push_back({key, sprite});
+}
+
+}  // namespace
+
+void SetUpStoreIcons(StoreManager& manager) {
+    auto icons = std::make_shared<StoreIcons>();
+    icons->defaultSprite = RequireSprite("icons/store");
+    const SpritePtr helmet = RequireSprite("store/helmet");
+    for (const auto& rider : RiderRoster()) {
+        Name(*icons, {rider->name}, RequireSprite("store/rider"));
+        Name(*icons, rider->outfits, RequireSprite("store/outfit"));
+        Name(*icons, rider->includeHelmets, helmet);
+    }
+    icons->sprites.push_back({HelmetInfo::kNone, RequireSprite("icons/close")});
+    EngineIconCollection engines;
+    for (const auto& bike : BikeRoster()) {
+        Name(*icons, {bike->name}, RequireSprite("store/bike"));
+        Name(*icons, bike->paintJobs, RequireSprite("store/paint"));
+        Name(*icons, bike->wheels, RequireSprite("store/wheel"));
+        engines.bikes.push_back(bike->name);
+    }
+    // Stock, tuned and race engines look alike on every bike.
+    engines.sprites.assign(3, RequireSprite("store/engine"));
+    icons->engines.push_back(std::move(engines));
+    manager.storeIcons = std::move(icons);
+}
+
+}  // namespace velo

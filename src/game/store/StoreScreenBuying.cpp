@@ -1,0 +1,134 @@
+#include "engine/core/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasImage.h"
+#include "game/persistence/PlayerDataManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/PhotoModeOrbitCamera.h"
+#include "game/rider/Bike.h"
+#include "game/rider/Player.h"
+#include "game/services/ScreenshotManager.h"
+#include "game/services/ShareManager.h"
+#include "game/store/BoostManager.h"
+#include "game/store/CurrencyUI.h"
+#include "game/store/StoreManager.h"
+#include "game/store/StoreScreen.h"
+#include "game/ui/Dialog.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/system/Config.h"
+
+namespace velo {
+namespace {
+
+constexpr const char* kStoreShot = "Store";
+
+void PlayClip(const AudioClipPtr& clip) {
+    if (clip && AudioManager::i()) AudioManager::i()->PlayClip(clip);
+}
+
+std::string_view CurrencyWord(CurrencyType type) {
+    switch (type) {
+        case CurrencyType::GasCaps: return "Gas Caps";
+        case CurrencyType::Keys: return "Keys";
+        case CurrencyType::EngineParts: return "Engine Parts";
+        case CurrencyType::Boosts: break;
+    }
+    return "Unknown";
+}
+
+}  // namespace
+
+void StoreScreen::BuyPressed() {
+    if (!currentItem_ || PlayerDataManager::i()->ItemIsUnlocked(currentItem_->key)) return;
+    // TODO(#12): report that the buy button was pressed, and the purchase.
+    if (!StoreManager::i()->CanAffordItem(*currentItem_)) {
+        if (const auto cost = StoreItemContainer::CostForItem(currentItem_))
+            ShowNotEnoughCurrencyDialog(currentCat_, *cost);
+        return;
+    }
+    const StoreItem item = currentItem_;
+    StoreManager::i()->BuyItem(item);
+    ShowItem(item, false, false);
+    if (Player* display = player_; display && !display->DoingTrick()) display->StoreTaunt();
+}
+
+void StoreScreen::ShowNotEnoughCurrencyDialog(StoreCategoryType cat, const StoreItemContainer& cost) {
+    const std::string word(cost.IsCurrencyReward() ? CurrencyWord(cost.currencyType) : "Unknown");
+    const std::string title = "Not Enough " + ToUpper(word);
+    const std::string body =
+        "Sorry, you don't have enough " + word + " for this " + std::string(CategoryItemName(cat)) + "!";
+    const bool canBuyMore = cost.IsCurrencyReward() &&
+                            (cost.currencyType == CurrencyType::GasCaps || cost.currencyType == CurrencyType::Keys);
+    if (canBuyMore) {
+        Dialog& dialog = DialogManager::i()->ShowTwoButtonDialog(title, body, "Buy " + word, "Okay");
+        dialog.SetEvent(0, Owner(), "ShowGasCapsEvent");
+        dialog.SetEvent(1, Owner(), "CloseDialogEvent");
+    } else {
+        DialogManager::i()->ShowOneButtonDialog(title, body, "Okay").SetEvent(0, Owner(), "CloseDialogEvent");
+    }
+}
+
+void StoreScreen::ShowGasCapsEvent(Dialog& dialog) {
+    dialog.Hide();
+    ShowIAPDialog();
+}
+
+void StoreScreen::CloseDialogEvent(Dialog& dialog) {
+    UIManager::Play(&UIManager::dialogCancelClip);
+    dialog.Hide();
+}
+
+void StoreScreen::ShowIAPDialog() {
+    // TODO(#8): open the currency bundles' dialog, with the prices of "ZK_CURRENCY_BUNDLE_1" to "_3", in `iapDialog_`.
+}
+
+void StoreScreen::TauntPressed() {
+    if (Player* display = player_; display && !display->DoingTrick()) display->StoreTaunt();
+}
+
+void StoreScreen::TogglePhotoModePressed() {
+    photoModeActive_ = !photoModeActive_;
+    PhotoModeOrbitCamera* camera = PhotoModeOrbitCamera::i();
+    Bike* bike = player_ ? player_->bike.Get() : nullptr;
+    if (photoModeImage && photoModeSprites[photoModeActive_ ? 1 : 0]) {
+        photoModeImage->SetSprite(photoModeSprites[photoModeActive_ ? 1 : 0]);
+    }
+    PlayClip(photoModeActive_ ? enterPhotoModeClip : exitPhotoModeClip);
+    if (photoModeActive_) {
+        if (camera && bike) camera->Show(bike->Owner());
+    } else if (camera) {
+        camera->Hide(false);
+    }
+    if (bike) bike->ShowRearLights(photoModeActive_);
+    if (storeUIGroup) storeUIGroup->SetActive(!photoModeActive_);
+    if (takePhotoUIGroup) takePhotoUIGroup->SetActive(photoModeActive_);
+    if (CurrencyUI* bar = CurrencyUI::i()) photoModeActive_ ? bar->Hide() : bar->Show(CurrencyUI::ScreenType::Basic);
+}
+
+void StoreScreen::TakePhotoPressed() {
+    UIManager::Play(&UIManager::clickClip);
+    PlayClip(takePhotoClip);
+    StopRoutine("TakePhotoHelper");
+    StartRoutine("TakePhotoHelper", TakePhotoHelper());
+}
+
+Routine StoreScreen::TakePhotoHelper() {
+    ScreenshotManager* shots = ScreenshotManager::i();
+    if (!shots) co_return;
+    if (!shots->GetScreenshotTexture(kStoreShot)) shots->CreateTexture(kStoreShot);
+    if (const Ref<Object> eye = World::Current().FindWithTag("MainCamera")) {
+        const Ref<Camera> camera = eye->Get<Camera>();
+        shots->TakeScreenshot(kStoreShot, std::span(&camera, 1), true);
+    }
+    co_await NextFrame();
+    shots->WhiteFlash();
+    const TexturePtr picture = shots->GetTexture(kStoreShot);
+    const Path file = picture ? ScreenshotManager::SaveImage(*picture, "Velostrand.png") : Path();
+    if (!file.empty()) {
+        ShareManager::ShareImage("Checkout my sweet ride in #velostrand ! " + Config::Text("links.storePage"), file);
+    }
+}
+
+void StoreScreen::finishedVideoCallback() { BoostManager::i()->GiveBoosts(2, true); }
+
+}  // namespace velo
