@@ -69,6 +69,7 @@ void BuildTitleScene(Scene& scene) {
     AddSounds(title);
     AddTitleMenu(title, panel);
     AddTitleWidgets(scene).Get<TitleWidgets>()->cornerButtons = AddCornerButtons(scene, title.Owner());
+    AddGasCapsBadge(panel);
     AddStore(scene, panel);
 }
 

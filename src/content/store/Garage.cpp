@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/PhotoModeOrbitCamera.h"
 #include "game/store/CurrencyUI.h"
+#include "game/store/GasCapsTitleUI.h"
 #include "game/store/StoreCheckmark.h"
 #include "game/store/StoreEngineStatsScreen.h"
 #include "game/store/StoreScreen.h"
@@ -79,12 +80,7 @@ void AddPurchase(StoreScreen& screen, Object& controls) {
     Object& panel = AddPanel(controls, "Purchase", At(anchor::kBottomRight, {-24, kStripHeight + 26}, {340, 176}));
     screen.itemNameText = AddLabel(panel, "Item Name", Across(1, -16, 52, 20), "", HeadingText(36));
 
-    Object& price = AddRect(panel, "Price", At(anchor::kBottomLeft, {22, 26}, {140, 56}));
-    AddCounter(price, "Cost", Filling(), "icons/gas-cap");
-    auto& cost = price.Add<RewardGroup>();
-    cost.rewardText = price.FindInTree("Amount")->Get<Label>();
-    cost.rewardIcon = price.FindInTree("Icon")->Get<CanvasImage>();
-    screen.costGroup = cost;
+    screen.costGroup = AddRewardRow(panel, "Price", At(anchor::kBottomLeft, {22, 26}, {140, 56}));
 
     const Screen store = screen;
     Button& buy = AddButton(panel, "Buy Button", At(anchor::kBottomRight, {-22, 20}, {150, 70}), "BUY");
@@ -151,8 +147,9 @@ void AddPhotoCameras(Scene& scene) {
 }
 
 /// A counter that can be a button.
-UICountingText2& AddCount(Object& bar, std::string name, std::string_view icon, int shortTally) {
-    Label& amount = AddCounter(bar, std::move(name), Sized({150, 50}), icon);
+UICountingText2& AddCount(Object& bar, std::string name, std::string_view icon, int shortTally,
+                          const Place& place = Sized({150, 50})) {
+    Label& amount = AddCounter(bar, std::move(name), place, icon);
     auto& counter = amount.Owner().Parent()->Add<UICountingText2>();
     counter.text = amount;
     counter.shortTallyGap = shortTally;
@@ -160,6 +157,15 @@ UICountingText2& AddCount(Object& bar, std::string name, std::string_view icon, 
 }
 
 }  // namespace
+
+RewardGroup& AddRewardRow(Object& parent, std::string name, const style::Place& place) {
+    Object& row = AddRect(parent, std::move(name), place);
+    AddCounter(row, "Plate", Filling(), "icons/gas-cap");
+    auto& group = row.Add<RewardGroup>();
+    group.rewardText = row.FindInTree("Amount")->Get<Label>();
+    group.rewardIcon = row.FindInTree("Icon")->Get<CanvasImage>();
+    return group;
+}
 
 void AddCurrencyBar(Object& panel) {
     Object& bar =
@@ -181,6 +187,20 @@ void AddCurrencyBar(Object& panel) {
     ui.switchAlternateCurrencyClip = AudioClip::Named("ui/tick");
 }
 
+void AddGasCapsBadge(Object& panel) {
+    Object& root = AddRect(panel, "Gas Caps Badge", At(anchor::kTopLeft, {24, -24}, {210, 56}));
+    Object& slide = AddRect(root, "Slide");
+    Object& from = AddRect(root, "Slide From");
+    from.SetLocalPosition({-260, 0, 0});
+    auto& badge = root.Add<GasCapsTitleUI>();
+    badge.countText = AddCount(slide, "Gas Caps", "icons/gas-cap", 50, Filling());
+    badge.text = badge.countText->text;
+    badge.textTrans = slide;
+    badge.startTrans = from;
+    const Ref<GasCapsTitleUI> shown = badge;
+    Wire(MakeButton(*badge.countText->Owner().Get<CanvasImage>()), [shown] { shown->ButtonPressed(); });
+}
+
 void AddStore(Scene& scene, Object& panel) {
     Object& root = AddRect(panel, "Store");
     auto& screen = root.Add<StoreScreen>();
@@ -194,6 +214,7 @@ void AddStore(Scene& scene, Object& panel) {
     AddStrip(screen, controls);
     AddPhotoControls(screen, root);
     AddStoreSounds(screen);
+    AddMysteryBox(panel);
     AddCurrencyBar(panel);
     AddPhotoCameras(scene);
 }

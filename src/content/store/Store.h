@@ -1,15 +1,23 @@
 #pragma once
 
+#include "content/style/Placement.h"
 #include "engine/scene/Scene.h"
 
 namespace velo {
 
+class RewardGroup;
 class StoreManager;
 
 /// The garage on the title screen, with its currency bar and its photo mode, on the interface's panel.
 void AddStore(Scene& scene, Object& panel);
 /// The currency bar alone, for the screens that show it without the store.
 void AddCurrencyBar(Object& panel);
+/// The opening of a reward box, over everything but the currency bar.
+void AddMysteryBox(Object& panel);
+/// A currency's icon and an amount, for a price or a prize.
+RewardGroup& AddRewardRow(Object& parent, std::string name, const style::Place& place);
+/// The title's count of gas caps, which opens the store.
+void AddGasCapsBadge(Object& panel);
 /// The icon of every item.
 void SetUpStoreIcons(StoreManager& manager);
 

@@ -16,6 +16,7 @@
 #include "game/screens/TitleManager.h"
 #include "game/screens/TitleWidgets.h"
 #include "game/services/CVNAnalytics.h"
+#include "game/store/GasCapsTitleUI.h"
 #include "game/store/StoreScreen.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/Fader.h"
@@ -91,6 +92,7 @@ void TitleManager::DoButtonAction(ButtonType buttonType) {
 void TitleManager::HideMenus() {
     for (const Menu* menu : {&mainMenuButtons, &gameMenuButtons, &multiplayerButtons}) HideAtOnce(*menu);
     TitleWidgets::i()->Hide();
+    if (GasCapsTitleUI* badge = GasCapsTitleUI::i()) badge->Hide();
     logo->SetActive(false);
 }
 
@@ -103,7 +105,7 @@ void TitleManager::LeaveSubmenus() {
 void TitleManager::ShowWidgets() {
     UIManager::Play(&UIManager::titleWidgetsShowClip);
     TitleWidgets::i()->Show();
-    // TODO(#7): show the gas caps' badge, which every way out of the main menu hides.
+    if (GasCapsTitleUI* badge = GasCapsTitleUI::i()) badge->Show();
 }
 
 void TitleManager::ReturnToMainMenu(float startDelay) {

@@ -1,0 +1,175 @@
+#include <filesystem>
+
+#include "game/persistence/PlayerDataManager.h"
+#include "game/rider/CharacterManager.h"
+#include "game/scoring/StoreInfoManager.h"
+#include "game/store/CurrencyManager.h"
+#include "game/store/MysteryBoxScreen.h"
+#include "game/store/StoreScreen.h"
+#include "support/GameFixture.h"
+
+namespace velo {
+namespace {
+
+using namespace testing;
+
+/// The store of the title scene, played by taps.
+class StoreScreenTest : public GameFixture {
+protected:
+    void OpenStore(std::string_view wallet = "give 5000:GasCaps\ngive 60:Keys\ngive 100:EngineParts") {
+        Start("Title");
+        Do("skip-onboarding\nuntil targets has Store 20");
+        Do(wallet);
+        Do("unlock-level 40\ntap object Store\nuntil text MOTORCYCLES 5\nwait 1.6");
+    }
+
+    /// Opens the category by its tab and taps the slot.
+    void Pick(std::string_view tab, int slot) {
+        Do(fmt::format("tap text \"{}\"\nwait 0.6\ntap object \"{}\"\nwait 0.3", tab, slot));
+    }
+
+    static bool Owns(std::string_view key) { return PlayerDataManager::i()->ItemIsUnlocked(key); }
+    static std::string Bike() { return CharacterManager::i()->GetSelectedMotorcycle(false).ToString(); }
+    static std::string Rider() { return CharacterManager::i()->GetSelectedCharacter(false).ToString(); }
+};
+
+TEST_F(StoreScreenTest, EveryCategoryBuysAndThePurchaseIsOnDiskAtOnce) {
+    OpenStore();
+    const std::pair<const char*, int> picks[] = {
+        {"BIKES", 1}, {"PAINT", 1}, {"WHEELS", 1}, {"ENGINES", 1}, {"RIDERS", 4}, {"OUTFITS", 1},
+    };
+    std::vector<std::string> bought;
+    for (const auto& [tab, slot] : picks) {
+        Pick(tab, slot);
+        const StoreItem item = StoreScreen::i()->CurrentItem();
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(Owns(item->key)) << item->key;
+        Do("tap text BUY\nwait 0.5");
+        EXPECT_TRUE(Owns(item->key)) << item->key;
+        bought.push_back(item->key);
+    }
+    EXPECT_EQ(Bike(), "Zipper:ZipperPaintCream,ZipperWheelsSpoked,ZipperEngineTuned");
+    EXPECT_THAT(Rider(), StartsWith("NanaNitro:NanaNitroAerobics"));
+
+    // Only what has reached the disk outlives a killed process: a copy of the folder now is what a kill leaves.
+    TemporaryFolder killed;
+    std::filesystem::copy(data.Location(), killed.Location(), std::filesystem::copy_options::recursive);
+    options.game.dataDir = killed.Location();
+    Start("Title");
+    Do("until targets has Store 20");
+    for (const std::string& key : bought) EXPECT_TRUE(Owns(key)) << key;
+    EXPECT_EQ(CurrencyManager::i()->GasCaps(), 5000 - 500 - 150 - 275 - 1200 - 450);
+    EXPECT_EQ(CurrencyManager::i()->EngineParts(), 100 - 15);
+    driver.reset();  // Before its folder goes.
+}
+
+TEST_F(StoreScreenTest, WhatIsOnlyTriedOnGoesBackWhenTheStoreCloses) {
+    OpenStore();
+    Pick("PAINT", 2);
+    EXPECT_EQ(StoreScreen::i()->Selected(StoreItemType::PaintJob), "PatriotPaintMidnight");
+    EXPECT_EQ(Bike(), "Patriot:PatriotPaintRed,PatriotWheelsStock,PatriotEngineStock");
+    Do("tap object \"Back Button\"\nuntil targets has Store 5");
+    EXPECT_EQ(Bike(), "Patriot:PatriotPaintRed,PatriotWheelsStock,PatriotEngineStock");
+    EXPECT_EQ(StoreScreen::i()->Selected(StoreItemType::PaintJob), "PatriotPaintRed");
+
+    // An owned part is chosen as soon as it is shown.
+    Do("give PatriotPaintBlue\ntap object Store\nuntil text MOTORCYCLES 5\nwait 1.6");
+    Pick("PAINT", 1);
+    EXPECT_EQ(Bike(), "Patriot:PatriotPaintBlue,PatriotWheelsStock,PatriotEngineStock");
+}
+
+TEST_F(StoreScreenTest, BeingShortOpensTheDialogOfThatCurrency) {
+    OpenStore("give 10:GasCaps");
+    struct Case {
+        const char* tab;
+        int slot;
+        std::vector<std::string> texts;
+        const char* closer;
+    };
+    const Case cases[] = {
+        {"BIKES", 1, {"NOT ENOUGH GAS CAPS", "Gas Caps for this Bike!", "BUY GAS CAPS", "OKAY"}, "OKAY"},
+        {"PAINT", 3, {"NOT ENOUGH KEYS", "Keys for this Paint Job!", "BUY KEYS"}, "OKAY"},
+        {"ENGINES", 1, {"NOT ENOUGH ENGINE PARTS", "Engine Parts for this Engine!"}, "OKAY"},
+        // The bundles are not for sale yet: the way to them closes the dialog.
+        {"RIDERS", 4, {"NOT ENOUGH GAS CAPS", "for this Rider!"}, "BUY GAS CAPS"},
+    };
+    for (const Case& test : cases) {
+        Pick(test.tab, test.slot);
+        Do("tap text BUY\nwait 0.6");
+        for (const std::string& text : test.texts) Do(fmt::format("expect texts has \"{}\"", text));
+        if (std::string_view(test.tab) == "ENGINES") Do("expect texts lacks \"BUY ENGINE PARTS\"");
+        Do(fmt::format("tap text \"{}\"\nwait 0.6\nexpect texts lacks \"NOT ENOUGH\"", test.closer));
+        EXPECT_FALSE(Owns(StoreScreen::i()->CurrentItem()->key));
+    }
+    EXPECT_EQ(CurrencyManager::i()->GasCaps(), 10);
+}
+
+TEST_F(StoreScreenTest, ALockedItemSaysHowManyChallengesAreLeft) {
+    OpenStore();
+    // The Dustdevil is for sale from level 7.
+    for (const auto& [level, text] : {std::pair{6, "COMPLETE 1 MORE CHALLENGE"}, {4, "COMPLETE 3 MORE CHALLENGES"}}) {
+        Do(fmt::format("unlock-level {}", level));
+        Pick("RIDERS", 0);
+        Pick("BIKES", 2);
+        Do(fmt::format("expect texts has \"{}\"", text));
+        Do("tap text BUY\nwait 0.5\nexpect texts lacks \"NOT ENOUGH\"");
+        EXPECT_FALSE(Owns("Dustdevil"));
+    }
+}
+
+TEST_F(StoreScreenTest, TheArrowsWrapOverTheSixPagesAndStaleSlotsAreIgnored) {
+    OpenStore();
+    Do("tap object Previous\nwait 0.3\nexpect texts has WHEELS");
+    EXPECT_EQ(StoreScreen::i()->CurrentCategory(), StoreCategoryType::Wheels);
+    Do("tap object Next\nwait 0.3");
+    EXPECT_EQ(StoreScreen::i()->CurrentCategory(), StoreCategoryType::Bikes);
+
+    // A slot that the rebuilt list no longer has shows nothing.
+    const StoreItem shown = StoreScreen::i()->CurrentItem();
+    StoreScreen::i()->ViewItem(40);
+    StoreScreen::i()->ViewItem(-1);
+    EXPECT_EQ(StoreScreen::i()->CurrentItem(), shown);
+}
+
+class MysteryBoxTest : public GameFixture {
+protected:
+    void SetUp() override {
+        Start("Title");
+        Do("skip-onboarding\nuntil targets has Store 20");
+    }
+    static MysteryBoxScreen& Box() { return *MysteryBoxScreen::i(); }
+};
+
+TEST_F(MysteryBoxTest, ThePrizeIsRevealedAtFourSecondsAndPaidOnceAtFiveSevenTenths) {
+    Box().Show(StoreItemContainer(CurrencyType::GasCaps, 150), MysteryBoxType::Silver);
+    Do("wait 3.9\nexpect texts lacks \"YOU GOT\"");
+    Do("wait 0.2\nexpect texts has \"YOU GOT\"\nexpect texts has 150");
+    EXPECT_EQ(CurrencyManager::i()->GasCaps(), 0);
+    Do("wait 1.7\nexpect targets has \"Done Button\"");
+    EXPECT_EQ(CurrencyManager::i()->GasCaps(), 150);
+    Do("tap object \"Done Button\"\nwait 0.5\nexpect texts lacks \"YOU GOT\"");
+    EXPECT_FALSE(Box().IsVisible());
+    EXPECT_EQ(CurrencyManager::i()->GasCaps(), 150);
+}
+
+TEST_F(MysteryBoxTest, AnItemPrizeIsNamedAndUnlocked) {
+    Box().Show(StoreItemContainer(StoreInfoManager::i()->ItemForName("HellcatPunk")), MysteryBoxType::Gold);
+    Do("wait 6\nexpect texts has \"A New Outfit for Hellcat!\"");
+    EXPECT_TRUE(PlayerDataManager::i()->ItemIsUnlocked("HellcatPunk"));
+}
+
+TEST_F(MysteryBoxTest, ClosingTheGameBeforeTheBoxOpensStillPaysAndSaves) {
+    Box().Show(StoreItemContainer(CurrencyType::Keys, 3), MysteryBoxType::WorldMap);
+    Do("wait 1");
+    // A second box that comes before the first has paid pays the first.
+    Box().Show(StoreItemContainer(CurrencyType::EngineParts, 7), MysteryBoxType::Regular);
+    EXPECT_EQ(CurrencyManager::i()->Keys(), 3);
+    Do("wait 2");
+    Start("Title");
+    Do("until targets has Store 20");
+    EXPECT_EQ(CurrencyManager::i()->Keys(), 3);
+    EXPECT_EQ(CurrencyManager::i()->EngineParts(), 7);
+}
+
+}  // namespace
+}  // namespace velo
