@@ -3,6 +3,7 @@
 #include "content/riders/RiderModels.h"
 #include "engine/animation/ParentConstraint.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/frame/PhysicsManager.h"
 #include "game/rider/Helmet.h"
 #include "game/rider/PartInfo.h"
 
@@ -55,6 +56,8 @@ void Register(const std::string& name, Shape (*model)(), float opacity = 1) {
     RegisterTemplate(HelmetInfo::kFolder + ("Helmet" + name), [=, mesh = MeshPtr()](Object& root) mutable {
         if (!mesh) mesh = model().Scale(1 / Helmet::kLooseScale).Finish();
         root.SetLocalScale(Helmet::kLooseScale);
+        // With the rider, whom the store's photo mode shows alone.
+        root.SetLayer(PhysicsManager::MotorcycleMovement);
         auto& helmet = root.Add<Helmet>();
         helmet.localPos = kHeadCenter;
         helmet.localRot = kZero;

@@ -20,6 +20,7 @@ using Screen = Ref<StoreScreen>;
 
 constexpr Vec2 kSlotSize{150, 158};
 constexpr float kStripHeight = 176;
+constexpr float kPurchaseWidth = 340;  ///< At the strip's right, so that the middle shows the display.
 
 template <class Handler>
 void Wire(Button& button, Handler handler) {
@@ -39,8 +40,13 @@ void BuildSlot(Object& root) {
 }
 
 void AddStrip(StoreScreen& screen, Object& controls) {
-    ScrollView& view =
-        AddScrollList(controls, "Strip", Across(0, 14, kStripHeight, 24), ScrollView::Direction::Horizontal, 14);
+    ScrollView& view = AddScrollList(controls, "Strip",
+                                     {anchor::kBottomLeft,
+                                      anchor::kBottomRight,
+                                      anchor::kBottomLeft,
+                                      {24, 14},
+                                      {-(24 + 16 + kPurchaseWidth + 24), kStripHeight}},
+                                     ScrollView::Direction::Horizontal, 14);
     auto& scroller = view.Owner().Add<Scroller>();
     scroller.selectedColor = scroller.unselectedColor = kWhite;
     scroller.templateRect = view.content->Owner().AddChild({"Slot", BuildSlot}).Get<RectTransform>();
@@ -77,7 +83,7 @@ void AddCategoryTabs(StoreScreen& screen, Object& controls) {
 }
 
 void AddPurchase(StoreScreen& screen, Object& controls) {
-    Object& panel = AddPanel(controls, "Purchase", At(anchor::kBottomRight, {-24, kStripHeight + 26}, {340, 176}));
+    Object& panel = AddPanel(controls, "Purchase", At(anchor::kBottomRight, {-24, 14}, {kPurchaseWidth, kStripHeight}));
     screen.itemNameText = AddLabel(panel, "Item Name", Across(1, -16, 52, 20), "", HeadingText(36));
 
     screen.costGroup = AddRewardRow(panel, "Price", At(anchor::kBottomLeft, {22, 26}, {140, 56}));
@@ -95,8 +101,8 @@ void AddPurchase(StoreScreen& screen, Object& controls) {
 
 void AddEngineStats(StoreScreen& screen, Object& controls) {
     // Above the price, where nothing else stands while an engine shows.
-    Object& root =
-        AddRect(controls, "Engine Stats", At(anchor::kBottomRight, {-24, kStripHeight + 26 + 176 + 12}, {340, 148}));
+    Object& root = AddRect(controls, "Engine Stats",
+                           At(anchor::kBottomRight, {-24, 14 + kStripHeight + 12}, {kPurchaseWidth, 148}));
     auto& stats = root.Add<StoreEngineStatsScreen>();
     Object& panel = AddPanel(root, "Panel", Filling());
     constexpr const char* kBars[] = {"GRIP", "BRAKES", "BOOST"};
