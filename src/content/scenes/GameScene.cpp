@@ -9,6 +9,7 @@
 #include "content/presentation/Photography.h"
 #include "content/riders/RiderModels.h"
 #include "content/screens/EndScreen.h"
+#include "content/store/Store.h"
 #include "content/traffic/Traffic.h"
 #include "content/ui/FloatingTexts.h"
 #include "content/ui/Hud.h"
@@ -75,7 +76,9 @@ void BuildGameScene(Scene& scene) {
     AddTraffic(scene);
     AddRagdollManagers(scene);
     AddCameras(scene);
-    AddEndScreen(AddInterface(scene));
+    Object& panel = AddInterface(scene);
+    AddEndScreen(panel);
+    AddCareerScreens(panel);
     AddHud(scene);
     AddRiders(scene);
     AddRespawnCountdown(scene);

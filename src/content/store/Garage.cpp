@@ -207,6 +207,11 @@ void AddGasCapsBadge(Object& panel) {
     Wire(MakeButton(*badge.countText->Owner().Get<CanvasImage>()), [shown] { shown->ButtonPressed(); });
 }
 
+void AddCareerScreens(Object& panel) {
+    AddMysteryBox(panel);
+    AddCurrencyBar(panel);
+}
+
 void AddStore(Scene& scene, Object& panel) {
     Object& root = AddRect(panel, "Store");
     auto& screen = root.Add<StoreScreen>();
@@ -220,8 +225,7 @@ void AddStore(Scene& scene, Object& panel) {
     AddStrip(screen, controls);
     AddPhotoControls(screen, root);
     AddStoreSounds(screen);
-    AddMysteryBox(panel);
-    AddCurrencyBar(panel);
+    AddCareerScreens(panel);
     AddPhotoCameras(scene);
 }
 

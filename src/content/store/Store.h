@@ -14,6 +14,8 @@ void AddStore(Scene& scene, Object& panel);
 void AddCurrencyBar(Object& panel);
 /// The opening of a reward box, over everything but the currency bar.
 void AddMysteryBox(Object& panel);
+/// The mystery box and the currency bar, for the map that a run's end opens.
+void AddCareerScreens(Object& panel);
 /// A currency's icon and an amount, for a price or a prize.
 RewardGroup& AddRewardRow(Object& parent, std::string name, const style::Place& place);
 /// The title's count of gas caps, which opens the store.

@@ -22,6 +22,7 @@
 #include "game/services/CVNAnalytics.h"
 #include "game/services/GameAnalytics.h"
 #include "game/services/ScreenshotManager.h"
+#include "game/store/CurrencyUI.h"
 #include "game/services/ShareManager.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
@@ -76,7 +77,7 @@ void EndGameScreen::Hide() {
     visible_ = false;
     Vignette::i()->Hide(true);
     // TODO(#6): hide the versus scene.
-    // TODO(#7): hide the currency bar.
+    if (CurrencyUI* bar = CurrencyUI::i()) bar->Hide();
 }
 
 void EndGameScreen::HidePanels() {
