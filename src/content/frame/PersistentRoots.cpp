@@ -90,7 +90,7 @@ void AddPersistentRoots(Scene& scene) {
         Manager<BundleManager>(),
         Manager(SetUpInterfaceSounds),
         Manager(SetUpCharacters),
-        Manager<CurrencyManager>(),
+        Manager(SetUpCurrencyPictures),
         Manager<BoostManager>(),
         Manager(SetUpRewards),
         Manager(SetUpStoreIcons),

@@ -1,8 +1,12 @@
 #include "content/store/Store.h"
 #include "content/style/Widgets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParticleSystem.h"
 #include "game/presentation/PhotoModeOrbitCamera.h"
+#include "game/store/CurrencyParticles.h"
 #include "game/store/CurrencyUI.h"
 #include "game/store/GasCapsTitleUI.h"
 #include "game/store/StoreCheckmark.h"
@@ -207,9 +211,30 @@ void AddGasCapsBadge(Object& panel) {
     Wire(MakeButton(*badge.countText->Owner().Get<CanvasImage>()), [shown] { shown->ButtonPressed(); });
 }
 
+void AddCurrencyParticles(Object& panel) {
+    Object& object = AddRect(panel, "Currency Particles", Sized({}));
+    auto& burst = object.Add<CurrencyParticles>();
+    burst.uiParticleSystem = object.Add<UIParticleSystem>();
+    ParticleSystem& particles = object.Add<ParticleSystem>();
+    particles.playOnEnable = false;
+    particles.shape = ParticleSystem::Shape::Circle;
+    particles.rate = 40;
+    particles.speed = {200, 480};
+    particles.size = {30, 46};
+    particles.spin = {-200, 200};
+    particles.gravity = {0, -700, 0};
+    particles.colorOverLife = {kWhite, kWhite, kWhite.WithAlpha(0)};
+    burst.particles = particles;
+    auto& sound = object.Add<AudioSource>();
+    sound.SetClip(AudioClip::Named("results/tally"));
+    sound.volume = 0.5f;
+    burst.audioSource = sound;
+}
+
 void AddCareerScreens(Object& panel) {
     AddMysteryBox(panel);
     AddCurrencyBar(panel);
+    AddCurrencyParticles(panel);
 }
 
 void AddStore(Scene& scene, Object& panel) {

@@ -5,6 +5,7 @@
 
 namespace velo {
 
+class CurrencyManager;
 class RewardGroup;
 class StoreManager;
 
@@ -20,6 +21,8 @@ void AddCareerScreens(Object& panel);
 RewardGroup& AddRewardRow(Object& parent, std::string name, const style::Place& place);
 /// The title's count of gas caps, which opens the store.
 void AddGasCapsBadge(Object& panel);
+/// The pictures of the currencies' particles.
+void SetUpCurrencyPictures(CurrencyManager& manager);
 /// The icon of every item.
 void SetUpStoreIcons(StoreManager& manager);
 

@@ -1,6 +1,7 @@
 #include "content/rider/Roster.h"
 #include "content/store/Store.h"
 #include "game/rider/PartInfo.h"
+#include "game/store/CurrencyManager.h"
 #include "game/store/StoreManager.h"
 
 namespace velo {
@@ -11,6 +12,13 @@ void Name(StoreIcons& icons, const std::vector<std::string>& keys, const SpriteP
 }
 
 }  // namespace
+
+void SetUpCurrencyPictures(CurrencyManager& manager) {
+    manager.gasCapsTexture = RequireSprite("icons/gas-cap")->Picture();
+    manager.keyTexture = RequireSprite("icons/key")->Picture();
+    manager.enginePartsTexture = RequireSprite("icons/engine-part")->Picture();
+    manager.boostsTexture = RequireSprite("icons/boost")->Picture();
+}
 
 void SetUpStoreIcons(StoreManager& manager) {
     auto icons = std::make_shared<StoreIcons>();
