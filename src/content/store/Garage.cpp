@@ -198,7 +198,7 @@ void AddCurrencyBar(Object& panel) {
 }
 
 void AddGasCapsBadge(Object& panel) {
-    Object& root = AddRect(panel, "Gas Caps Badge", At(anchor::kTopLeft, {24, -24}, {210, 56}));
+    Object& root = AddRect(panel, "Gas Caps Badge", At(anchor::kTopLeft, {40, -178}, {190, 46}));
     Object& slide = AddRect(root, "Slide");
     Object& from = AddRect(root, "Slide From");
     from.SetLocalPosition({-260, 0, 0});

@@ -77,7 +77,7 @@ public:
     StoreCategoryType CurrentCategory() const { return currentCat_; }
     const StoreItem& CurrentItem() const { return currentItem_; }
     /// The try-on key for an item type.
-    const std::string& Selected(StoreItemType type) const;
+    std::string Selected(StoreItemType type) const;
 
     // Buying and photographs (StoreScreenBuying.cpp).
     void BuyPressed();
@@ -101,7 +101,8 @@ private:
     void KeepOwnedSelection();
     BikeConfiguration* BikeConfig(std::string_view bike);
     CharacterConfiguration* CharacterConfig(std::string_view character);
-    std::string& SelectedKey(StoreItemType type);
+    /// Null for a type that nothing is tried on for.
+    std::string* SelectedKey(StoreItemType type);
     Player* Display() const;
     PlayerSpawner* Spawner() const;
     void ShowGasCapsEvent(Dialog& dialog);

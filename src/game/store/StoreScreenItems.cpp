@@ -50,23 +50,24 @@ void PlayIdle(Animator* animator) {
 
 }  // namespace
 
-std::string& StoreScreen::SelectedKey(Type type) {
+std::string* StoreScreen::SelectedKey(Type type) {
     switch (type) {
-        case Type::Character: return selectedCharacter_;
-        case Type::Outfit: return selectedOutfit_;
-        case Type::Helmet: return selectedHelmet_;
-        case Type::Motorcycle: return selectedBike_;
-        case Type::PaintJob: return selectedPaintJob_;
-        case Type::Engine: return selectedEngine_;
-        case Type::Wheels: return selectedWheels_;
+        case Type::Character: return &selectedCharacter_;
+        case Type::Outfit: return &selectedOutfit_;
+        case Type::Helmet: return &selectedHelmet_;
+        case Type::Motorcycle: return &selectedBike_;
+        case Type::PaintJob: return &selectedPaintJob_;
+        case Type::Engine: return &selectedEngine_;
+        case Type::Wheels: return &selectedWheels_;
         case Type::Other: break;
     }
-    static std::string none;
-    none.clear();
-    return none;
+    return nullptr;
 }
 
-const std::string& StoreScreen::Selected(Type type) const { return const_cast<StoreScreen*>(this)->SelectedKey(type); }
+std::string StoreScreen::Selected(Type type) const {
+    const std::string* key = const_cast<StoreScreen*>(this)->SelectedKey(type);
+    return key ? *key : std::string();
+}
 
 StoreScreen::BikeConfiguration* StoreScreen::BikeConfig(std::string_view bike) {
     const auto found = std::ranges::find(bikeConfigurations_, bike, &BikeConfiguration::bike);
@@ -258,9 +259,9 @@ void StoreScreen::KeepOwnedSelection() {
 }
 
 void StoreScreen::SelectItem(const StoreItemInfo& item) {
-    std::string& key = SelectedKey(item.type);
-    if (item.type == Type::Other || key == item.key) return;
-    key = item.key;
+    std::string* key = SelectedKey(item.type);
+    if (!key || *key == item.key) return;
+    *key = item.key;
     PlayerSpawner* spawner = Spawner();
     Player* display = Display();
     if (spawner && display) {
@@ -309,7 +310,7 @@ void StoreScreen::RevertItems() {
     const auto revert = [&](Type type, auto spawn) {
         std::string saved = roster.GetSelectedItem(type);
         if (type == Type::Helmet && saved.empty()) saved = HelmetInfo::kNone;
-        std::string& key = SelectedKey(type);
+        std::string& key = *SelectedKey(type);
         if (key == saved) return;
         key = saved;
         if (spawner) spawn(key);
