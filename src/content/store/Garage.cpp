@@ -2,15 +2,18 @@
 #include "content/style/Widgets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIParticleSystem.h"
+#include "game/frame/PhysicsManager.h"
 #include "game/presentation/PhotoModeOrbitCamera.h"
 #include "game/store/CurrencyParticles.h"
 #include "game/store/CurrencyUI.h"
 #include "game/store/GasCapsTitleUI.h"
 #include "game/store/StoreCheckmark.h"
 #include "game/store/StoreEngineStatsScreen.h"
+#include "game/store/StoreIconStudio.h"
 #include "game/store/StoreScreen.h"
 #include "game/ui/RewardGroup.h"
 #include "game/ui/Scroller.h"
@@ -149,6 +152,22 @@ void AddStoreSounds(StoreScreen& screen) {
     screen.takePhotoClip = AudioClip::Named("camera/shutter");
 }
 
+/// Far under the road, where no other camera looks.
+StoreIconStudio& AddIconStudio(Scene& scene) {
+    auto& studio = scene.AddWith<StoreIconStudio>("Icon Studio");
+    studio.Owner().SetPosition({0, -3000, 0});
+    auto& camera = studio.Owner().AddChild("Icon Camera").Add<Camera>();
+    camera.SetEnabled(false);
+    camera.nearClip = 0.1f;
+    camera.farClip = 50;
+    camera.cullingMask = MaskOf(PhysicsManager::Motorcycle, PhysicsManager::MotorcycleMovement);
+    camera.clearMode = ClearMode::SolidColor;
+    camera.backgroundColor = kRaised.WithAlpha(0);
+    camera.atmosphere = false;
+    studio.camera = camera;
+    return studio;
+}
+
 void AddPhotoCameras(Scene& scene) {
     auto& photo = scene.AddWith<PhotoModeOrbitCamera>("Photo Mode Camera");
     photo.orbitVirtualCamera = photo.Owner().AddChild("Orbit").Add<FreeLookCamera>();
@@ -252,6 +271,7 @@ void AddStore(Scene& scene, Object& panel) {
     AddStoreSounds(screen);
     AddCareerScreens(panel);
     AddPhotoCameras(scene);
+    screen.iconStudio = AddIconStudio(scene);
 }
 
 }  // namespace velo

@@ -21,6 +21,7 @@ class RewardGroup;
 class Scroller;
 class StoreCheckmark;
 class StoreEngineStatsScreen;
+class StoreIconStudio;
 class StoreOrbitCamera;
 
 /// The garage. It dresses the title's rider and bike in what the player taps on: an owned item is chosen at once, one
@@ -48,6 +49,7 @@ public:
     Ref<RewardGroup> costGroup;
     Ref<Object> lockImage;
     Ref<StoreCheckmark> checkmark;
+    Ref<StoreIconStudio> iconStudio;            ///< Photographs the items that the strip shows.
     std::vector<AudioClipPtr> itemSelectClips;  ///< One for each category.
     AudioClipPtr changeCategoryClip, enterPhotoModeClip, exitPhotoModeClip, takePhotoClip;
 
@@ -97,6 +99,8 @@ private:
     void CopySavedSelection();
     void RebuildConfigurations();
     void UpdateCheckmark(Object* slot, bool animateCheckmark);
+    /// Their pictures and names; from the start of the strip, scrolled back.
+    void ShowStripItems(const StoreItemList& items, bool fromStart = true);
     void ShowPrice(const StoreItemInfo& item);
     void KeepOwnedSelection();
     BikeConfiguration* BikeConfig(std::string_view bike);

@@ -19,6 +19,7 @@
 #include "game/store/CurrencyUI.h"
 #include "game/store/StoreCheckmark.h"
 #include "game/store/StoreEngineStatsScreen.h"
+#include "game/store/StoreIconStudio.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreScreen.h"
 #include "game/ui/RewardGroup.h"
@@ -105,23 +106,8 @@ void StoreScreen::ShowCategory(Cat cat, bool playAudio) {
     }
     const StoreItem selected = StoreInfoManager::i()->ItemForName(Selected(GetItemTypeForCat(cat)));
 
-    const StoreIcons* icons = StoreManager::i()->storeIcons.get();
-    std::vector<SpritePtr> sprites;
-    for (int position = 0; const StoreItem& item : items) {
-        if (!icons) break;
-        sprites.push_back(cat == Cat::Engines ? icons->GetEngineSprite(selectedBike_, position)
-                                              : icons->GetSpriteNamed(item->key));
-        ++position;
-    }
-    if (scroller) {
-        scroller->SetImages(sprites);
-        scroller->Show(static_cast<int>(items.size()));
-        // Each slot names its item, under the picture.
-        for (int slot = 0; slot < std::ssize(items) && slot < std::ssize(scroller->GetItems()); ++slot) {
-            const Ref<Object> name = scroller->GetItems()[slot]->Owner().FindInTree("Text");
-            if (Label* label = name ? name->Get<Label>().Get() : nullptr) label->SetText(items[slot]->displayTitle);
-        }
-    }
+    ShowStripItems(items);
+    if (iconStudio) iconStudio->Photograph(items, [this] { ShowStripItems(GetStoreItemsInCat(currentCat_), false); });
 
     if (CurrencyUI* bar = CurrencyUI::i(); bar && visible_) {
         bar->Show(cat == Cat::Engines ? CurrencyUI::ScreenType::EngineParts : CurrencyUI::ScreenType::Basic);
@@ -135,6 +121,24 @@ void StoreScreen::ShowCategory(Cat cat, bool playAudio) {
                        : nullptr;
     UpdateCheckmark(slot, false);
     ShowItem(selected, true, false);
+}
+
+void StoreScreen::ShowStripItems(const StoreItemList& items, bool fromStart) {
+    const StoreIcons* icons = StoreManager::i()->storeIcons.get();
+    if (!scroller || !icons) return;
+    std::vector<SpritePtr> sprites;
+    for (int position = 0; const StoreItem& item : items) {
+        sprites.push_back(currentCat_ == Cat::Engines ? icons->GetEngineSprite(selectedBike_, position)
+                                                      : icons->GetSpriteNamed(item->key));
+        ++position;
+    }
+    scroller->SetImages(sprites);
+    if (fromStart) scroller->Show(static_cast<int>(items.size()));
+    // Each slot names its item, under the picture.
+    for (int slot = 0; slot < std::ssize(items) && slot < std::ssize(scroller->GetItems()); ++slot) {
+        const Ref<Object> name = scroller->GetItems()[slot]->Owner().FindInTree("Text");
+        if (Label* label = name ? name->Get<Label>().Get() : nullptr) label->SetText(items[slot]->displayTitle);
+    }
 }
 
 void StoreScreen::NextTypePressed() {
