@@ -1,10 +1,13 @@
 #include <filesystem>
 
 #include "game/persistence/PlayerDataManager.h"
+#include "game/presentation/GameCamera.h"
+#include "game/presentation/StoreOrbitCamera.h"
 #include "game/rider/CharacterManager.h"
 #include "game/scoring/StoreInfoManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/MysteryBoxScreen.h"
+#include "game/store/StoreManager.h"
 #include "game/store/StoreScreen.h"
 #include "support/GameFixture.h"
 
@@ -129,6 +132,51 @@ TEST_F(StoreScreenTest, TheArrowsWrapOverTheSixPagesAndStaleSlotsAreIgnored) {
     StoreScreen::i()->ViewItem(40);
     StoreScreen::i()->ViewItem(-1);
     EXPECT_EQ(StoreScreen::i()->CurrentItem(), shown);
+}
+
+TEST_F(StoreScreenTest, TheCameraTurnsWithADragOverTheDisplayAndSpringsBack) {
+    OpenStore();
+    auto& orbit = static_cast<StoreOrbitCamera&>(*GameCamera::i()->CameraViewForType(CameraViewType::StoreOrbit));
+    const Quat rest = Euler(350, 60, 0);
+    EXPECT_LT(Angle(orbit.OrbitRotation(), rest), 0.5f);
+    // Beside the tabs at the left, or low on the screen over the strip, a press starts no drag.
+    for (const char* start : {"0.19 0.6", "0.5 0.3"}) {
+        Do(fmt::format("touch 1 {}\nwait 0.1", start));
+        EXPECT_FALSE(orbit.Dragging()) << start;
+        Do("lift 1\nwait 0.1");
+    }
+    Do("touch 1 0.3 0.6\nwait 0.05\ntouch 1 0.8 0.6");
+    Do("wait 0.05");
+    EXPECT_TRUE(orbit.Dragging());
+    // Half the width turns it 200 degrees.
+    EXPECT_LT(Angle(orbit.OrbitRotation(), Euler(350, 260, 0)), 1);
+    const float turned = Angle(orbit.OrbitRotation(), rest);
+    Do("lift 1\nwait 1");
+    EXPECT_FALSE(orbit.Dragging());
+    EXPECT_NEAR(Angle(orbit.OrbitRotation(), rest), turned - 10, 1);  // Ten degrees a second on the way back.
+
+    // The framing of the parts keeps the distance of the page before.
+    orbit.SetCategory("Helmets");
+    orbit.SetCategory("Bikes");
+    EXPECT_EQ(orbit.targetMotorcycleDist, 4);
+    orbit.SetCategory("Characters");
+    orbit.SetCategory("Wheels");
+    EXPECT_EQ(orbit.targetMotorcycleDist, 6);
+}
+
+TEST_F(StoreScreenTest, WithGraphicsTheIconsArePhotographsOfTheItems) {
+    options.screenshots = true;
+    OpenStore();
+    const StoreIcons& icons = *StoreManager::i()->storeIcons;
+    const SpritePtr drawn = RequireSprite("store/bike");
+    Do("wait 0.5");
+    for (const char* bike : {"Patriot", "Zipper", "Longhorn"}) {
+        const SpritePtr icon = icons.GetSpriteNamed(bike);
+        ASSERT_TRUE(icon);
+        EXPECT_NE(icon, drawn) << bike;
+        EXPECT_EQ(icon->Picture()->Size(), Vec2(192)) << bike;
+    }
+    EXPECT_EQ(icons.GetSpriteNamed("HogPaintCherry"), RequireSprite("store/paint"));  // Not shown yet.
 }
 
 class MysteryBoxTest : public GameFixture {
