@@ -100,6 +100,11 @@ void AddPurchase(StoreScreen& screen, Object& controls) {
     Wire(buy, [store] { store->BuyPressed(); });
     screen.buyButton = buy;
 
+    Object& owned = AddRect(panel, "Owned", At(anchor::kBottom, {0, 30}, {300, 60}));
+    AddIcon(owned, "Check", At(anchor::kLeft, {10, 0}, {48, 48}), "icons/check", kGood);
+    AddLabel(owned, "Text", Inset(68, 0, 0, 0), "IN YOUR GARAGE", HeadingText(28, anchor::kLeft), kGood);
+    screen.ownedSign = owned;
+
     screen.lockImage =
         AddIcon(panel, "Lock", At(anchor::kBottomLeft, {22, 82}, {44, 44}), "icons/lock", kMuted).Owner();
     screen.completeMoreChallengesText = AddLabel(panel, "Lock Text", At(anchor::kBottomLeft, {74, 82}, {250, 44}), "",

@@ -45,6 +45,7 @@ public:
     std::array<SpritePtr, 2> photoModeSprites;  ///< For the normal mode, and for photo mode.
     Ref<StoreEngineStatsScreen> engineStatsScreen;
     Ref<Label> groupText, itemNameText, completeMoreChallengesText;
+    Ref<Object> ownedSign;  ///< In place of the price, on what the player has.
     Ref<Button> buyButton;
     Ref<RewardGroup> costGroup;
     Ref<Object> lockImage;

@@ -218,6 +218,7 @@ void StoreScreen::ShowItem(const StoreItem& item, bool, bool playAudio) {
     }
     if (itemNameText) itemNameText->SetText(ToUpper(item->displayTitle));
 
+    if (ownedSign) ownedSign->SetActive(Owned(*item));
     if (Owned(*item)) {
         KeepOwnedSelection();
         if (buyButton) buyButton->Owner().SetActive(false);
