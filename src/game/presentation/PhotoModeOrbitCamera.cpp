@@ -89,7 +89,8 @@ void PhotoModeOrbitCamera::Hide(bool immediately) {
     StopRoutine("ShowFinish");
     StopRoutine("HideFinish");
     StartRoutine("HideFinish", HideFinish(immediately ? 0.01f : 0.35f));
-    if (Vignette* vignette = Vignette::i(); vignette && vignette->IsVisible()) vignette->Hide(false);
+    if (Vignette* vignette = Vignette::Exists() ? Vignette::i().Get() : nullptr; vignette && vignette->IsVisible())
+        vignette->Hide(false);
     visible_ = false;
 }
 

@@ -77,7 +77,7 @@ void EndGameScreen::Hide() {
     visible_ = false;
     Vignette::i()->Hide(true);
     // TODO(#6): hide the versus scene.
-    if (CurrencyUI* bar = CurrencyUI::i()) bar->Hide();
+    if (CurrencyUI* bar = CurrencyUI::Exists() ? CurrencyUI::i().Get() : nullptr) bar->Hide();
 }
 
 void EndGameScreen::HidePanels() {

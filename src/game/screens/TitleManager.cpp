@@ -65,7 +65,7 @@ void TitleManager::OnEnable() {
     Listen(HighwayManager::highwayChangedEvent, [this](int) { CreateHighway(); });
     Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) {
         // The store dresses the rider itself, and puts back the save's loadout when it closes.
-        if (!StoreScreen::i() || !StoreScreen::i()->IsVisible()) SpawnSelectedCharacter();
+        if (!StoreScreen::Exists() || !StoreScreen::i()->IsVisible()) SpawnSelectedCharacter();
     });
 }
 
@@ -245,7 +245,7 @@ Routine TitleManager::HonkHornHelper() {
 Routine TitleManager::TrickHelper() {
     while (true) {
         co_await Seconds(Random().Float(5, 20));
-        if (StoreScreen::i() && StoreScreen::i()->IsVisible()) continue;
+        if (StoreScreen::Exists() && StoreScreen::i()->IsVisible()) continue;
         const bool bored = Time::SinceSceneLoad() > 30 && Random().Int(0, 2) == 0;
         VOManager::i()->Play(bored ? VOManager::Type::MenuIdleFunny : VOManager::Type::MenuIdle);
         titleMotorcycle_->TauntWithoutVO(Player::kRandomTrick);

@@ -92,7 +92,7 @@ void TitleManager::DoButtonAction(ButtonType buttonType) {
 void TitleManager::HideMenus() {
     for (const Menu* menu : {&mainMenuButtons, &gameMenuButtons, &multiplayerButtons}) HideAtOnce(*menu);
     TitleWidgets::i()->Hide();
-    if (GasCapsTitleUI* badge = GasCapsTitleUI::i()) badge->Hide();
+    if (GasCapsTitleUI* badge = GasCapsTitleUI::Exists() ? GasCapsTitleUI::i().Get() : nullptr) badge->Hide();
     logo->SetActive(false);
 }
 
@@ -105,7 +105,7 @@ void TitleManager::LeaveSubmenus() {
 void TitleManager::ShowWidgets() {
     UIManager::Play(&UIManager::titleWidgetsShowClip);
     TitleWidgets::i()->Show();
-    if (GasCapsTitleUI* badge = GasCapsTitleUI::i()) badge->Show();
+    if (GasCapsTitleUI* badge = GasCapsTitleUI::Exists() ? GasCapsTitleUI::i().Get() : nullptr) badge->Show();
 }
 
 void TitleManager::ReturnToMainMenu(float startDelay) {
@@ -167,7 +167,7 @@ void TitleManager::Back() {
         Restart("ShowMainMenuHelper", ShowMainMenuHelper());
         return;
     }
-    if (StoreScreen::i() && StoreScreen::i()->IsVisible()) {
+    if (StoreScreen::Exists() && StoreScreen::i()->IsVisible()) {
         if (!RoutineRunning("HideStoreHelper")) StartRoutine("HideStoreHelper", HideStoreHelper());
         return;
     }

@@ -1,18 +1,14 @@
 #include "game/store/CurrencyUI.h"
 
 #include "engine/ui/CanvasImage.h"
-#include "game/presentation/AudioManager.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/StoreScreen.h"
+#include "game/store/StoreSound.h"
 #include "game/ui/UICountingText2.h"
 
 namespace velo {
 namespace {
-
-void PlayClip(const AudioClipPtr& clip) {
-    if (clip && AudioManager::i()) AudioManager::i()->PlayClip(clip);
-}
 
 /// Hands a changed total to its counter.
 void Follow(UICountingText2* counter, int& shown, int total, bool immediately) {
@@ -78,17 +74,17 @@ void CurrencyUI::OnLateFrame() {
 }
 
 void CurrencyUI::GasCapsPressed() {
-    StoreScreen* store = StoreScreen::i();
+    StoreScreen* store = StoreScreen::Exists() ? StoreScreen::i().Get() : nullptr;
     if (store && !store->IAPDialog()) store->ShowIAPDialog();
 }
 
 void CurrencyUI::KeysPressed() {
-    PlayClip(switchAlternateCurrencyClip);
+    PlayStoreSound(switchAlternateCurrencyClip);
     Show(ScreenType::EngineParts);
 }
 
 void CurrencyUI::EnginePartsPressed() {
-    PlayClip(switchAlternateCurrencyClip);
+    PlayStoreSound(switchAlternateCurrencyClip);
     Show(ScreenType::Basic);
 }
 

@@ -6,10 +6,10 @@
 #include "game/frame/Vectorx.h"
 #include "game/map/WorldMapManager.h"
 #include "game/persistence/PlayerDataManager.h"
-#include "game/presentation/AudioManager.h"
 #include "game/presentation/VOManager.h"
 #include "game/store/CurrencyUI.h"
 #include "game/store/StoreManager.h"
+#include "game/store/StoreSound.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/RewardGroup.h"
 #include "game/ui/UIManager.h"
@@ -21,10 +21,6 @@ constexpr float kShakeSeconds = 2.4f;
 constexpr float kShakeAmplitude = 10;  ///< Canvas units, reached at the end of the shake.
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kBikePrizeScale = 1.8f;
-
-void PlayClip(const AudioClipPtr& clip) {
-    if (clip && AudioManager::i()) AudioManager::i()->PlayClip(clip);
-}
 
 void SetActive(Object* object, bool active) {
     if (object) object->SetActive(active);
@@ -60,14 +56,16 @@ void MysteryBoxScreen::Show(std::optional<StoreItemContainer> reward, MysteryBox
     if (rewardGroup) rewardGroup->Hide();
     SetActive(doneButton, false);
 
-    PlayClip(showBoxClip);
+    PlayStoreSound(showBoxClip);
     reward_ = reward ? reward : StoreItemContainer(CurrencyType::GasCaps, kFallbackGasCaps);
     unpaid_ = reward_;
     StartRoutine("AnimateHelper", AnimateHelper());
 
-    if (BackButton* back = BackButton::i(); back && back->IsVisible()) back->Hide();
+    if (BackButton* back = BackButton::Exists() ? BackButton::i().Get() : nullptr; back && back->IsVisible())
+        back->Hide();
     // TODO(#7): hide the map's overlay while the box opens.
-    if (CurrencyUI* bar = CurrencyUI::i()) bar->Show(CurrencyUI::ScreenType::Basic);
+    if (CurrencyUI* bar = CurrencyUI::Exists() ? CurrencyUI::i().Get() : nullptr)
+        bar->Show(CurrencyUI::ScreenType::Basic);
     visible_ = true;
 }
 
@@ -83,7 +81,7 @@ Routine MysteryBoxScreen::AnimateHelper() {
 
 Routine MysteryBoxScreen::ShakeUp() {
     co_await Seconds(0.5f);
-    PlayClip(openBoxClip);
+    PlayStoreSound(openBoxClip);
     if (!boxRect) co_return;
     RectTransform& box = RectTransform::Of(*boxRect);
     for (float elapsed = 0; elapsed < kShakeSeconds; elapsed += Time::Delta()) {
@@ -135,8 +133,9 @@ void MysteryBoxScreen::Reveal() {
             subheaderText->SetText(SubheaderText(*reward_->storeItem));
         }
     }
-    PlayClip(cheerClip);
-    if (VOManager* voices = VOManager::i()) voices->Play(VOManager::Type::CloseCall);
+    PlayStoreSound(cheerClip);
+    if (VOManager* voices = VOManager::Exists() ? VOManager::i().Get() : nullptr)
+        voices->Play(VOManager::Type::CloseCall);
 }
 
 void MysteryBoxScreen::PayOut() {
@@ -167,7 +166,8 @@ std::string MysteryBoxScreen::SubheaderText(const StoreItemInfo& item) {
 void MysteryBoxScreen::Hide() {
     Owner().SetChildrenActive(false);
     if (visible_) {
-        if (WorldMapManager* map = WorldMapManager::i()) map->UpdateMap(false);
+        if (WorldMapManager* map = WorldMapManager::Exists() ? WorldMapManager::i().Get() : nullptr)
+            map->UpdateMap(false);
         // TODO(#7): when the map's overlay shows, show the back button and replay its pins without the currency.
     }
     visible_ = false;

@@ -95,7 +95,7 @@ void StoreScreen::RebuildConfigurations() {
 }
 
 void StoreScreen::Show() {
-    player_ = TitleManager::i() ? TitleManager::i()->TitleMotorcycle() : nullptr;
+    player_ = TitleManager::Exists() ? TitleManager::i()->TitleMotorcycle() : nullptr;
     UnlockDefaults();
     CopySavedSelection();
 
@@ -112,8 +112,9 @@ void StoreScreen::Show() {
     visible_ = true;
     UIManager::Play(&UIManager::storeShowClip);
     if (player_) GameCamera::i()->SetPlayer(player_);
-    if (CurrencyUI* bar = CurrencyUI::i()) bar->Show(CurrencyUI::ScreenType::Basic);
-    if (Vignette* vignette = Vignette::i()) vignette->Show(0.5f);
+    if (CurrencyUI* bar = CurrencyUI::Exists() ? CurrencyUI::i().Get() : nullptr)
+        bar->Show(CurrencyUI::ScreenType::Basic);
+    if (Vignette* vignette = Vignette::Exists() ? Vignette::i().Get() : nullptr) vignette->Show(0.5f);
 }
 
 void StoreScreen::LeaveStore() {
@@ -125,15 +126,18 @@ void StoreScreen::LeaveStore() {
 void StoreScreen::Hide() {
     // Nothing else shows while the screen is made.
     if (visible_) {
-        if (PhotoModeOrbitCamera* photoCamera = PhotoModeOrbitCamera::i(); photoCamera && photoCamera->IsVisible()) {
+        if (PhotoModeOrbitCamera* photoCamera =
+                PhotoModeOrbitCamera::Exists() ? PhotoModeOrbitCamera::i().Get() : nullptr;
+            photoCamera && photoCamera->IsVisible()) {
             photoCamera->Hide(true);
         }
-        if (Vignette* vignette = Vignette::i(); vignette && vignette->IsVisible()) vignette->Hide(false);
+        if (Vignette* vignette = Vignette::Exists() ? Vignette::i().Get() : nullptr; vignette && vignette->IsVisible())
+            vignette->Hide(false);
     }
     photoModeActive_ = false;
     for (Object* child : Owner().Children()) child->SetActive(false);
     visible_ = false;
-    if (CurrencyUI* bar = CurrencyUI::i()) bar->Hide();
+    if (CurrencyUI* bar = CurrencyUI::Exists() ? CurrencyUI::i().Get() : nullptr) bar->Hide();
 }
 
 bool StoreScreen::SelectionMatchesSave() const {

@@ -2,7 +2,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasImage.h"
 #include "game/persistence/PlayerDataManager.h"
-#include "game/presentation/AudioManager.h"
 #include "game/presentation/PhotoModeOrbitCamera.h"
 #include "game/rider/Bike.h"
 #include "game/rider/Player.h"
@@ -12,6 +11,7 @@
 #include "game/store/CurrencyUI.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreScreen.h"
+#include "game/store/StoreSound.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/UIManager.h"
@@ -21,10 +21,6 @@ namespace velo {
 namespace {
 
 constexpr const char* kStoreShot = "Store";
-
-void PlayClip(const AudioClipPtr& clip) {
-    if (clip && AudioManager::i()) AudioManager::i()->PlayClip(clip);
-}
 
 std::string_view CurrencyWord(CurrencyType type) {
     switch (type) {
@@ -88,12 +84,12 @@ void StoreScreen::TauntPressed() {
 
 void StoreScreen::TogglePhotoModePressed() {
     photoModeActive_ = !photoModeActive_;
-    PhotoModeOrbitCamera* camera = PhotoModeOrbitCamera::i();
+    PhotoModeOrbitCamera* camera = PhotoModeOrbitCamera::Exists() ? PhotoModeOrbitCamera::i().Get() : nullptr;
     Bike* bike = player_ ? player_->bike.Get() : nullptr;
     if (photoModeImage && photoModeSprites[photoModeActive_ ? 1 : 0]) {
         photoModeImage->SetSprite(photoModeSprites[photoModeActive_ ? 1 : 0]);
     }
-    PlayClip(photoModeActive_ ? enterPhotoModeClip : exitPhotoModeClip);
+    PlayStoreSound(photoModeActive_ ? enterPhotoModeClip : exitPhotoModeClip);
     if (photoModeActive_) {
         if (camera && bike) camera->Show(bike->Owner());
     } else if (camera) {
@@ -102,18 +98,19 @@ void StoreScreen::TogglePhotoModePressed() {
     if (bike) bike->ShowRearLights(photoModeActive_);
     if (storeUIGroup) storeUIGroup->SetActive(!photoModeActive_);
     if (takePhotoUIGroup) takePhotoUIGroup->SetActive(photoModeActive_);
-    if (CurrencyUI* bar = CurrencyUI::i()) photoModeActive_ ? bar->Hide() : bar->Show(CurrencyUI::ScreenType::Basic);
+    if (CurrencyUI* bar = CurrencyUI::Exists() ? CurrencyUI::i().Get() : nullptr)
+        photoModeActive_ ? bar->Hide() : bar->Show(CurrencyUI::ScreenType::Basic);
 }
 
 void StoreScreen::TakePhotoPressed() {
     UIManager::Play(&UIManager::clickClip);
-    PlayClip(takePhotoClip);
+    PlayStoreSound(takePhotoClip);
     StopRoutine("TakePhotoHelper");
     StartRoutine("TakePhotoHelper", TakePhotoHelper());
 }
 
 Routine StoreScreen::TakePhotoHelper() {
-    ScreenshotManager* shots = ScreenshotManager::i();
+    ScreenshotManager* shots = ScreenshotManager::Exists() ? ScreenshotManager::i().Get() : nullptr;
     if (!shots) co_return;
     if (!shots->GetScreenshotTexture(kStoreShot)) shots->CreateTexture(kStoreShot);
     if (const Ref<Object> eye = World::Current().FindWithTag("MainCamera")) {

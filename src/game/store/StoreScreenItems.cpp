@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frame/Utilityx.h"
 #include "game/persistence/PlayerDataManager.h"
-#include "game/presentation/AudioManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/StoreOrbitCamera.h"
 #include "game/rider/Bike.h"
@@ -22,6 +21,7 @@
 #include "game/store/StoreIconStudio.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreScreen.h"
+#include "game/store/StoreSound.h"
 #include "game/ui/RewardGroup.h"
 #include "game/ui/Scroller.h"
 #include "game/ui/UIManager.h"
@@ -39,10 +39,6 @@ bool Owned(const StoreItemInfo& item) { return PlayerDataManager::i()->ItemIsUnl
 int IndexOf(const StoreItemList& items, const StoreItem& item) {
     const auto found = std::ranges::find(items, item);
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
-}
-
-void PlayClip(const AudioClipPtr& clip) {
-    if (clip && AudioManager::i()) AudioManager::i()->PlayClip(clip);
 }
 
 void PlayIdle(Animator* animator) {
@@ -109,10 +105,10 @@ void StoreScreen::ShowCategory(Cat cat, bool playAudio) {
     ShowStripItems(items);
     if (iconStudio) iconStudio->Photograph(items, [this] { ShowStripItems(GetStoreItemsInCat(currentCat_), false); });
 
-    if (CurrencyUI* bar = CurrencyUI::i(); bar && visible_) {
+    if (CurrencyUI* bar = CurrencyUI::Exists() ? CurrencyUI::i().Get() : nullptr; bar && visible_) {
         bar->Show(cat == Cat::Engines ? CurrencyUI::ScreenType::EngineParts : CurrencyUI::ScreenType::Basic);
     }
-    if (playAudio) PlayClip(changeCategoryClip);
+    if (playAudio) PlayStoreSound(changeCategoryClip);
     if (groupText) groupText->SetText(ToUpper(CategoryDisplayName(cat)));
 
     const int index = IndexOf(items, selected);
@@ -180,7 +176,7 @@ void StoreScreen::ViewItem(int slot) {
 void StoreScreen::ShowItem(const StoreItem& item, bool, bool playAudio) {
     if (!item) return;
     const int cat = static_cast<int>(currentCat_);
-    if (playAudio && cat < std::ssize(itemSelectClips)) PlayClip(itemSelectClips[cat]);
+    if (playAudio && cat < std::ssize(itemSelectClips)) PlayStoreSound(itemSelectClips[cat]);
     currentItem_ = item;
     SelectItem(*item);
     PlayerSpawner* spawner = Spawner();
