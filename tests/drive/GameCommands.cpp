@@ -11,6 +11,7 @@
 #include "game/frame/GameState.h"
 #include "game/frame/TutorialState.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/map/WorldMapPinUI.h"
 #include "game/presentation/GameCamera.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
@@ -90,6 +91,44 @@ void Ride(Driver& driver, Arguments& arguments) {
     World::Current().LoadSceneNow("Game");
 }
 
+/// Where the map pin of that name stands on the screen, as fractions of it; none when there is no such pin.
+std::optional<Vec2> PinPlace(std::string_view name) {
+    const Camera* camera = Camera::Main();
+    for (const WorldMapPinUI* pin : World::Current().FindAll<WorldMapPinUI>()) {
+        if (pin->Owner().Name() != name || !pin->Visible() || !pin->MapPoint() || !camera) continue;
+        return Vec2{camera->WorldToScreenPoint(pin->MapPoint()->Position())} / Screen::Size();
+    }
+    return std::nullopt;
+}
+
+/// Drags the map with a finger, as a player would, until the pin of that name stands well inside the screen.
+void PanTo(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    constexpr int kDrags = 30, kSteps = 12;
+    if (!driver.Until([&name] { return PinPlace(name).has_value(); }, 10)) Fail("there is no map pin \"{}\"", name);
+    for (int drag = 0; drag < kDrags; ++drag) {
+        const std::optional<Vec2> place = PinPlace(name);
+        if (!place) Fail("there is no map pin \"{}\"", name);
+        const Vec2 middle{0.5f, 0.45f};
+        if (glm::all(glm::lessThan(glm::abs(*place - middle), Vec2{0.38f, 0.3f}))) return;
+        const Vec2 move = glm::clamp(middle - *place, Vec2{-0.35f}, Vec2{0.35f});
+        // Started a little aside each time, in case a pin is under the finger.
+        const Vec2 start =
+            middle - move / 2.0f + Vec2{driver.random.Float(-0.1f, 0.1f), driver.random.Float(-0.1f, 0.1f)};
+        for (int step = 0; step <= kSteps; ++step) {
+            const Vec2 at = (start + move * (static_cast<float>(step) / kSteps)) * Screen::Size();
+            driver.Send(FingerEvent{0, at.x, at.y, true});
+            driver.Step();
+        }
+        // Held still before the lift, so that the map does not glide on.
+        driver.Wait(0.2f);
+        const Vec2 end = (start + move) * Screen::Size();
+        driver.Send(FingerEvent{0, end.x, end.y, false});
+        driver.Step();
+    }
+    Fail("the map pin \"{}\" could not be brought into view", name);
+}
+
 constexpr Command kCommands[] = {
     {"until state", UntilState},
     {"until riding", UntilRiding},
@@ -98,6 +137,7 @@ constexpr Command kCommands[] = {
     {"give", Give},
     {"unlock-level", UnlockLevel},
     {"autopilot", Autopilot::Command},
+    {"pan-to", PanTo},
 };
 
 /// What `read` gives for a manager; null in a scene without it.

@@ -1,5 +1,6 @@
 #include "content/frame/PersistentRoots.h"
 
+#include "content/map/WorldMapLayout.h"
 #include "content/player/PlayerCore.h"
 #include "content/presentation/SoundManagers.h"
 #include "content/rider/Roster.h"
@@ -72,6 +73,9 @@ void SetUpRewards(RewardManager& manager) {
                              RequireSprite("icons/engine-part")};
 }
 
+/// The table is made from the map's own layout, so that it holds whatever the scene's points are.
+void SetUpWorldMap(WorldMapManager& manager) { manager.mapPointsInfo = WorldMapPointsTable(); }
+
 void SetUpChallenges(ChallengeManager& manager) { manager.increaseChallengeScoreClip = AudioClip::Named("ui/coin"); }
 
 }  // namespace
@@ -101,7 +105,7 @@ void AddPersistentRoots(Scene& scene) {
         Manager(SetUpAchievements),
         Manager(SetUpChallenges),
         Manager<PlayerChallengeInfoManager>(),
-        Manager<WorldMapManager>(),
+        Manager(SetUpWorldMap),
         Manager<VersionMigrator>(),
         Manager<TitleNotificationManager>(),
     };

@@ -2,6 +2,7 @@
 
 #include "content/frame/PersistentRoots.h"
 #include "content/highway/Highways.h"
+#include "content/map/WorldMapScene.h"
 #include "content/player/RiderLabels.h"
 #include "content/player/Riders.h"
 #include "content/presentation/CameraRig.h"
@@ -79,11 +80,13 @@ void BuildGameScene(Scene& scene) {
     Object& panel = AddInterface(scene);
     AddEndScreen(panel);
     AddCareerScreens(panel);
+    AddBackButton(scene);
     AddHud(scene);
     AddRiders(scene);
     AddRespawnCountdown(scene);
     AddScoring(scene);
     AddRunFlow(scene);
+    AddWorldMap(scene);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/frame/PersistentRoots.h"
 #include "content/highway/Highways.h"
+#include "content/map/WorldMapScene.h"
 #include "content/player/Riders.h"
 #include "content/presentation/CameraRig.h"
 #include "content/presentation/Photography.h"
@@ -71,6 +72,7 @@ void BuildTitleScene(Scene& scene) {
     AddTitleWidgets(scene).Get<TitleWidgets>()->cornerButtons = AddCornerButtons(scene, title.Owner());
     AddGasCapsBadge(panel);
     AddStore(scene, panel);
+    AddWorldMap(scene);
 }
 
 }  // namespace

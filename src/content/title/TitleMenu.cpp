@@ -25,9 +25,8 @@ struct Item {
     bool foremost = false;  ///< Larger, and in the accent colour.
 };
 
-// TODO(#7): `NewGame` in place of `Singleplayer`.
 constexpr Item kMainMenu[] = {
-    {"Singleplayer", ButtonType::Singleplayer, "RIDE!", "icons/play", true},
+    {"NewGame", ButtonType::NewGame, "RIDE!", "icons/play", true},
     {"Store", ButtonType::Store, "STORE", "icons/store"},
     {"LocalScores", ButtonType::LocalScores, "SCORES", "icons/trophy"},
     {"Quit", ButtonType::Quit, "QUIT", "icons/close"},

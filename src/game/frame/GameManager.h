@@ -122,6 +122,8 @@ private:
 
     // GameManagerEnd.cpp
     Routine ClosingSceneHelper();
+    /// In place of the end screen: the map, which leads on through the onboarding.
+    void OnboardingEnd();
     Routine EndGameHelper();
 
     // GameManagerMatch.cpp

@@ -4,6 +4,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/frame/TutorialState.h"
+#include "game/map/WorldMap.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/CameraSway.h"
 #include "game/presentation/CameraUtilities.h"
@@ -16,10 +17,12 @@
 #include "game/rider/Player.h"
 #include "game/rider/PlayerInput.h"
 #include "game/rider/PlayerManager.h"
+#include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/screens/EndGameScreen.h"
 #include "game/services/CVNAnalytics.h"
 #include "game/services/ScreenshotManager.h"
+#include "game/ui/Fader.h"
 #include "game/ui/GameUI.h"
 #include "game/world/PoolManager.h"
 
@@ -88,10 +91,26 @@ Routine GameManager::EndGameHelper() {
     KeepWinningGhost();
     // TODO(#6): show the versus scene after a run against a ghost.
     if (MusicManager::i()->PlayMusic()) MusicManager::i()->StopMusic();
-    // TODO(#7): during the onboarding, advance it and open the map in place of the end screen.
+    if (!TutorialState::i().IsCompleted() || GameState::i().GameType == GameType::Tutorial) co_return OnboardingEnd();
     // TODO(#8): show an interstitial and, when it is due, the review prompt.
     EndGameScreen::i()->Show(GameState::i().GameType);
     PlayerDataManager::i()->CheckForChallengeUpdates(false);
+}
+
+}  // namespace velo
+
+namespace velo {
+
+void GameManager::OnboardingEnd() {
+    ChallengeManager& challenges = *ChallengeManager::i();
+    const auto& current = challenges.CurrentChallenge();
+    if (current && current->challengeType == ChallengeType::Player) challenges.CompleteChallenge(current);
+    // TODO(#6): advance the onboarding by the game type that was ridden.
+    WorldMap::i()->Show(false);
+    if (Fader::i()->BlackOverlay() > 0.1f) {
+        Fader::i()->Hide();
+        Fader::i()->FadeFromBlack(0.5f);
+    }
 }
 
 }  // namespace velo

@@ -9,6 +9,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/frame/Mathfx.h"
+#include "game/map/WorldMap.h"
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/VOManager.h"
 #include "game/presentation/Vignette.h"
@@ -190,8 +191,8 @@ void EndGameScreen::MapPressed() {
     UIManager::Play(&UIManager::clickClip);
     Hide();
     WeatherParticleEffects::i()->Hide();
-    // TODO(#7): open the map in this scene, after the new items that a win has brought.
-    GameManager::i()->JumpToWorldMap();
+    // TODO(#7): the new items that a win has brought come first.
+    WorldMap::i()->Show(true);
 }
 
 void EndGameScreen::SharePressed() {

@@ -53,6 +53,8 @@ public:
     // The menus (TitleManagerMenus.cpp).
     bool SelectingGameType() const { return selectingGameType_; }
     void DoButtonAction(ButtonType buttonType);
+    /// Leaves the menu for the career map.
+    void ShowMap();
     void HideMenus();
     /// Takes down whatever items are up and, after `startDelay` seconds, brings the main menu back.
     void ReturnToMainMenu(float startDelay);

@@ -2,6 +2,7 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/Inputx.h"
 #include "game/frame/Vectorx.h"
+#include "game/map/WorldMap.h"
 #include "game/presentation/CameraSway.h"
 #include "game/presentation/CameraUtilities.h"
 #include "game/presentation/GameCamera.h"
@@ -82,11 +83,18 @@ void TitleManager::DoButtonAction(ButtonType buttonType) {
         case ButtonType::Singleplayer: return StartSingleplayer(GameType::Arcade);
         case ButtonType::PoliceOutrun: return StartSingleplayer(GameType::ChallengeFugitive);
         case ButtonType::Quit: return World::Current().RequestQuit();
-        // TODO(#7): `NewGame` opens the map and stops the audio, `Multiplayer` pans it to the versus pin.
+        case ButtonType::NewGame: return ShowMap();
         case ButtonType::Store: return ShowStore();
+        // TODO(#7): `Multiplayer` pans the map to the versus pin.
         // TODO(#9): `FindMatch` and `PlayFriend` look for a match, and show the back button.
         default: return ReturnToMainMenu(0.5f);
     }
+}
+
+void TitleManager::ShowMap() {
+    WeatherParticleEffects::i()->Hide();
+    WorldMap::i()->Show(true);
+    StopAudio();
 }
 
 void TitleManager::HideMenus() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/frame/GameType.h"
 
 /// The catalogue of analytics events.
@@ -12,6 +14,9 @@ inline void SharePhotoEvent() {}
 inline void LeaveSettingsEvent() {}
 inline void LeaveGameEvent(GameType) {}
 inline void MainMenuAfterGameEvent(GameType) {}
+inline void MapShowEvent() {}
+inline void MapPlayEvent(GameType, std::string_view /*challengeKey*/, float /*secondsOnMap*/) {}
+inline void RedeemMapMysteryBox() {}
 inline void RedeemOptionalMapInfiniteBoosts() {}
 inline void RedeemOptionalMapMysteryBox() {}
 inline void TutorialSkippedEvent(const char* /*reason*/) {}

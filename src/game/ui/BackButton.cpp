@@ -1,6 +1,7 @@
 #include "game/ui/BackButton.h"
 
 #include "game/frame/GameManager.h"
+#include "game/map/WorldMap.h"
 #include "game/screens/TitleManager.h"
 #include "game/ui/Fader.h"
 #include "game/ui/Swiper.h"
@@ -17,8 +18,12 @@ void BackButton::SetShown(bool shown) {
 
 void BackButton::BackButtonPressed() {
     UIManager::Play(&UIManager::backClip);
-    // TODO(#7): in the title scene, close the map instead if it is up, then `PlayAudio` and `ShowMainMenu`.
     // TODO(#8): likewise the maker's panel.
+    if (TitleManager::Exists() && WorldMap::Exists() && WorldMap::i()->Visible()) {
+        WorldMap::i()->Hide();
+        TitleManager::i()->PlayAudio();
+        return TitleManager::i()->ShowMainMenu();
+    }
     if (TitleManager::Exists()) return TitleManager::i()->Back();
     if (GameManager::Exists() && !RoutineRunning("GoToMainMenuHelper")) {
         StartRoutine("GoToMainMenuHelper", GoToMainMenuHelper());
@@ -28,7 +33,7 @@ void BackButton::BackButtonPressed() {
 Routine BackButton::GoToMainMenuHelper() {
     co_await Swiper::i()->SwipeToBlack();
     Fader::i()->Show();
-    // TODO(#7): hide the world map if it is shown.
+    if (WorldMap::Exists() && WorldMap::i()->Visible()) WorldMap::i()->Hide();
     co_await GameManager::i()->GoToMainMenu();
 }
 

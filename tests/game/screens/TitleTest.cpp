@@ -54,7 +54,8 @@ TEST_F(TitleTest, ARunFromTheMenuIsArcadeWithoutTheLastRunsGoals) {
     OpenMenu();
     GameSetup::i().GameType = GameType::ChallengeScore;
     GameSetup::i().LevelFilePath = "gone.zkr";
-    Do("tap object Singleplayer\nuntil riding\nexpect gameType == Arcade");
+    Do("tap object NewGame\npan-to \"World Map Pin (Arcade)\"\ntap object \"World Map Pin (Arcade)\"\n"
+       "tap text PLAY\nuntil riding\nexpect gameType == Arcade");
     EXPECT_EQ(GameSetup::i().LevelFilePath, "");
 }
 

@@ -1,0 +1,154 @@
+#include "content/map/MapPin.h"
+
+#include "content/style/Widgets.h"
+#include "game/map/WorldMapPinGroups.h"
+#include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapUI.h"
+#include "game/ui/KeepInsideCanvas.h"
+#include "game/ui/RewardGroup.h"
+#include "game/ui/SkillGroup.h"
+
+namespace velo {
+namespace {
+
+using namespace style;
+
+constexpr float kHeadY = 62, kHeadSize = 76, kHeaderY = 122;
+constexpr Color kHead = Rgb(0x1B2340);
+
+void OnClick(Button& button, WorldMapPinUI& pin, void (WorldMapPinUI::*handler)()) {
+    button.clickEvent.Connect([&pin, handler] { (pin.*handler)(); });
+}
+
+RewardGroup& AddRewardRow(Object& parent, std::string name, const Place& place, float size) {
+    Object& row = AddRow(parent, std::move(name), place, 6).Owner();
+    auto& group = row.Add<RewardGroup>();
+    group.rewardIcon = AddIcon(row, "Icon", Sized({size, size}), "icons/gas-cap", kGold);
+    group.rewardText = AddLabel(row, "Amount", Sized({size * 2.6f, size}), "0", NumberText(size, anchor::kLeft), kGold);
+    return group;
+}
+
+/// A caption on a slanted plate over the head.
+WorldMapPinHeaderUI& AddHeader(Object& body, std::string name, Color plate = kInk, float width = 230) {
+    Object& root = AddRect(body, std::move(name), Around(anchor::kBottom, {0, kHeaderY}, {width, 40}));
+    auto& header = root.Add<WorldMapPinHeaderUI>();
+    header.background = AddImage(root, "Background", Filling(), "ui/plate", plate.WithAlpha(0.92f));
+    header.headerText = AddLabel(root, "Text", Filling({16, 2}), {}, HeadingText(24));
+    header.bodyIcon = AddIcon(root, "Icon", At(anchor::kLeft, {-22, 0}, {34, 34}), {});
+    header.bodyIcon->SetEnabled(false);
+    return header;
+}
+
+WorldMapPinHeaderUI& AddIconHeader(Object& body, std::string name, std::string_view icon, Color color) {
+    Object& root = AddRect(body, std::move(name), Around(anchor::kBottom, {0, kHeadY}, {kHeadSize, kHeadSize}));
+    auto& header = root.Add<WorldMapPinHeaderUI>();
+    header.bodyIcon = AddIcon(root, "Icon", Sized({48, 48}), icon, color);
+    return header;
+}
+
+void AddHead(Object& body, WorldMapPinUI& pin) {
+    Object& bob = AddRect(body, "Bob");
+    pin.mapBobber = bob.Add<MapBobber>();
+    pin.mapBobber->maxHeight = 4;
+    AddImage(bob, "Stem", Around(anchor::kBottom, {0, 12}, {8, 28}), "ui/plate", kInk);
+    AddIcon(bob, "Foot", Around(anchor::kBottom, {0, 0}, {22, 12}), "ui/disc", kInk.WithAlpha(0.5f));
+    const Place head = Around(anchor::kBottom, {0, kHeadY}, {kHeadSize, kHeadSize});
+    pin.glowPin = RectTransform::Of(AddRect(bob, "Glow Pin", Around(anchor::kBottom, {0, kHeadY}, {112, 112})));
+    AddIcon(pin.glowPin->Owner(), "Ring", Filling(), "ui/ring", kGold);
+    AddIcon(bob, "Outline", Around(anchor::kBottom, {0, kHeadY}, {kHeadSize + 8, kHeadSize + 8}), "ui/disc", kAccent);
+    pin.pinIcon = AddIcon(bob, "Head", head, "ui/disc", kHead);
+    pin.iconImages.emplace_back(
+        AddIcon(bob, "Type Icon", Around(anchor::kBottom, {0, kHeadY}, {44, 44}), "icons/flag"));
+    pin.lockImage = AddIcon(bob, "Lock", Around(anchor::kBottom, {24, kHeadY - 24}, {32, 32}), "icons/lock", kMuted);
+
+    pin.regularBodyGroup = AddHeader(bob, "Regular Header", kAccent);
+    pin.arcadeBodyGroup = AddHeader(bob, "Arcade Header", kAccent);
+    pin.challengeBodyGroup = AddHeader(bob, "Challenge Header");
+    pin.eventBodyGroup = AddHeader(bob, "Event Header");
+    pin.multiRunBodyGroup = AddHeader(bob, "Multi-Run Header", kRaised);
+    pin.multiRunBodyGroup->progressBarImage =
+        AddProgressBar(pin.multiRunBodyGroup->Owner(), "Progress", Across(0, -8, 8, 10), 0.03f, kGood);
+    WorldMapPinHeaderUI& versus = AddHeader(bob, "Player Match Header", Rgb(0x7A2BD0));
+    pin.playerMatchBodyGroup = versus;
+    Object& stars = AddRow(versus.Owner(), "Stars", Around(anchor::kTop, {0, 14}, {130, 22}), 2).Owner();
+    auto& skill = stars.Add<SkillGroup>();
+    skill.filledStar = RequireSprite("icons/star");
+    skill.grayStar = RequireSprite("icons/star-empty");
+    for (int star = 0; star < 5; ++star)
+        skill.items.emplace_back(AddIcon(stars, "Star", Sized({22, 22}), "icons/star", kGold));
+    pin.playerMatchSkillGroup = skill;
+
+    WorldMapPinHeaderUI& box = AddIconHeader(bob, "Reward Box", "icons/box", kGold);
+    AddIcon(box.Owner(), "Broken Icon", Sized({52, 52}), "icons/box-open", kGold);
+    box.bodyIcon->Owner().SetName("Icon");
+    pin.rewardBoxBodyGroup = box;
+    pin.challengePathUpcomingGroup = AddIconHeader(bob, "Upcoming", "icons/flag", kMuted);
+    pin.challengePathRewardGroup = AddIconHeader(bob, "Path Reward", "icons/box", Rgb(0xD8E2F0));
+    pin.rewardGroup = AddRewardRow(bob, "Reward", Around(anchor::kBottom, {0, kHeaderY + 36}, {160, 30}), 26);
+
+    pin.glowShowPin = RectTransform::Of(AddRect(bob, "Glow Show Pin", head));
+    pin.glowShowPinIcon = AddIcon(pin.glowShowPin->Owner(), "Ring", Filling(), "ui/ring", kGold);
+
+    Object& check = AddRect(bob, "Checkmark", head);
+    AddIcon(check, "Disc", Filling(), "ui/disc", kGood);
+    AddIcon(check, "Check", Filling({16, 16}), "icons/check", kInk);
+    pin.checkmarkGroup = check;
+}
+
+void AddTimers(Object& body, WorldMapPinUI& pin) {
+    Object& timer = AddRect(body, "Timer", Around(anchor::kBottom, {0, -18}, {150, 30}));
+    pin.timerPinGroup = timer.Add<TimerPinGroup>();
+    AddImage(timer, "Background", Filling(), "ui/plate", kInk.WithAlpha(0.85f));
+    pin.timerPinGroup->timerText = AddLabel(timer, "Text", Filling({10, 2}), {}, NumberText(20), kGold);
+    Object& video = AddRect(body, "Video Timer", Around(anchor::kBottom, {0, -18}, {150, 30}));
+    pin.rewardedVideoPinGroup = video.Add<RewardedVideoPinGroup>();
+    AddImage(video, "Background", Filling(), "ui/plate", kInk.WithAlpha(0.85f));
+    pin.rewardedVideoPinGroup->timerText = AddLabel(video, "Text", Filling({10, 2}), {}, NumberText(20), kBoost);
+    AddIcon(video, "Box", Around(anchor::kBottom, {0, kHeadY + 18}, {52, 52}), "icons/box", kBoost);
+}
+
+void AddPopup(Object& root, WorldMapPinUI& pin) {
+    Object& panel = AddPanel(root, "Popup", Around(anchor::kBottom, {0, 320}, {440, 290}));
+    panel.Add<KeepInsideCanvas>();
+    auto& popup = panel.Add<WorldMapPinPopup>();
+    popup.headerText = AddLabel(panel, "Header", Across(1, -44, 56, 24), {}, HeadingText(46));
+    Object& header = AddRect(panel, "Header Row", Across(1, -44, 56, 24));
+    popup.headerLayoutGroup = header;
+    popup.bodyIcon = AddIcon(header, "Icon", At(anchor::kLeft, {}, {48, 48}), "icons/flag", kAccent);
+    AddLabel(header, "Title", Inset(58, 0, 120, 0), {}, HeadingText(34, anchor::kLeft));
+    pin.popupRewardGroup = AddRewardRow(header, "Reward", At(anchor::kRight, {}, {120, 40}), 32);
+    popup.headerRewardGroup = pin.popupRewardGroup;
+    popup.subheaderText = AddLabel(panel, "Subheader", Across(1, -84, 30, 24), {}, BodyText(24), kMuted);
+    popup.descriptionText = AddLabel(panel, "Description", Across(1, -140, 64, 24), {}, BodyText(26));
+    Object& progress = AddRect(panel, "Progress", Across(0, 100, 14, 40));
+    AddImage(progress, "Track", Filling(), "ui/plate", kRaised);
+    popup.multiRunPopupProgressBarImage = AddProgressBar(progress, "Fill", Filling(), 0, kGood);
+    popup.multiRunProgressGO = progress;
+    popup.playButton = AddButton(panel, "Play Button", Around(anchor::kBottom, {0, 46}, {220, 64}), "PLAY",
+                                 Tone::Accent, "icons/play");
+    OnClick(*popup.playButton, pin, &WorldMapPinUI::PlayPressed);
+    popup.claimButton = AddButton(panel, "Claim Button", Around(anchor::kBottom, {0, 46}, {220, 64}), "CLAIM",
+                                  Tone::Accent, "icons/gas-cap");
+    OnClick(*popup.claimButton, pin, &WorldMapPinUI::ClaimPressed);
+    pin.popup = popup;
+}
+
+}  // namespace
+
+void BuildMapPin(Object& root) {
+    SetPlace(root, {anchor::kBottomLeft, anchor::kBottomLeft, anchor::kBottom, {}, {120, 120}});
+    auto& pin = root.Add<WorldMapPinUI>();
+    pin.rect = RectTransform::Of(root);
+    Object& body = AddRect(root, "Body");
+    pin.bodyGroup = RectTransform::Of(body);
+    AddHead(body, pin);
+    AddTimers(body, pin);
+    // A direct child of the pin, as the overlay's handler expects.
+    CanvasImage& touch = AddImage(root, "Pin Button", Around(anchor::kBottom, {0, kHeadY}, {110, 120}), {}, kClear);
+    touch.takesPointer = true;
+    pin.pinButton = MakeButton(touch);
+    pin.pinButton->clickEvent.Connect([] { WorldMapUI::i()->PressedPin(); });
+    AddPopup(root, pin);
+}
+
+}  // namespace velo

@@ -1,0 +1,113 @@
+#include "content/map/WorldMapLayout.h"
+
+#include <fmt/format.h>
+
+#include "engine/math/Random.h"
+
+namespace velo {
+namespace {
+
+constexpr float kLandHeight = 0.6f;
+constexpr float kStepSpacing = 4.6f;
+constexpr int kPathsPerRegion = 5;
+/// The onboarding's path, which has three points: two challenges and the end.
+constexpr int kTutorialPath = 19;
+
+/// Three, four and five points by turns, so that "Challenge Path 19" has three.
+int PointCountOf(int number) { return 3 + (number + 2) % 3; }
+
+MapLayout::Path MakePath(int number, Vec2 cellLow, Vec2 cellHigh, uint32_t seed) {
+    RandomSequence random(seed);
+    MapLayout::Path path{fmt::format("Challenge Path {}", number), {}, {}};
+    const int count = PointCountOf(number);
+    const Vec2 middle = (cellLow + cellHigh) / 2.0f;
+    const float angle = glm::radians(random.Float(-35, 35) + (number % 2 ? 0 : 90));
+    const Vec2 along{std::cos(angle), std::sin(angle)}, across{-along.y, along.x};
+    const float bend = random.Float(1.2f, 2.2f) * (random.Float(0, 1) < 0.5f ? -1 : 1);
+    for (int step = 0; step < count; ++step) {
+        const float t = static_cast<float>(step) - static_cast<float>(count - 1) / 2;
+        const Vec2 place = middle + along * (t * kStepSpacing) + across * (bend * std::sin(t * 1.2f));
+        path.points.push_back({std::to_string(step), {place.x, kLandHeight, place.y}});
+    }
+    return path;
+}
+
+MapLayout::Region MakeRegion(std::string name, std::string environment, Vec2 low, Vec2 high, Color ground,
+                             int firstPath) {
+    MapLayout::Region region{std::move(name), std::move(environment), low, high, ground, {}, {}};
+    // Three columns by two rows of cells: five paths, and the towns in the sixth.
+    const Vec2 cell = (high - low) / Vec2{3, 2};
+    const int townCell = (firstPath + 5) % 6;
+    int number = firstPath;
+    for (int index = 0; index < 6; ++index) {
+        const Vec2 cellLow = low + cell * Vec2{index % 3, index / 3} + 2.0f, cellHigh = cellLow + cell - 4.0f;
+        if (index == townCell) {
+            const Vec2 middle = (cellLow + cellHigh) / 2.0f;
+            for (int town = 0; town < 5; ++town) {
+                const float angle = glm::radians(72.0f * town + 20);
+                const Vec2 place = middle + Vec2{std::cos(angle), std::sin(angle)} * (town == 0 ? 0.0f : 5.5f);
+                region.towns.push_back({fmt::format("Town {}", town + 1), {place.x, kLandHeight, place.y}});
+            }
+            continue;
+        }
+        MapLayout::Path path = MakePath(number, cellLow, cellHigh, static_cast<uint32_t>(number * 7919));
+        // Neighbours in a region keep apart, so that two paths at once are spread over the land.
+        if (number > firstPath) path.blockedPaths.push_back(number - 1);
+        if (number < firstPath + kPathsPerRegion - 1) path.blockedPaths.push_back(number + 1);
+        region.paths.push_back(std::move(path));
+        ++number;
+    }
+    return region;
+}
+
+MapLayout MakeLayout() {
+    MapLayout layout;
+    layout.low = {-60, -42};
+    layout.high = {60, 42};
+    layout.regions = {
+        MakeRegion("Snow Mountain", "snowmountain", {0, 0}, {60, 42}, Rgb(0xE4EEF6), 1),
+        MakeRegion("Redwood", "redwood", {-60, 0}, {0, 42}, Rgb(0x4C9A4E), 6),
+        MakeRegion("Desert", "desert", {0, -42}, {60, 0}, Rgb(0xE9C27C), 11),
+        MakeRegion("Suburban", "suburban", {-60, -42}, {0, 0}, Rgb(0x8FD16E), 16),
+    };
+    for (const MapLayout::Region& region : layout.regions) {
+        for (const MapLayout::Path& path : region.paths) {
+            // A little below and beside it, clear of the banner of the onboarding.
+            if (path.name == fmt::format("Challenge Path {}", kTutorialPath))
+                layout.home = path.points.front().position + Vec3{4, 0, -3};
+        }
+    }
+    return layout;
+}
+
+}  // namespace
+
+const MapLayout& WorldMapLayout() {
+    static const MapLayout layout = MakeLayout();
+    return layout;
+}
+
+WorldMapPointsInfo WorldMapPointsTable() {
+    WorldMapPointsInfo table;
+    table.minPointDistance = 2;
+    const auto point = [](const std::string& parent, const MapLayout::Point& p, const std::string& environment) {
+        const std::string pathName = parent + "/" + p.name;
+        return WorldMapPointsInfo::MPoint{WorldMapPointsInfo::HashOf(pathName), pathName, parent, environment};
+    };
+    for (const MapLayout::Region& region : WorldMapLayout().regions) {
+        for (const MapLayout::Point& town : region.towns)
+            table.mapPoints.push_back(point(region.name, town, region.environment));
+        for (const MapLayout::Path& path : region.paths) {
+            WorldMapPointsInfo::CPath& entry = table.challengePaths.emplace_back();
+            entry.challengePathName = path.name;
+            entry.blockedPaths = path.blockedPaths;
+            for (const MapLayout::Point& step : path.points) {
+                table.mapPoints.push_back(point(path.name, step, region.environment));
+                entry.mapPoints.push_back(table.mapPoints.back());
+            }
+        }
+    }
+    return table;
+}
+
+}  // namespace velo

@@ -1,0 +1,174 @@
+#include "content/map/WorldMapScene.h"
+
+#include "content/map/MapPin.h"
+#include "content/map/WorldMapLand.h"
+#include "content/map/WorldMapLayout.h"
+#include "content/style/Widgets.h"
+#include "content/ui/Interface.h"
+#include "engine/animation/BezierPath.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/frame/PhysicsManager.h"
+#include "game/map/ChallengeMapPath.h"
+#include "game/map/ChallengePathDrawer.h"
+#include "game/map/MapPoint.h"
+#include "game/map/MapTutorialArrow.h"
+#include "game/map/MapView.h"
+#include "game/map/WorldMap.h"
+#include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapPoints.h"
+#include "game/map/WorldMapTutorialUI.h"
+#include "game/map/WorldMapUI.h"
+#include "game/ui/AutoDestroy.h"
+
+namespace velo {
+namespace {
+
+using namespace style;
+
+/// Far under the highway, where nothing else is ever drawn.
+constexpr Vec3 kMapOrigin{0, -600, 0};
+/// From what the camera looks at: straight up and back, so that it looks down at 55 degrees.
+constexpr Vec3 kCameraOffset{0, 60, -42};
+constexpr float kRoadHeight = 0.62f;
+constexpr float kPanMargin = 6;
+constexpr Color kRoad = Rgb(0x5B5F70);
+constexpr int kOverlayOrder = kMainCanvasOrder - 5;  ///< Under the dialogs and the back button.
+
+void BuildCompletionBurst(Object& root) {
+    root.SetLayer(PhysicsManager::WorldMap);
+    auto& burst = root.Add<ParticleSystem>();
+    burst.looping = false;
+    burst.duration = 0.2f;
+    burst.rate = 0;
+    burst.bursts = {{.time = 0, .count = 40}};
+    burst.shape = ParticleSystem::Shape::Sphere;
+    burst.radius = 0.6f;
+    burst.speed = {6, 12};
+    burst.lifetime = {0.6f, 1.1f};
+    burst.size = {0.4f, 0.8f};
+    burst.gravity = {0, -9, 0};
+    burst.drag = 2;
+    burst.colors = {kGold, kAccent, kWhite};
+    burst.colorOverLife = {kWhite, kWhite, kClear};
+    burst.material = MakeMaterial("Transparent");
+    // It takes itself away once it has played.
+    root.Add<TimedDestroy>().length = 2;
+}
+
+LineRenderer& AddLine(Object& parent, std::string name, const BezierPath& curve, float width, Color color) {
+    auto& line = parent.AddChild(std::move(name)).Add<LineRenderer>();
+    line.points = curve.Vertices();
+    line.worldSpace = false;
+    line.flat = true;
+    line.startWidth = line.endWidth = width;
+    line.startColor = line.endColor = color;
+    line.SetSharedMaterials({MakeMaterial("Transparent")});
+    return line;
+}
+
+void AddPath(Object& region, const MapLayout::Path& layout) {
+    Object& path = region.AddChild(layout.name);
+    for (const MapLayout::Point& point : layout.points) path.AddChild(point.name, point.position).Add<MapPoint>();
+    auto& curve = path.Add<BezierPath>();
+    std::vector<BezierPath::Anchor> anchors;
+    for (const MapLayout::Point& point : layout.points)
+        anchors.push_back({point.position + Vec3{0, kRoadHeight - point.position.y, 0}, {}});
+    curve.SetAnchors(anchors);
+    // The road is always there; the path's own line lies on it while the path is in play.
+    AddLine(path, "Road", curve, 1.1f, kRoad);
+    path.Add<ChallengeMapPath>();
+    auto& drawer = path.Add<ChallengePathDrawer>();
+    drawer.challengePathMat = MakeMaterial("Transparent");
+    drawer.viewColor = kWhite;
+    drawer.width = 0.55f;
+    drawer.lineRenderer = AddLine(path, "Line", curve, 0.55f, kWhite);
+}
+
+Object& AddLand(Scene& scene, const MapLayout& layout) {
+    Object& map = scene.Add("World Map", kMapOrigin);
+    map.SetLayer(PhysicsManager::WorldMap);
+    AddMapLand(map, layout);
+    Object& points = map.AddChild("Points");
+    points.Add<WorldMapPoints>().minPointDistance = 2;
+    for (const MapLayout::Region& layoutRegion : layout.regions) {
+        Object& region = points.AddChild(layoutRegion.name);
+        for (const MapLayout::Point& town : layoutRegion.towns)
+            region.AddChild(town.name, town.position).Add<MapPoint>();
+        for (const MapLayout::Path& path : layoutRegion.paths) AddPath(region, path);
+    }
+    return map;
+}
+
+void AddCameraWork(Object& map, WorldMap& world, const MapLayout& layout) {
+    Object& home = map.AddChild("Map Camera Home", layout.home + kCameraOffset);
+    home.SetLocalRotation(LookRotation(-kCameraOffset));
+    world.camTransform = home;
+    auto& view = map.AddChild("Map View", layout.home).Add<MapView>();
+    view.cameraViewTransform = home;
+    // A little beyond the coast, so that a pin near it can still be brought to the middle.
+    const Vec3 margin{kPanMargin, 0, kPanMargin};
+    view.lowerLeftTransform =
+        map.AddChild("Lower Left", Vec3{layout.low.x, 0, layout.low.y + kCameraOffset.z} - margin);
+    view.upperRightTransform =
+        map.AddChild("Upper Right", Vec3{layout.high.x, 0, layout.high.y + kCameraOffset.z} + margin);
+    world.mapView = view;
+}
+
+void AddSprites(WorldMapUI& ui) {
+    ui.freeRideSprite = RequireSprite("icons/play");
+    ui.storeSprite = RequireSprite("icons/store");
+    ui.challengeSprite = RequireSprite("icons/flag");
+    ui.eventSprite = RequireSprite("icons/clock");
+    ui.playerVSSprite = RequireSprite("icons/friends");
+    ui.fugitiveSprite = RequireSprite("icons/warning");
+    ui.survivorSprite = RequireSprite("icons/heart");
+    ui.scoreSprite = RequireSprite("icons/star");
+    ui.multiRunSprite = RequireSprite("icons/trophy");
+    ui.rewardSprite = RequireSprite("icons/box");
+    ui.silverRewardSprite = RequireSprite("icons/box");
+    ui.inifiteBoostsSprite = RequireSprite("icons/boost");
+}
+
+void AddTutorial(Object& canvas, WorldMapUI& ui) {
+    Object& banner = AddRect(canvas, "Map Tutorial", Around(anchor::kBottom, {0, 92}, {760, 130}));
+    Object& panel = AddPanel(banner, "Panel", Filling());
+    banner.Add<WorldMapTutorialUI>().text = AddLabel(panel, "Text", Filling({28, 14}), {}, BodyText(32), kWhite);
+    Object& arrows = AddRect(canvas, "Map Tutorial Arrow");
+    auto& arrow = arrows.Add<MapTutorialArrow>();
+    arrow.rect = RectTransform::Of(AddIcon(arrows, "Arrow",
+                                           {anchor::kBottomLeft, anchor::kBottomLeft, anchor::kCenter, {}, {72, 72}},
+                                           "icons/arrow-down", kAccent)
+                                       .Owner());
+    arrow.offset1 = {0, 200};
+    arrow.offset2 = {0, 430};
+    arrow.offset3 = {0, 200};
+    ui.mapTutorialArrow = arrow;
+}
+
+void AddOverlay(Scene& scene) {
+    Object& canvas = AddCanvas(scene, "World Map UI", kOverlayOrder);
+    auto& ui = canvas.Add<WorldMapUI>();
+    Object& pins = AddRect(canvas, "Pins");
+    ui.mapPinPoolGroup = RectTransform::Of(pins);
+    ui.templateElement = pins.AddChild(Template{"World Map Pin", BuildMapPin}).Get<WorldMapPinUI>();
+    Object& safeArea = AddRect(canvas, "Safe Area");
+    ui.safeAreaRect = RectTransform::Of(safeArea);
+    AddTutorial(canvas, ui);
+    AddSprites(ui);
+}
+
+}  // namespace
+
+void AddWorldMap(Scene& scene) {
+    const MapLayout& layout = WorldMapLayout();
+    Object& map = AddLand(scene, layout);
+    auto& world = map.Add<WorldMap>();
+    world.completeMapItemPrefab = {"Map Completion Burst", BuildCompletionBurst};
+    world.completeChallengeCrumb = {AudioClip::Named("run/perfect"), 0.7f};
+    AddCameraWork(map, world, layout);
+    AddOverlay(scene);
+}
+
+}  // namespace velo

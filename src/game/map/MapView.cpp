@@ -1,0 +1,146 @@
+#include "game/map/MapView.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasSystem.h"
+#include "game/frame/Vectorx.h"
+#include "game/map/WorldMapManager.h"
+#include "game/presentation/GameCamera.h"
+#include "game/ui/DialogManager.h"
+
+namespace velo {
+namespace {
+
+constexpr size_t kHistoryLength = 4;
+constexpr float kGlideScale = 0.012f;
+constexpr float kSmallestFling = 0.02f;  ///< Of the screen's width, in pixels a sample.
+constexpr float kEaseLength = 0.3f;
+
+}  // namespace
+
+void MapView::OnCreate() {
+    startPos_ = cameraViewTransform->Position();
+    cameraStartOffset_ = startPos_ - Owner().Position();
+}
+
+Object& MapView::CameraRig() const { return GameCamera::i()->CameraTransform(); }
+
+void MapView::Show() {
+    active_ = true;
+    const Camera& camera = *GameCamera::i()->MainCamera();
+    const float depth = startPos_.y;
+    cameraViewSize_ = camera.ViewportToWorldPoint({1, 1, depth}) - camera.ViewportToWorldPoint({0, 0, depth});
+    inputHistory_.clear();
+}
+
+Vec3 MapView::ClampPos(Vec3 pos) const {
+    const Vec3 low = lowerLeftTransform->Position(), high = upperRightTransform->Position();
+    const Vec3 half = glm::abs(cameraViewSize_) / 2.0f;
+    pos.x = std::clamp(pos.x, low.x + half.x, std::max(low.x + half.x, high.x - half.x));
+    pos.z = std::clamp(pos.z, low.z + half.z, std::max(low.z + half.z, high.z - half.z));
+    return pos;
+}
+
+void MapView::MoveToPoint(Vec3 pos, bool immediately) {
+    Vec3 target = ClampPos(pos + cameraStartOffset_);
+    target.y = startPos_.y;
+    if (immediately) {
+        CameraRig().SetPosition(target);
+        return;
+    }
+    StopRoutine("MoveHelper");
+    StartRoutine("MoveHelper", MoveHelper(target));
+}
+
+Routine MapView::MoveHelper(Vec3 target) {
+    const Vec3 start = CameraRig().Position();
+    for (float timer = 0; timer < kEaseLength; timer += Time::Delta()) {
+        CameraRig().SetPosition(Vector3x::Hermite(start, target, timer / kEaseLength));
+        co_await NextFrame();
+    }
+}
+
+void MapView::OnFrame() {
+    if (!active_ || DialogManager::IsVisible()) return;
+    HandleTouches();
+    Glide();
+}
+
+void MapView::HandleTouches() {
+    const auto touches = Input::Touches();
+    if (touches.empty() || CanvasSystem::Current().IsPointerOverUI()) {
+        currentFingerId_ = -1;
+        return;
+    }
+    for (const Touch& touch : touches) {
+        if (currentFingerId_ != -1 && currentFingerId_ != touch.fingerId) continue;
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                currentFingerId_ = touch.fingerId;
+                inputStartPos_ = currentInputPos_ = touch.position;
+                lastDelta_ = {};
+                cameraPosition_ = CameraRig().Position();
+                inputHistory_.clear();
+                scrollVelocity_ = {};
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                lastDelta_ = Input::PointerPosition() - currentInputPos_;
+                currentInputPos_ = touch.position;
+                Drag();
+                scrollVelocity_ = GetMovementVelocity();
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                currentFingerId_ = -1;
+                touchEndedTime_ = Time::Now();
+                lastDelta_ = {};
+                break;
+        }
+    }
+}
+
+void MapView::Drag() {
+    const Camera& camera = *GameCamera::i()->MainCamera();
+    const Vec3 now = camera.ScreenToWorldPoint({currentInputPos_, camera.nearClip});
+    const Vec3 start = camera.ScreenToWorldPoint({inputStartPos_, camera.nearClip});
+    Vec3 pos = ClampPos(cameraPosition_ - (now - start) * panMultiplier);
+    pos.y = startPos_.y;
+    CameraRig().SetPosition(pos);
+}
+
+void MapView::Glide() {
+    if (scrollVelocity_ == Vec2{}) return;
+    Vec3 pos = CameraRig().Position();
+    const float t = (Time::Now() - touchEndedTime_) / inertiaDuration;
+    // The glide lasts inertiaDuration squared: the normalised time is held against the duration itself.
+    if (t < inertiaDuration && currentFingerId_ == -1) {
+        const Vec2 v = Vector2x::Sinerp(scrollVelocity_, {}, t);
+        pos.x -= Time::Delta() * v.x * kGlideScale;
+        pos.z -= Time::Delta() * v.y * kGlideScale;
+    }
+    pos = ClampPos(pos);
+    pos.y = startPos_.y;
+    CameraRig().SetPosition(pos);
+    WorldMapManager::i()->lastCameraPos = pos;
+}
+
+void MapView::OnStep() {
+    if (!active_) return;
+    inputHistory_.push_back(lastDelta_);
+    while (inputHistory_.size() > kHistoryLength) inputHistory_.erase(inputHistory_.begin());
+}
+
+Vec2 MapView::GetMovementVelocity() const {
+    if (inputHistory_.empty()) return {};
+    Vec2 sum{};
+    for (const Vec2& delta : inputHistory_) sum += delta;
+    Vec2 velocity = sum * static_cast<float>(inputHistory_.size());
+    if (std::isnan(velocity.x) || std::isnan(velocity.y)) return {};
+    const float smallest = kSmallestFling * GameCamera::i()->MainCamera()->PixelSize().x;
+    if (std::abs(velocity.x) < smallest) velocity.x = 0;
+    if (std::abs(velocity.y) < smallest) velocity.y = 0;
+    return velocity * postScrollBoost;
+}
+
+}  // namespace velo

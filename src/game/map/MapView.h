@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "game/frame/SingletonScript.h"
+
+namespace velo {
+
+/// Pans the map's camera with one finger, glides on after a fling, and keeps inside the rectangle of two markers.
+class MapView : public SingletonScript<MapView> {
+public:
+    Ref<Object> cameraViewTransform;                      ///< The camera's home pose; its height never changes.
+    float panMultiplier = 1;                              ///< 1: the land stays under the finger.
+    float inertiaDuration = 0.72f;                        ///< The glide's time scale, in seconds.
+    float postScrollBoost = 2.4f;                         ///< Of the release velocity.
+    Ref<Object> lowerLeftTransform, upperRightTransform;  ///< Only their x and z count.
+
+    void Show();
+    void Hide() { active_ = false; }
+    /// Centres the camera on a point of the land.
+    void MoveToPoint(Vec3 pos, bool immediately);
+    Vec3 ClampPos(Vec3 pos) const;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnStep() override;
+
+    void HandleTouches();
+    void Drag();
+    void Glide();
+    Vec2 GetMovementVelocity() const;
+    Object& CameraRig() const;
+    Routine MoveHelper(Vec3 target);
+
+    Vec2 inputStartPos_, currentInputPos_;
+    Vec3 cameraPosition_;  ///< When the finger went down.
+    Vec3 startPos_, cameraStartOffset_;
+    Vec2 scrollVelocity_;
+    float touchEndedTime_ = 0;
+    Vec2 lastDelta_;
+    bool active_ = false;
+    std::vector<Vec2> inputHistory_;
+    Vec3 cameraViewSize_;
+    int currentFingerId_ = -1;
+};
+
+}  // namespace velo

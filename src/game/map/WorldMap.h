@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Template.h"
+#include "game/frame/GameType.h"
+#include "game/frame/SingletonScript.h"
+#include "game/presentation/AudioCrumb.h"
+
+namespace velo {
+
+class AudioSource;
+class ChallengeInfo;
+class EventInfo;
+class MapView;
+class PlayerChallengeInfo;
+class WorldMapPoints;
+
+/// The 3D map of the career, in the title and in the game. It takes the main camera for a top view, holds what the
+/// player has chosen on it, and starts that run.
+class WorldMap : public SingletonScript<WorldMap> {
+public:
+    Ref<Object> camTransform;        ///< The camera's home pose.
+    Template completeMapItemPrefab;  ///< Where a pin has been won.
+    Ref<velo::MapView> mapView;
+    AudioCrumb completeChallengeCrumb;
+
+    // The pin that is open.
+    std::shared_ptr<ChallengeInfo> selectedChallenge;
+    std::string selectedChallengePath;
+    std::shared_ptr<PlayerChallengeInfo> selectedPlayerChallenge;
+    std::shared_ptr<EventInfo> selectedEvent;
+
+    /// With `autoUpdate`, whatever changed since the last visit is played out.
+    void Show(bool autoUpdate);
+    void Hide();
+    bool Visible() const { return visible_; }
+    Ref<WorldMapPoints> MapPoints() const { return mapPoints_; }
+    void ClearSelection();
+
+    /// Rides what is open: at once in the game's scene, else by loading it.
+    void PlaySelected();
+    void ShowChallengePathBackground(const std::string& name);
+    void HideAllChallengePathBackgrounds();
+    void ShowCompleteParticles(Vec3 pos);
+
+private:
+    void OnCreate() override;
+    void OnStart() override { Hide(); }
+    void OnStep() override;
+
+    GameType FillGameSetup();
+    Routine PlayGameHelper(GameType gt);
+
+    Ref<WorldMapPoints> mapPoints_;
+    Ref<AudioSource> audioSource_;
+    float visibleTime_ = 0;  ///< Seconds since it was shown.
+    bool visible_ = false;
+};
+
+}  // namespace velo

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+
+#include "game/frame/Script.h"
+#include "game/map/WorldMapPinItem.h"
+#include "game/scoring/ChallengeType.h"
+
+namespace velo {
+
+class Button;
+class CanvasImage;
+class Dialog;
+class RectTransform;
+class RewardGroup;
+class SkillGroup;
+class Label;
+class MapBobber;
+class RewardedVideoPinGroup;
+class TimerPinGroup;
+class WorldMapPinHeaderUI;
+class WorldMapPinPopup;
+
+/// One pooled pin of the map: its head on a map point, what it shows of itself, its popup, and what it does when it
+/// is tapped or finished. It pays each reward once.
+class WorldMapPinUI : public Script {
+public:
+    enum class PinState { Regular = 0, Popup = 1 };
+
+    /// With true when its popup opens, false when it closes.
+    static inline Event<WorldMapPinUI&, bool> popUpOpenOrCloseEvent;
+
+    Ref<WorldMapPinHeaderUI> regularBodyGroup, arcadeBodyGroup, challengeBodyGroup, playerMatchBodyGroup,
+        multiRunBodyGroup, eventBodyGroup, rewardBoxBodyGroup, challengePathRewardGroup, challengePathUpcomingGroup;
+    Ref<WorldMapPinPopup> popup;
+    std::vector<Ref<CanvasImage>> iconImages;
+    Ref<RectTransform> bodyGroup, rect, glowPin, glowShowPin;
+    Ref<CanvasImage> pinIcon, glowShowPinIcon, lockImage;
+    Ref<SkillGroup> playerMatchSkillGroup;
+    Ref<Button> pinButton;
+    Ref<RewardGroup> rewardGroup, popupRewardGroup;
+    Ref<RewardedVideoPinGroup> rewardedVideoPinGroup;
+    Ref<TimerPinGroup> timerPinGroup;
+    Ref<Object> checkmarkGroup;
+    Ref<MapBobber> mapBobber;
+
+    bool IsUsed() const { return isUsed_; }
+    void SetUsed(bool used) { isUsed_ = used; }
+    bool Visible() const { return visible_; }
+    bool IsAnimating() const { return animating_; }
+    /// A video box's question is on the screen.
+    bool OfferOpen() const { return offerOpen_; }
+    const MapPin& WorldMapPinItem() const { return worldMapPinItem_; }
+    Ref<Object> MapPoint() const { return mapPoint_; }
+    RectTransform* Rect() const { return rect.Get(); }
+
+    void SetPinItem(MapPin mapItem, Object& mapPointTrans);
+    void Show();
+    void Hide();
+    void AnimateIn();
+    void PulsePin();
+    void ShowPopup();
+    void HidePopup();
+    void GiveRewardAndHide();
+
+    // Buttons and dialogs.
+    void PlayPressed();
+    void ClaimPressed();
+    void WatchVideoEvent(Dialog& dialog);
+    void WatchVideo2Event(Dialog& dialog);
+    void HideDialogEvent(Dialog& dialog);
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+
+    Ref<WorldMapPinHeaderUI> ActiveGroup() const;
+    void SetHeaders(std::initializer_list<WorldMapPinHeaderUI*> groups, std::string_view text);
+    void SetIcons(std::optional<ChallengeType> ct);
+    void SetChallengeTexts(const ChallengeInfo& c);
+    void SetGroupAlpha(float alpha);
+    void ShowPin();
+    void ShowAsPlayerMatch(int stars);
+    void ShowRewardedVideo(int kind);
+    void GetMapRewardedMysteryBox();
+    void GetInfiniteBoostsReward();
+
+    Routine MoveInHelper();
+    Routine FadeBodyInHelper();
+    Routine ShowPinUpdateHelper();
+    Routine PulsePinHelper();
+    Routine GiveRewardHelper(MapPin pin, std::optional<StoreItemContainer> reward);
+    Routine GetInfiniteBoostRewardHelper();
+
+    PinState pinState_ = PinState::Regular;
+    MapPin worldMapPinItem_;
+    Ref<Object> mapPoint_;
+    Vec2 bodyStartPos_;
+    bool isUsed_ = false, visible_ = false, expanded_ = false, animating_ = false, offerOpen_ = false;
+};
+
+}  // namespace velo

@@ -1,0 +1,52 @@
+#include "game/map/WorldMapPoints.h"
+
+#include "engine/math/Random.h"
+#include "game/frame/Debugx.h"
+#include "game/map/ChallengeMapPath.h"
+#include "game/map/MapPoint.h"
+
+namespace velo {
+
+void WorldMapPoints::OnCreate() {
+    // The steps of paths are kept for their paths: pins placed freely go to the other points.
+    for (const Ref<MapPoint>& point : Owner().GetAllInChildren<MapPoint>()) {
+        if (!point->Owner().Parent() || !point->Owner().Parent()->Get<ChallengeMapPath>())
+            regularMapPoints_.push_back(point);
+    }
+    challengePaths_ = Owner().GetAllInChildren<ChallengeMapPath>();
+}
+
+Ref<MapPoint> WorldMapPoints::GetMapPointByHash(int hash) const {
+    for (const Ref<MapPoint>& point : regularMapPoints_) {
+        if (point && point->GetHash() == hash) return point;
+    }
+    for (const Ref<ChallengeMapPath>& path : challengePaths_) {
+        for (const Ref<MapPoint>& point : path->MapPoints()) {
+            if (point && point->GetHash() == hash) return point;
+        }
+    }
+    return nullptr;
+}
+
+Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& currentMapItems) const {
+    std::vector<Ref<MapPoint>> taken;
+    for (const MapPin& pin : currentMapItems) {
+        if (pin->mapPointHash == 0) continue;
+        if (Ref<MapPoint> point = GetMapPointByHash(pin->mapPointHash)) taken.push_back(point);
+    }
+    std::vector<Ref<MapPoint>> candidates;
+    for (const Ref<MapPoint>& point : regularMapPoints_) {
+        const auto tooNear = [&](const Ref<MapPoint>& other) {
+            const Vec3 gap = other->Owner().Position() - point->Owner().Position();
+            return glm::dot(gap, gap) < minPointDistance * minPointDistance;
+        };
+        if (std::ranges::none_of(taken, tooNear)) candidates.push_back(point);
+    }
+    if (candidates.empty()) {
+        Debugx::Log("no available map points");
+        return nullptr;
+    }
+    return Random().Pick(candidates);
+}
+
+}  // namespace velo

@@ -1,0 +1,313 @@
+#include "game/map/WorldMapUI.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/TutorialState.h"
+#include "game/map/MapPoint.h"
+#include "game/map/MapTutorialArrow.h"
+#include "game/map/MapView.h"
+#include "game/map/WorldMap.h"
+#include "game/map/WorldMapManager.h"
+#include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapPoints.h"
+#include "game/map/WorldMapTutorialUI.h"
+#include "game/persistence/PlayerDataManager.h"
+#include "game/presentation/Vignette.h"
+#include "game/scoring/ChallengeInfo.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/UIManager.h"
+#include "platform/system/Log.h"
+
+namespace velo {
+namespace {
+
+constexpr int kLevelWithoutHints = 7;
+
+}  // namespace
+
+void WorldMapUI::OnCreate() {
+    Object& prototype = templateElement->Owner();
+    for (int index = 0; index < kPoolSize; ++index) {
+        Object& clone = prototype.Parent()->AddChild(prototype.AsTemplate());
+        clone.SetName("World Map Pin " + std::to_string(index));
+        mapPinPool_.push_back(clone.Get<WorldMapPinUI>());
+    }
+    prototype.Destroy();
+}
+
+void WorldMapUI::OnEnable() {
+    Listen(WorldMapManager::pinsChangedEvent, [this](bool full) { UpdateMap(full); });
+}
+
+void WorldMapUI::Show(bool autoUpdate) {
+    BackButton::i()->Show();
+    activeMapPin_ = nullptr;
+    WorldMap::i()->ClearSelection();
+    safeAreaRect->Owner().SetActive(true);
+    visible_ = true;
+    // TODO(#7): the currency bar, in its basic form.
+
+    WorldMapManager& model = *WorldMapManager::i();
+    const auto modelCheck = [&model] {
+        if (model.GetMapItems().empty()) model.UpdateMap(true);
+    };
+    using State = TutorialState::State;
+    TutorialState& tutorial = TutorialState::i();
+    if (!tutorial.IsCompleted()) {
+        switch (tutorial.CurrentState()) {
+            case State::BasicGameplay:
+            case State::PlayerMatch:
+                modelCheck();
+                UpdateMap(true);
+                WorldMapTutorialUI::i()->Show(tutorial.CurrentState());
+                return;
+            case State::RewardBox:
+                modelCheck();
+                UpdateMap(true);
+                mapTutorialArrow->ShowDelayed(2);
+                return;
+            case State::ShowFullMap:
+                modelCheck();
+                UpdateMap(true);
+                StartRoutine("ShowFullMapHelper", ShowFullMapHelper());
+                tutorial.SetSection(State::Completed);
+                return;
+            default: break;
+        }
+    }
+    modelCheck();
+    if (autoUpdate) UpdateMap(true);
+}
+
+void WorldMapUI::Hide() {
+    safeAreaRect->Owner().SetActive(false);
+    mapPinPoolGroup->Owner().SetActive(false);
+    BackButton::i()->Hide();
+    WorldMapTutorialUI::i()->Hide();
+    mapTutorialArrow->Hide();
+    if (Vignette::Exists() && Vignette::i()->IsVisible()) Vignette::i()->Hide(true);
+    visible_ = false;
+}
+
+void WorldMapUI::UpdateMap(bool /*updateCurrency*/) {
+    if (!visible_) return;
+    UpdatePins();
+    // TODO(#7): with updateCurrency, the currency bar counts up to what was paid.
+}
+
+void WorldMapUI::UpdatePins() {
+    StopRoutine("UpdatePinsHelper");
+    StartRoutine("UpdatePinsHelper", UpdatePinsHelper());
+}
+
+Ref<WorldMapPinUI> WorldMapUI::GetMapPin(int id) const {
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        if (pin && pin->WorldMapPinItem() && pin->WorldMapPinItem()->id == id) return pin;
+    }
+    return nullptr;
+}
+
+Ref<WorldMapPinUI> WorldMapUI::GetUnusedMapPin() const {
+    for (const Ref<WorldMapPinUI>& pin : mapPinPool_) {
+        if (!pin->IsUsed()) return pin;
+    }
+    return nullptr;
+}
+
+bool WorldMapUI::IsAnimating() const {
+    return animating_ || std::ranges::any_of(currentMapPins_, [](const auto& pin) { return pin->IsAnimating(); });
+}
+
+bool WorldMapUI::HasFinishedPins() const {
+    return std::ranges::any_of(currentMapPins_, [](const Ref<WorldMapPinUI>& pin) {
+        return pin->WorldMapPinItem()->IsCompleted() && pin->WorldMapPinItem()->reward;
+    });
+}
+
+void WorldMapUI::AddNewPins() {
+    WorldMapManager& model = *WorldMapManager::i();
+    WorldMapPoints& points = *WorldMap::i()->MapPoints();
+    for (const MapPin& item : model.GetMapItems()) {
+        if (GetMapPin(item->id)) continue;
+        Ref<MapPoint> point;
+        if (item->mapPointHash != 0) {
+            point = points.GetMapPointByHash(item->mapPointHash);
+        } else if (!item->OnPath()) {
+            point = points.GetFreeMapPoint(model.GetMapItems());
+        }
+        if (!point) continue;
+        // A pin put on a free point keeps it from now on.
+        item->mapPointHash = point->GetHash();
+        const Ref<WorldMapPinUI> widget = GetUnusedMapPin();
+        if (!widget) {
+            Log::Info("No available map pins in the pool");
+            continue;
+        }
+        widget->SetUsed(true);
+        widget->SetPinItem(item, point->Owner());
+        currentMapPins_.push_back(widget);
+    }
+}
+
+void WorldMapUI::SortPins() {
+    // Nearer pins, lower on the screen, are drawn over those behind them.
+    std::vector<Ref<WorldMapPinUI>> order = currentMapPins_;
+    std::ranges::stable_sort(order, std::greater{},
+                             [](const Ref<WorldMapPinUI>& pin) { return pin->MapPoint()->Position().z; });
+    for (size_t index = 0; index < order.size(); ++index)
+        order[index]->Owner().SetSiblingIndex(static_cast<int>(index));
+}
+
+Routine WorldMapUI::UpdatePinsHelper() {
+    animating_ = true;
+    WorldMapManager& model = *WorldMapManager::i();
+    WorldMap& map = *WorldMap::i();
+    for (auto pin = currentMapPins_.rbegin(); pin != currentMapPins_.rend(); ++pin) {
+        const MapPin& item = (*pin)->WorldMapPinItem();
+        const bool stale =
+            !item || std::ranges::none_of(model.GetMapItems(), [&](const MapPin& m) { return m->id == item->id; });
+        if (stale) {
+            (*pin)->Hide();
+            currentMapPins_.erase(std::next(pin).base());
+        }
+    }
+    AddNewPins();
+    map.HideAllChallengePathBackgrounds();
+    mapPinPoolGroup->Owner().SetActive(true);
+    mapPinPoolGroup->Owner().SetChildrenActive(false);
+    SortPins();
+
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        if (pin->WorldMapPinItem()->state != WorldMapPinState::Idle) continue;
+        if (pin->WorldMapPinItem()->OnPath())
+            map.ShowChallengePathBackground(pin->WorldMapPinItem()->challengePathName);
+        pin->Owner().SetActive(true);
+        pin->Show();
+    }
+    if (HasFinishedPins() && Vignette::Exists() && !Vignette::i()->IsVisible()) Vignette::i()->ShowImmediately(1);
+
+    bool firstVisit = true;
+    // A pin may pay out and leave the list meanwhile.
+    for (const Ref<WorldMapPinUI>& pin : std::vector(currentMapPins_)) {
+        if (!pin || !pin->WorldMapPinItem()->IsFinished()) continue;
+        const MapPin item = pin->WorldMapPinItem();
+        pin->Owner().SetActive(true);
+        map.mapView->MoveToPoint(pin->MapPoint()->Position(), firstVisit);
+        firstVisit = false;
+        pin->Show();
+        if (item->IsCompleted()) {
+            co_await Seconds(1.2f);
+            if (item->reward) {
+                pin->GiveRewardAndHide();
+            } else {
+                pin->Hide();
+                UIManager::Play(&UIManager::pinCompletedClip);
+            }
+            co_await Seconds(2);
+        } else {
+            co_await Seconds(0.4f);
+            UIManager::Play(&UIManager::pinHideClip);
+            pin->Hide();
+            co_await Seconds(2.4f);
+        }
+    }
+    co_await Seconds(0.2f);
+    if (Vignette::Exists() && Vignette::i()->IsVisible()) Vignette::i()->Hide(false);
+
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        if (!pin->WorldMapPinItem()->IsNew()) continue;
+        pin->Owner().SetActive(true);
+        if (pin->WorldMapPinItem()->OnPath())
+            map.ShowChallengePathBackground(pin->WorldMapPinItem()->challengePathName);
+        pin->AnimateIn();
+        co_await Seconds(0.2f);
+    }
+    model.SeenLatestMapPins();
+    animating_ = false;
+
+    if (PlayerDataManager::i()->HasAtLeastUnlockLevel(kLevelWithoutHints)) co_return;
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        const MapPin& item = pin->WorldMapPinItem();
+        const bool hint =
+            item->type == WorldMapPinItemType::Challenge || item->type == WorldMapPinItemType::ChallengePathReward;
+        if (item->OnPath() && hint) {
+            pin->PulsePin();
+            break;
+        }
+    }
+}
+
+Routine WorldMapUI::ShowFullMapHelper() {
+    co_await Seconds(0.4f);
+    // TODO(#7): wait while a mystery box is open.
+    co_await Seconds(0.4f);
+    WorldMapTutorialUI::i()->Show(TutorialState::State::ShowFullMap);
+}
+
+void WorldMapUI::OnLateFrame() {
+    if (!visible_) return;
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vec2 canvas = RectTransform::Of(Owner()).Size();
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        if (!pin->MapPoint()) continue;
+        const Vec3 viewport = camera->WorldToViewportPoint(pin->MapPoint()->Position());
+        pin->Rect()->SetAnchoredPosition(Vec2{viewport} * canvas);
+    }
+}
+
+void WorldMapUI::PressedPin() {
+    Control* pressed = CanvasSystem::Current().PressedControl();
+    if (!pressed || !pressed->Owner().Parent()) return;
+    const Ref<WorldMapPinUI> widget = pressed->Owner().Parent()->Get<WorldMapPinUI>();
+    if (!widget) return;
+    if (widget == activeMapPin_) {
+        widget->HidePopup();
+        activeMapPin_ = nullptr;
+        return;
+    }
+    if (activeMapPin_) activeMapPin_->HidePopup();
+    WorldMap& map = *WorldMap::i();
+    map.ClearSelection();
+    const MapPin& item = widget->WorldMapPinItem();
+    if (item->eventInfo) map.selectedEvent = item->eventInfo;
+    if (item->playerChallengeInfo) {
+        map.selectedPlayerChallenge = item->playerChallengeInfo;
+    } else {
+        map.selectedChallenge = item->challengeInfo;
+        map.selectedChallengePath = item->challengePathName;
+    }
+    widget->ShowPopup();
+    activeMapPin_ = widget;
+}
+
+void WorldMapUI::HideActivePinPopUp() {
+    if (activeMapPin_) activeMapPin_->HidePopup();
+    activeMapPin_ = nullptr;
+}
+
+SpritePtr WorldMapUI::SpriteForType(WorldMapPinItemType pt, std::optional<ChallengeType> ct) const {
+    using Type = WorldMapPinItemType;
+    switch (pt) {
+        case Type::FreeRide: return freeRideSprite;
+        case Type::Store: return storeSprite;
+        case Type::Reward: return rewardSprite;
+        case Type::OptionalVideoReward:
+        case Type::ChallengePathReward: return silverRewardSprite;
+        case Type::OptionalInfiniteBoostsReward: return inifiteBoostsSprite;
+        default: break;
+    }
+    if (!ct) return challengeSprite;
+    switch (*ct) {
+        case ChallengeType::Player: return playerVSSprite;
+        case ChallengeType::MultiRun: return multiRunSprite;
+        case ChallengeType::Fugitive: return fugitiveSprite;
+        case ChallengeType::Survivor: return survivorSprite;
+        case ChallengeType::Score: return scoreSprite;
+        default: return challengeSprite;
+    }
+}
+
+}  // namespace velo

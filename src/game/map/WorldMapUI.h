@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+#include "game/frame/SingletonScript.h"
+#include "game/map/WorldMapPinItem.h"
+#include "game/scoring/ChallengeType.h"
+
+namespace velo {
+
+class MapTutorialArrow;
+class RectTransform;
+class WorldMapPinUI;
+
+/// The pins over the map, each on the screen place of its map point. When it is shown it plays out what changed since
+/// the last visit: finished pins pay out or go, one by one, then new ones drop in.
+class WorldMapUI : public SingletonScript<WorldMapUI> {
+public:
+    static constexpr int kPoolSize = 25;
+
+    Ref<WorldMapPinUI> templateElement;  ///< Cloned into the pool, then destroyed.
+    Ref<RectTransform> mapPinPoolGroup, safeAreaRect;
+    Ref<MapTutorialArrow> mapTutorialArrow;
+    SpritePtr freeRideSprite, storeSprite, challengeSprite, eventSprite, playerVSSprite, fugitiveSprite, survivorSprite,
+        scoreSprite, multiRunSprite, rewardSprite, silverRewardSprite, inifiteBoostsSprite;
+
+    void Show(bool autoUpdate);
+    void Hide();
+    bool Visible() const { return visible_; }
+    /// Plays the pins again, if it is showing.
+    void UpdateMap(bool updateCurrency);
+    void UpdatePins();
+    void StopUpdatingPins() { StopRoutine("UpdatePinsHelper"); }
+
+    const std::vector<Ref<WorldMapPinUI>>& GetMapPins() const { return currentMapPins_; }
+    Ref<WorldMapPinUI> GetMapPin(int id) const;
+    Ref<WorldMapPinUI> ActiveMapPin() const { return activeMapPin_; }
+    bool IsAnimating() const;
+    bool HasFinishedPins() const;
+
+    /// The handler of every pin's button.
+    void PressedPin();
+    void HideActivePinPopUp();
+    SpritePtr SpriteForType(WorldMapPinItemType pt, std::optional<ChallengeType> ct) const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override { Hide(); }
+    void OnLateFrame() override;
+
+    Ref<WorldMapPinUI> GetUnusedMapPin() const;
+    void AddNewPins();
+    void SortPins();
+    Routine UpdatePinsHelper();
+    Routine ShowFullMapHelper();
+
+    std::vector<Ref<WorldMapPinUI>> mapPinPool_, currentMapPins_;
+    Ref<WorldMapPinUI> activeMapPin_;
+    bool visible_ = false;
+    bool animating_ = false;
+};
+
+}  // namespace velo
