@@ -29,11 +29,11 @@ RewardGroup& AddRewardRow(Object& parent, std::string name, const Place& place, 
 }
 
 /// A caption on a slanted plate over the head.
-WorldMapPinHeaderUI& AddHeader(Object& body, std::string name, Color plate = kInk, float width = 230) {
+WorldMapPinHeaderUI& AddHeader(Object& body, std::string name, Color plate = kInk, float width = 200) {
     Object& root = AddRect(body, std::move(name), Around(anchor::kBottom, {0, kHeaderY}, {width, 40}));
     auto& header = root.Add<WorldMapPinHeaderUI>();
     header.background = AddImage(root, "Background", Filling(), "ui/plate", plate.WithAlpha(0.92f));
-    header.headerText = AddLabel(root, "Text", Filling({16, 2}), {}, HeadingText(24));
+    header.headerText = AddLabel(root, "Text", Filling({14, 2}), {}, HeadingText(22));
     header.bodyIcon = AddIcon(root, "Icon", At(anchor::kLeft, {-22, 0}, {34, 34}), {});
     header.bodyIcon->SetEnabled(false);
     return header;
@@ -84,7 +84,8 @@ void AddHead(Object& body, WorldMapPinUI& pin) {
     pin.rewardBoxBodyGroup = box;
     pin.challengePathUpcomingGroup = AddIconHeader(bob, "Upcoming", "icons/flag", kMuted);
     pin.challengePathRewardGroup = AddIconHeader(bob, "Path Reward", "icons/box", Rgb(0xD8E2F0));
-    pin.rewardGroup = AddRewardRow(bob, "Reward", Around(anchor::kBottom, {0, kHeaderY + 36}, {160, 30}), 26);
+    // Under the point, like a price tag, where it never covers a neighbour's caption.
+    pin.rewardGroup = AddRewardRow(bob, "Reward", Around(anchor::kBottom, {0, -20}, {150, 30}), 26);
 
     pin.glowShowPin = RectTransform::Of(AddRect(bob, "Glow Show Pin", head));
     pin.glowShowPinIcon = AddIcon(pin.glowShowPin->Owner(), "Ring", Filling(), "ui/ring", kGold);
@@ -144,7 +145,7 @@ void BuildMapPin(Object& root) {
     AddHead(body, pin);
     AddTimers(body, pin);
     // A direct child of the pin, as the overlay's handler expects.
-    CanvasImage& touch = AddImage(root, "Pin Button", Around(anchor::kBottom, {0, kHeadY}, {110, 120}), {}, kClear);
+    CanvasImage& touch = AddImage(root, "Pin Button", Around(anchor::kBottom, {0, 80}, {140, 176}), {}, kClear);
     touch.takesPointer = true;
     pin.pinButton = MakeButton(touch);
     pin.pinButton->clickEvent.Connect([] { WorldMapUI::i()->PressedPin(); });

@@ -8,7 +8,7 @@ namespace velo {
 namespace {
 
 constexpr float kLandHeight = 0.6f;
-constexpr float kStepSpacing = 4.6f;
+constexpr float kStepSpacing = 5.2f;
 constexpr int kPathsPerRegion = 5;
 /// The onboarding's path, which has three points: two challenges and the end.
 constexpr int kTutorialPath = 19;

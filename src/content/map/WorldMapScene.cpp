@@ -141,9 +141,10 @@ void AddTutorial(Object& canvas, WorldMapUI& ui) {
                                            {anchor::kBottomLeft, anchor::kBottomLeft, anchor::kCenter, {}, {72, 72}},
                                            "icons/arrow-down", kAccent)
                                        .Owner());
-    arrow.offset1 = {0, 200};
-    arrow.offset2 = {0, 430};
-    arrow.offset3 = {0, 200};
+    // Over the caption, and over an open popup.
+    arrow.offset1 = {0, 190};
+    arrow.offset2 = {0, 500};
+    arrow.offset3 = {0, 190};
     ui.mapTutorialArrow = arrow;
 }
 

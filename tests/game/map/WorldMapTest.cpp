@@ -1,0 +1,140 @@
+#include "content/map/WorldMapLayout.h"
+#include "engine/ui/Label.h"
+#include "game/frame/TutorialState.h"
+#include "game/map/MapPoint.h"
+#include "game/map/MapTutorialArrow.h"
+#include "game/map/WorldMap.h"
+#include "game/map/WorldMapManager.h"
+#include "game/map/WorldMapPinGroups.h"
+#include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapPoints.h"
+#include "game/map/WorldMapUI.h"
+#include "game/persistence/TimestampManager.h"
+#include "game/scoring/ChallengeInfo.h"
+#include "game/scoring/ChallengeInfoManager.h"
+#include "game/store/CurrencyManager.h"
+#include "platform/system/Clock.h"
+#include "support/GameFixture.h"
+
+namespace velo {
+namespace {
+
+using Type = WorldMapPinItemType;
+
+class WorldMapTest : public GameFixture {
+protected:
+    void SetUp() override {
+        Start("Title");
+        Do("skip-onboarding\nuntil targets has NewGame 15");
+    }
+
+    static WorldMapManager& Model() { return *WorldMapManager::i(); }
+    static int Caps() { return CurrencyManager::i()->GasCaps(); }
+
+    static MapPin AddPin(Type type, int caps, WorldMapPinState state = WorldMapPinState::New) {
+        auto pin = std::make_shared<WorldMapPinItem>();
+        pin->type = type;
+        if (caps > 0) pin->reward = StoreItemContainer(CurrencyType::GasCaps, caps);
+        Model().AddItem(pin, true);
+        pin->state = state;
+        return pin;
+    }
+
+    static bool InModel(const MapPin& pin) { return std::ranges::count(Model().GetMapItems(), pin) > 0; }
+};
+
+TEST_F(WorldMapTest, EveryPointOfTheSceneIsInTheTableUnderTheSameHash) {
+    const WorldMapPointsInfo& table = Model().mapPointsInfo;
+    const std::vector<Ref<MapPoint>> points = WorldMap::i()->Owner().GetAllInChildren<MapPoint>();
+    ASSERT_EQ(points.size(), table.mapPoints.size());
+    for (const Ref<MapPoint>& point : points) {
+        EXPECT_EQ(table.GetPathNameForHash(point->GetHash()), point->GetPathName());
+        EXPECT_EQ(table.GetChallengePathForHash(point->GetHash()), point->GetChallengePathName());
+    }
+    EXPECT_EQ(table.challengePaths.size(), 20u);
+    EXPECT_EQ(table.GetChallengePathPoints("Challenge Path 19").size(), 3u);
+    for (const int count : {3, 4, 5}) EXPECT_NE(table.GetRandomChallengePath({}, count), "");
+}
+
+TEST_F(WorldMapTest, AMapBoxPaysOnceHoweverQuicklyItIsTapped) {
+    const MapPin box = AddPin(Type::Reward, 40);
+    const int before = Caps();
+    Do("tap object NewGame\npan-to \"World Map Pin (Reward)\"");
+    Do("tap object \"World Map Pin (Reward)\"\ntap object \"World Map Pin (Reward)\"\n"
+       "tap object \"World Map Pin (Reward)\"\nwait 4");
+    EXPECT_EQ(Caps(), before + 40);
+    EXPECT_FALSE(InModel(box));
+}
+
+TEST_F(WorldMapTest, LeavingTheMapDuringAPayOutNeitherLosesNorRepeatsIt) {
+    const MapPin won = AddPin(Type::Challenge, 30, WorldMapPinState::Completed);
+    won->challengeInfo = ChallengeInfoManager::i()->GetChallenge("CloseCalls-10");
+    const int before = Caps();
+    Do("tap object NewGame\nwait 1.5\ntap object \"Back Button\"\nuntil targets has NewGame 5");
+    EXPECT_EQ(Caps(), before + 30);
+    Do("tap object NewGame\nwait 6");
+    EXPECT_EQ(Caps(), before + 30);
+    EXPECT_FALSE(InModel(won));
+}
+
+TEST_F(WorldMapTest, APathsEndBoxPaysItsOwnRewardAndTakesThePathAway) {
+    const MapPin end = AddPin(Type::ChallengePathReward, 150);
+    end->challengePathName = "Challenge Path 12";
+    end->challengePathPinNum = 3;
+    end->mapPointHash = WorldMapPointsInfo::HashOf("Challenge Path 12/3");
+    const MapPin other = AddPin(Type::Reward, 75);
+    const int before = Caps();
+    Do("tap object NewGame\npan-to \"World Map Pin (Challenge Path 12)\"\n"
+       "tap object \"World Map Pin (Challenge Path 12)\"\nwait 3");
+    EXPECT_EQ(Caps(), before + 150);
+    EXPECT_TRUE(Model().GetChallengePathPins("Challenge Path 12").empty());
+    EXPECT_TRUE(InModel(other));
+}
+
+TEST_F(WorldMapTest, APooledPinForgetsTheSubheaderOfTheLastOne) {
+    Do("tap object NewGame\nwait 1");
+    WorldMapPinUI& widget = *World::Current().FindAll<WorldMapPinUI>().front();
+    const MapPin scored = AddPin(Type::Challenge, 20);
+    scored->challengeInfo = std::make_shared<ChallengeInfo>(ChallengeType::Score, "High Flyer");
+    widget.SetPinItem(scored, widget.Owner());
+    EXPECT_EQ(widget.popup->subheaderText->Text(), "Score Challenge");
+    const MapPin plain = AddPin(Type::Challenge, 20);
+    plain->challengeInfo = ChallengeInfoManager::i()->GetChallenge("CloseCalls-10");
+    widget.SetPinItem(plain, widget.Owner());
+    EXPECT_EQ(widget.popup->subheaderText->Text(), "");
+    EXPECT_EQ(widget.popup->descriptionText->Text(), "Get <color=white>10</color> Close Calls");
+}
+
+TEST_F(WorldMapTest, AVideoBoxStaysWhileItsOfferIsOpenAndThenRunsOut) {
+    TimestampManager::i()->StampTime("CurrentRewardedMapBox", Clock::LocalNow().AddSeconds(20));
+    const MapPin video = AddPin(Type::OptionalVideoReward, 0);
+    video->reward = StoreItemContainer(CurrencyType::GasCaps, 10);
+    Do("tap object NewGame\npan-to \"World Map Pin (Reward)\"\ntap object \"World Map Pin (Reward)\"\n"
+       "until text \"WATCH VIDEO?\" 2");
+    Clock::Advance(60);
+    RunFor(1);
+    EXPECT_TRUE(InModel(video));
+    Do("tap text \"NO THANKS\"\nwait 1");
+    EXPECT_FALSE(InModel(video));
+}
+
+TEST_F(WorldMapTest, TheArrowPointsOnlyAtAPinThatIsThereAndNotAfterTheMapHasGone) {
+    Do("tap object NewGame\nwait 1");
+    MapTutorialArrow& arrow = *MapTutorialArrow::i();
+    arrow.Show(24);
+    EXPECT_FALSE(arrow.Visible());
+    arrow.ShowDelayed(0);
+    Do("tap object \"Back Button\"\nwait 3");
+    EXPECT_FALSE(arrow.Visible());
+}
+
+TEST_F(WorldMapTest, ABurstOverAWonPinTakesItselfAway) {
+    const size_t before = World::Current().ObjectCount();
+    WorldMap::i()->ShowCompleteParticles({});
+    EXPECT_GT(World::Current().ObjectCount(), before);
+    RunFor(3);
+    EXPECT_EQ(World::Current().ObjectCount(), before);
+}
+
+}  // namespace
+}  // namespace velo
