@@ -177,7 +177,8 @@ TEST_F(CrashTest, PauseSettingsAndTheMenuWorkInSlowMotion) {
     Do("key press Escape\nuntil targets has \"Menu Button\" 1\ntap object \"Menu Button\"\nuntil scene Title 2");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::Step(), GameManager::kStepLength);
-    Do("until targets has Singleplayer 10\ntap object Singleplayer\nuntil scene Game 4\nuntil riding");
+    Do("until targets has NewGame 10\ntap object NewGame\npan-to \"World Map Pin (Arcade)\"\n"
+       "tap object \"World Map Pin (Arcade)\"\ntap text PLAY\nuntil scene Game 6\nuntil riding");
     EXPECT_EQ(Time::Scale(), 1);
 }
 
