@@ -12,6 +12,7 @@
 #include "game/frame/TutorialState.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapUI.h"
 #include "game/presentation/GameCamera.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
@@ -157,6 +158,16 @@ Value RiderSpeed(const Driver&) {
     return rider ? Value(rider->Speed()) : Value(nullptr);
 }
 
+/// The names of the pins that stand on the map, on the screen or not; null while the map is not shown.
+Value MapPins(const Driver&) {
+    if (!WorldMapUI::Exists() || !WorldMapUI::i()->Visible()) return nullptr;
+    Value names = Value::array();
+    for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
+        if (pin->Visible()) names.push_back(pin->Owner().Name());
+    }
+    return names;
+}
+
 constexpr DumpField kFields[] = {
     {"state", [](const Driver&) -> Value { return kStateNames.at(static_cast<size_t>(GameState::i().CurrentState)); }},
     {"gameType",
@@ -184,6 +195,7 @@ constexpr DumpField kFields[] = {
          return CharacterManager::Exists() ? Value(CharacterManager::i()->GetSelectedMotorcycle(false).ToString())
                                            : Value(nullptr);
      }},
+    {"mapPins", MapPins},
 };
 
 }  // namespace

@@ -109,19 +109,19 @@ void AddTimers(Object& body, WorldMapPinUI& pin) {
 }
 
 void AddPopup(Object& root, WorldMapPinUI& pin) {
-    Object& panel = AddPanel(root, "Popup", Around(anchor::kBottom, {0, 320}, {440, 290}));
+    Object& panel = AddPanel(root, "Popup", Around(anchor::kBottom, {0, 330}, {480, 300}));
     panel.Add<KeepInsideCanvas>();
     auto& popup = panel.Add<WorldMapPinPopup>();
     popup.headerText = AddLabel(panel, "Header", Across(1, -44, 56, 24), {}, HeadingText(46));
     Object& header = AddRect(panel, "Header Row", Across(1, -44, 56, 24));
     popup.headerLayoutGroup = header;
     popup.bodyIcon = AddIcon(header, "Icon", At(anchor::kLeft, {}, {48, 48}), "icons/flag", kAccent);
-    AddLabel(header, "Title", Inset(58, 0, 120, 0), {}, HeadingText(34, anchor::kLeft));
+    popup.titleText = AddLabel(header, "Title", Inset(58, 0, 128, 0), {}, HeadingText(28, anchor::kLeft));
     pin.popupRewardGroup = AddRewardRow(header, "Reward", At(anchor::kRight, {}, {120, 40}), 32);
     popup.headerRewardGroup = pin.popupRewardGroup;
-    popup.subheaderText = AddLabel(panel, "Subheader", Across(1, -84, 30, 24), {}, BodyText(24), kMuted);
-    popup.descriptionText = AddLabel(panel, "Description", Across(1, -140, 64, 24), {}, BodyText(26));
-    Object& progress = AddRect(panel, "Progress", Across(0, 100, 14, 40));
+    popup.subheaderText = AddLabel(panel, "Subheader", Across(1, -86, 30, 24), {}, BodyText(24), kMuted);
+    popup.descriptionText = AddLabel(panel, "Description", Across(1, -136, 56, 24), {}, BodyText(26));
+    Object& progress = AddRect(panel, "Progress", Across(0, 104, 14, 40));
     AddImage(progress, "Track", Filling(), "ui/plate", kRaised);
     popup.multiRunPopupProgressBarImage = AddProgressBar(progress, "Fill", Filling(), 0, kGood);
     popup.multiRunProgressGO = progress;

@@ -10,8 +10,6 @@ namespace {
 constexpr float kLandHeight = 0.6f;
 constexpr float kStepSpacing = 5.2f;
 constexpr int kPathsPerRegion = 5;
-/// The onboarding's path, which has three points: two challenges and the end.
-constexpr int kTutorialPath = 19;
 
 /// Three, four and five points by turns, so that "Challenge Path 19" has three.
 int PointCountOf(int number) { return 3 + (number + 2) % 3; }
@@ -70,13 +68,8 @@ MapLayout MakeLayout() {
         MakeRegion("Desert", "desert", {0, -42}, {60, 0}, Rgb(0xE9C27C), 11),
         MakeRegion("Suburban", "suburban", {-60, -42}, {0, 0}, Rgb(0x8FD16E), 16),
     };
-    for (const MapLayout::Region& region : layout.regions) {
-        for (const MapLayout::Path& path : region.paths) {
-            // A little below and beside it, clear of the banner of the onboarding.
-            if (path.name == fmt::format("Challenge Path {}", kTutorialPath))
-                layout.home = path.points.front().position + Vec3{4, 0, -3};
-        }
-    }
+    // Where the four regions meet. The onboarding brings its own pins into view.
+    layout.home = {0, kLandHeight, 0};
     return layout;
 }
 

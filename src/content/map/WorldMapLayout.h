@@ -31,7 +31,7 @@ struct MapLayout {
 
     std::vector<Region> regions;
     Vec2 low, high;  ///< The land.
-    Vec3 home;       ///< What the camera looks at first: the onboarding's path.
+    Vec3 home;       ///< What the camera looks at first.
 };
 
 const MapLayout& WorldMapLayout();

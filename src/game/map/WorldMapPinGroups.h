@@ -32,6 +32,7 @@ class WorldMapPinPopup : public Script {
 public:
     Ref<CanvasImage> bodyIcon, multiRunPopupProgressBarImage;
     Ref<Label> headerText, subheaderText, descriptionText;
+    Ref<Label> titleText;  ///< In the header row, for all but the free ride.
     Ref<Object> headerLayoutGroup, multiRunProgressGO;
     Ref<RewardGroup> headerRewardGroup;
     Ref<Button> playButton, claimButton;

@@ -58,6 +58,17 @@ std::string Description(std::string_view targetType, int score, ChallengeType ty
     return text;
 }
 
+std::string_view SubheaderFor(ChallengeType type) {
+    switch (type) {
+        case ChallengeType::Score: return "Score Challenge";
+        case ChallengeType::Fugitive: return "Fugitive Challenge";
+        case ChallengeType::Survivor: return "Survivor Challenge";
+        case ChallengeType::Player: return "Player Challenge";
+        case ChallengeType::Tutorial: return "Tutorial";
+        default: return "Challenge";
+    }
+}
+
 /// Asks once for each kind: from then on a tap starts the video at once.
 bool HasExplainedRewardVideos(int kind) {
     const std::string key = kind == 0 ? "ShownRewardedVideoDialog" : "ShownRewardedVideoInfiniteBoostsDialog";
@@ -120,6 +131,7 @@ void WorldMapPinUI::SetHeaders(std::initializer_list<WorldMapPinHeaderUI*> group
         if (group && group->headerText) group->headerText->SetText(text);
     }
     popup->headerText->SetText(text);
+    popup->titleText->SetText(text);
 }
 
 void WorldMapPinUI::SetIcons(std::optional<ChallengeType> ct) {
@@ -129,7 +141,7 @@ void WorldMapPinUI::SetIcons(std::optional<ChallengeType> ct) {
 
 void WorldMapPinUI::SetChallengeTexts(const ChallengeInfo& c) {
     const ChallengeType type = c.challengeType;
-    if (type == ChallengeType::Score) popup->subheaderText->SetText("Score Challenge");
+    popup->subheaderText->SetText(SubheaderFor(type));
     if (type == ChallengeType::Player) playerMatchBodyGroup->headerText->SetText(c.opponentName);
     if (c.key == "Tutorial-Basic") {
         popup->descriptionText->SetText(c.description);
@@ -181,6 +193,7 @@ void WorldMapPinUI::SetPinItem(MapPin mapItem, Object& mapPointTrans) {
             playerMatchBodyGroup->bodyIcon->SetSprite(WorldMapUI::i()->SpriteForType(Type::PvP, ChallengeType::Player));
             playerMatchBodyGroup->headerText->SetText(opponent);
             popup->headerText->SetText(opponent);
+            popup->titleText->SetText(opponent);
             popup->subheaderText->SetText("Player Challenge");
             popup->descriptionText->SetText("Score more than " + opponent + "!");
             name = "World Map Pin (Player Challenge)";

@@ -101,7 +101,7 @@ TEST_F(WorldMapTest, APooledPinForgetsTheSubheaderOfTheLastOne) {
     const MapPin plain = AddPin(Type::Challenge, 20);
     plain->challengeInfo = ChallengeInfoManager::i()->GetChallenge("CloseCalls-10");
     widget.SetPinItem(plain, widget.Owner());
-    EXPECT_EQ(widget.popup->subheaderText->Text(), "");
+    EXPECT_EQ(widget.popup->subheaderText->Text(), "Challenge");
     EXPECT_EQ(widget.popup->descriptionText->Text(), "Get <color=white>10</color> Close Calls");
 }
 
