@@ -18,6 +18,7 @@
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapPoints.h"
+#include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapTutorialUI.h"
 #include "game/map/WorldMapUI.h"
 #include "game/ui/AutoDestroy.h"
@@ -146,6 +147,7 @@ void AddTutorial(Object& canvas, WorldMapUI& ui) {
     arrow.offset2 = {0, 500};
     arrow.offset3 = {0, 190};
     ui.mapTutorialArrow = arrow;
+    canvas.Add<WorldMapTutorial>();
 }
 
 void AddOverlay(Scene& scene) {

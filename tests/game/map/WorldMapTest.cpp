@@ -1,5 +1,6 @@
 #include "content/map/WorldMapLayout.h"
 #include "engine/ui/Label.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/TutorialState.h"
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
@@ -8,6 +9,7 @@
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapPoints.h"
+#include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/TimestampManager.h"
 #include "game/scoring/ChallengeInfo.h"
@@ -126,6 +128,15 @@ TEST_F(WorldMapTest, TheArrowPointsOnlyAtAPinThatIsThereAndNotAfterTheMapHasGone
     arrow.ShowDelayed(0);
     Do("tap object \"Back Button\"\nwait 3");
     EXPECT_FALSE(arrow.Visible());
+}
+
+TEST_F(WorldMapTest, RunsMarkTheFreeRideAndThenTheChallengeButNeverTheRival) {
+    std::vector<WorldMapTutorial::Screen> marked;
+    const auto subscription = WorldMapTutorial::finishedMapTutorialSectionEvent.Subscribe(
+        [&marked](WorldMapTutorial::Screen section) { marked.push_back(section); });
+    for (int run = 0; run < 3; ++run) GameManager::endGameEvent.Raise(GameType::Arcade, EndGameType::Crashed);
+    EXPECT_THAT(marked, testing::ElementsAre(WorldMapTutorial::Screen::FreeRide, WorldMapTutorial::Screen::Challenge));
+    EXPECT_EQ(WorldMapTutorial::i()->GetCurrentSection(), 2);
 }
 
 TEST_F(WorldMapTest, ABurstOverAWonPinTakesItselfAway) {

@@ -1,0 +1,41 @@
+#include "game/map/WorldMapTutorial.h"
+
+#include "game/frame/GameManager.h"
+#include "game/persistence/PlayerPrefsx.h"
+
+namespace velo {
+namespace {
+
+constexpr const char* kKeys[] = {"HasPlayedFreeRide", "HasCompletedChallenge", "HasCompletedPlayerChallenge"};
+
+}  // namespace
+
+void WorldMapTutorial::OnCreate() {
+    for (size_t section = 0; section < done_.size(); ++section)
+        done_[section] = PlayerPrefsx::GetIntSimple(kKeys[section], 0) == 1;
+}
+
+void WorldMapTutorial::OnEnable() {
+    // A ride marks the free ride first and then the challenge; a rival is never marked by a run's end.
+    Listen(GameManager::endGameEvent, [this](GameType, EndGameType) {
+        CompleteSection(HasPlayedFreeRide() ? Screen::Challenge : Screen::FreeRide);
+    });
+}
+
+void WorldMapTutorial::CompleteSection(Screen section) {
+    if (Done(section)) return;
+    done_[static_cast<size_t>(section)] = true;
+    PlayerPrefsx::SetIntSimple(kKeys[static_cast<size_t>(section)], 1);
+    // TODO(#8): analytics of the section that follows it.
+    finishedMapTutorialSectionEvent.Raise(section);
+    if (section == Screen::PlayerChallenge) finishedMapTutorialEvent.Raise();
+}
+
+int WorldMapTutorial::GetCurrentSection() const {
+    for (size_t section = 0; section < done_.size(); ++section) {
+        if (!done_[section]) return static_cast<int>(section);
+    }
+    return -1;
+}
+
+}  // namespace velo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "game/frame/SingletonScript.h"
+
+namespace velo {
+
+/// How far a new player has come through the map's part of the onboarding: a free ride, a challenge, a rival.
+class WorldMapTutorial : public SingletonScript<WorldMapTutorial> {
+public:
+    enum class Screen { FreeRide = 0, Challenge = 1, PlayerChallenge = 2 };
+
+    static inline Event<Screen> finishedMapTutorialSectionEvent;
+    static inline Event<> finishedMapTutorialEvent;
+
+    bool HasPlayedFreeRide() const { return Done(Screen::FreeRide); }
+    bool HasCompletedChallenge() const { return Done(Screen::Challenge); }
+    bool HasCompletedPlayerChallenge() const { return Done(Screen::PlayerChallenge); }
+
+    /// Once for each section; the flags never go back.
+    void CompleteSection(Screen section);
+    /// The first that is not done, or -1.
+    int GetCurrentSection() const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    bool Done(Screen section) const { return done_[static_cast<size_t>(section)]; }
+
+    std::array<bool, 3> done_{};
+};
+
+}  // namespace velo
