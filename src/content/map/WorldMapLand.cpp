@@ -107,7 +107,7 @@ Shape Mesa(RandomSequence& random) {
 }
 
 Shape Mountain(RandomSequence& random) {
-    const float size = random.Float(3, 5.5f);
+    const float size = random.Float(2.2f, 4);
     Shape peak = Peak(random.Next()).Scale({size, size * random.Float(0.8f, 1.2f), size});
     return std::move(peak.PaintFaces([size](const Shape::Face& face) {
         return face.Center().y > size * 0.45f + face.Normal().x ? kWhite : Rgb(0x8496BA);
@@ -121,7 +121,7 @@ Shape Tree(RandomSequence& random, Color under, Color over, float height) {
 Shape Dressing(const MapLayout::Region& region, const MapLayout& layout, uint32_t seed) {
     RandomSequence random(seed);
     Shape dressing;
-    const int count = region.environment == "redwood" ? 150 : 90;
+    const int count = region.environment == "redwood" ? 150 : region.environment == "snowmountain" ? 60 : 90;
     for (int attempt = 0; attempt < count * 3 && count > 0; ++attempt) {
         const Vec2 p{random.Float(region.low.x, region.high.x), random.Float(region.low.y, region.high.y)};
         const float room = region.environment == "snowmountain" || region.environment == "desert" ? 3.2f : 2.2f;

@@ -41,9 +41,10 @@ MapLayout::Region MakeRegion(std::string name, std::string environment, Vec2 low
         const Vec2 cellLow = low + cell * Vec2{index % 3, index / 3} + 2.0f, cellHigh = cellLow + cell - 4.0f;
         if (index == townCell) {
             const Vec2 middle = (cellLow + cellHigh) / 2.0f;
-            for (int town = 0; town < 5; ++town) {
-                const float angle = glm::radians(72.0f * town + 20);
-                const Vec2 place = middle + Vec2{std::cos(angle), std::sin(angle)} * (town == 0 ? 0.0f : 5.5f);
+            // The middle and four corners: far enough apart for one pin's caption to clear the next.
+            const Vec2 places[] = {{0, 0}, {-6.5f, 7}, {6.5f, 7}, {-6.5f, -7}, {6.5f, -7}};
+            for (size_t town = 0; town < std::size(places); ++town) {
+                const Vec2 place = middle + places[town];
                 region.towns.push_back({fmt::format("Town {}", town + 1), {place.x, kLandHeight, place.y}});
             }
             continue;
