@@ -410,9 +410,9 @@ void WorldMapPinUI::ShowPopup() {
             const std::optional<StoreItemContainer> reward = std::exchange(pin->reward, std::nullopt);
             WorldMapManager::i()->RemoveChallengePath(pin->challengePathName);
             Hide();
-            // TODO(#7): the mystery box screen opens it, as a silver box.
+            // TODO(#7): the mystery box screen opens it, as a silver box, and shows the map again once it is closed.
             Pay(reward);
-            WorldMapUI::i()->UpdateMap(true);
+            WorldMapUI::i()->Show(true);
             return;
         }
         case Type::OptionalVideoReward:

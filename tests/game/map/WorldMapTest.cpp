@@ -11,6 +11,7 @@
 #include "game/map/WorldMapPoints.h"
 #include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapUI.h"
+#include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/TimestampManager.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeInfoManager.h"
@@ -128,6 +129,25 @@ TEST_F(WorldMapTest, TheArrowPointsOnlyAtAPinThatIsThereAndNotAfterTheMapHasGone
     arrow.ShowDelayed(0);
     Do("tap object \"Back Button\"\nwait 3");
     EXPECT_FALSE(arrow.Visible());
+}
+
+class WorldMapOnboardingTest : public GameFixture {};
+
+TEST_F(WorldMapOnboardingTest, TheWonPathsBoxLeadsToTheFullMap) {
+    Start("Title");
+    Do("until targets has NewGame 15");
+    PlayerDataManager& data = *PlayerDataManager::i();
+    for (int step = 0; step < 2; ++step) data.GetPlayer().CompleteChallengePathChallenge("Challenge Path 19", -1);
+    TutorialState::i().SetSection(TutorialState::State::RewardBox);
+    const int before = CurrencyManager::i()->GasCaps();
+    Do("tap object NewGame\nwait 3");
+    EXPECT_TRUE(MapTutorialArrow::i()->Visible());
+    Do("tap object \"World Map Pin (Challenge Path 19)\"\nuntil text \"Nice job!\" 6");
+    EXPECT_EQ(CurrencyManager::i()->GasCaps(), before + 150);
+    EXPECT_TRUE(TutorialState::i().IsCompleted());
+    Do("until mapPins has \"Arcade\" 3\nuntil gone \"Nice job!\" 10");
+    EXPECT_FALSE(data.GetCurrentChallengePaths().empty());
+    EXPECT_NE(data.GetCurrentChallengePaths().front().challengePathName, "Challenge Path 19");
 }
 
 TEST_F(WorldMapTest, RunsMarkTheFreeRideAndThenTheChallengeButNeverTheRival) {
