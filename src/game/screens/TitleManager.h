@@ -55,6 +55,8 @@ public:
     void DoButtonAction(ButtonType buttonType);
     /// Leaves the menu for the career map.
     void ShowMap();
+    /// The map, brought round to the opponent's pin.
+    void ShowMultiplayer();
     void HideMenus();
     /// Takes down whatever items are up and, after `startDelay` seconds, brings the main menu back.
     void ReturnToMainMenu(float startDelay);
@@ -105,6 +107,7 @@ private:
     void ShowWidgets();
     Routine ReturnToMainMenuHelper(float startDelay);
     Routine ShowMainMenuHelper();
+    Routine PanToMultiplayer();
     Routine ShowGameTypesHelper();
     void Launch(GameType gametype);
     Routine NewGameHelper();

@@ -2,7 +2,10 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/Inputx.h"
 #include "game/frame/Vectorx.h"
+#include "game/map/MapView.h"
 #include "game/map/WorldMap.h"
+#include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapUI.h"
 #include "game/presentation/CameraSway.h"
 #include "game/presentation/CameraUtilities.h"
 #include "game/presentation/GameCamera.h"
@@ -85,7 +88,7 @@ void TitleManager::DoButtonAction(ButtonType buttonType) {
         case ButtonType::Quit: return World::Current().RequestQuit();
         case ButtonType::NewGame: return ShowMap();
         case ButtonType::Store: return ShowStore();
-        // TODO(#7): `Multiplayer` pans the map to the versus pin.
+        case ButtonType::Multiplayer: return ShowMultiplayer();
         // TODO(#9): `FindMatch` and `PlayFriend` look for a match, and show the back button.
         default: return ReturnToMainMenu(0.5f);
     }
@@ -95,6 +98,30 @@ void TitleManager::ShowMap() {
     WeatherParticleEffects::i()->Hide();
     WorldMap::i()->Show(true);
     StopAudio();
+}
+
+void TitleManager::ShowMultiplayer() {
+    CVNAnalytics::TrackScreen("Multiplayer");
+    WorldMap::i()->Show(true);
+    Restart("PanToMultiplayer", PanToMultiplayer());
+}
+
+Routine TitleManager::PanToMultiplayer() {
+    const auto versusPins = [] {
+        std::vector<Ref<WorldMapPinUI>> pins;
+        for (const Ref<WorldMapPinUI>& pin : WorldMapUI::i()->GetMapPins()) {
+            if (pin->WorldMapPinItem() && pin->WorldMapPinItem()->type == WorldMapPinItemType::PvP) pins.push_back(pin);
+        }
+        return pins;
+    };
+    if (const auto pins = versusPins(); !pins.empty()) {
+        MapView::i()->MoveToPoint(pins.front()->MapPoint()->Position(), true);
+        co_return;
+    }
+    // The pins are still being placed.
+    co_await Seconds(1);
+    for (const Ref<WorldMapPinUI>& pin : versusPins()) MapView::i()->MoveToPoint(pin->MapPoint()->Position(), false);
+    co_await NextFrame();
 }
 
 void TitleManager::HideMenus() {

@@ -13,8 +13,10 @@
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/TimestampManager.h"
+#include "game/replay/PlayerChallengeInfo.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeInfoManager.h"
+#include "game/screens/TitleManager.h"
 #include "game/store/CurrencyManager.h"
 #include "platform/system/Clock.h"
 #include "support/GameFixture.h"
@@ -92,6 +94,15 @@ TEST_F(WorldMapTest, APathsEndBoxPaysItsOwnRewardAndTakesThePathAway) {
     EXPECT_EQ(Caps(), before + 150);
     EXPECT_TRUE(Model().GetChallengePathPins("Challenge Path 12").empty());
     EXPECT_TRUE(InModel(other));
+}
+
+TEST_F(WorldMapTest, TheVersusEntryBringsTheMapRoundToTheOpponent) {
+    const MapPin rival = AddPin(Type::PvP, 50);
+    rival->playerChallengeInfo = std::make_shared<PlayerChallengeInfo>();
+    rival->playerChallengeInfo->playerName = "Nadia";
+    TitleManager::i()->DoButtonAction(ButtonType::Multiplayer);
+    // On the screen at once, wherever on the map it stands.
+    Do("until text Nadia 1\ntap object \"World Map Pin (Player Challenge)\"\nuntil text \"Score more than Nadia!\" 2");
 }
 
 TEST_F(WorldMapTest, APooledPinForgetsTheSubheaderOfTheLastOne) {
