@@ -164,15 +164,14 @@ Routine WorldMapUI::UpdatePinsHelper() {
     animating_ = true;
     WorldMapManager& model = *WorldMapManager::i();
     WorldMap& map = *WorldMap::i();
-    for (auto pin = currentMapPins_.rbegin(); pin != currentMapPins_.rend(); ++pin) {
-        const MapPin& item = (*pin)->WorldMapPinItem();
-        const bool stale =
-            !item || std::ranges::none_of(model.GetMapItems(), [&](const MapPin& m) { return m->id == item->id; });
-        if (stale) {
-            (*pin)->Hide();
-            currentMapPins_.erase(std::next(pin).base());
-        }
+    const auto stale = [&model](const Ref<WorldMapPinUI>& pin) {
+        const MapPin& item = pin->WorldMapPinItem();
+        return !item || std::ranges::none_of(model.GetMapItems(), [&](const MapPin& m) { return m->id == item->id; });
+    };
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        if (stale(pin)) pin->Hide();
     }
+    std::erase_if(currentMapPins_, stale);
     AddNewPins();
     map.HideAllChallengePathBackgrounds();
     mapPinPoolGroup->Owner().SetActive(true);
