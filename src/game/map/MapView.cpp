@@ -114,7 +114,7 @@ void MapView::Glide() {
     Vec3 pos = CameraRig().Position();
     const float t = (Time::Now() - touchEndedTime_) / inertiaDuration;
     // The glide lasts inertiaDuration squared: the normalised time is held against the duration itself.
-    if (t < inertiaDuration && currentFingerId_ == -1) {
+    if (t < inertiaDuration) {
         const Vec2 v = Vector2x::Sinerp(scrollVelocity_, {}, t);
         pos.x -= Time::Delta() * v.x * kGlideScale;
         pos.z -= Time::Delta() * v.y * kGlideScale;
