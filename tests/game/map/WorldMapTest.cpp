@@ -13,6 +13,7 @@
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/TimestampManager.h"
+#include "game/presentation/GameCamera.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeInfoManager.h"
@@ -59,6 +60,22 @@ TEST_F(WorldMapTest, EveryPointOfTheSceneIsInTheTableUnderTheSameHash) {
     EXPECT_EQ(table.challengePaths.size(), 20u);
     EXPECT_EQ(table.GetChallengePathPoints("Challenge Path 19").size(), 3u);
     for (const int count : {3, 4, 5}) EXPECT_NE(table.GetRandomChallengePath({}, count), "");
+}
+
+TEST_F(WorldMapTest, TheMapFollowsOneFingerAndOpensNextTimeWhereItWasLeft) {
+    Do("tap object NewGame\nwait 1");
+    Object& rig = GameCamera::i()->CameraTransform();
+    const Vec3 start = rig.Position();
+    // A second finger that comes down meanwhile changes nothing.
+    Do("touch 0 0.5 0.5\nwait 0.1\ntouch 1 0.9 0.9\ntouch 0 0.4 0.5\ntouch 1 0.1 0.1\nwait 0.1\ntouch 0 0.3 0.5\nwait "
+       "0.3");
+    const Vec3 dragged = rig.Position();
+    EXPECT_GT(dragged.x, start.x + 5);
+    EXPECT_NEAR(dragged.z, start.z, 0.5f);
+    EXPECT_EQ(dragged.y, start.y);
+    Do("lift 0\nlift 1\nwait 1\ntap object \"Back Button\"\nuntil targets has NewGame 5\ntap object NewGame\nwait 0.5");
+    EXPECT_NEAR(rig.Position().x, Model().lastCameraPos.x, 0.01f);
+    EXPECT_NE(Model().lastCameraPos, Vec3{});
 }
 
 TEST_F(WorldMapTest, AMapBoxPaysOnceHoweverQuicklyItIsTapped) {
