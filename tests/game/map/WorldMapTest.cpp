@@ -78,6 +78,23 @@ TEST_F(WorldMapTest, TheMapFollowsOneFingerAndOpensNextTimeWhereItWasLeft) {
     EXPECT_NE(Model().lastCameraPos, Vec3{});
 }
 
+TEST_F(WorldMapTest, APathsEndCountsDownAndTheRunOutPathIsReplaced) {
+    PlayerDataManager& data = *PlayerDataManager::i();
+    TutorialState::i().Complete();
+    data.GetPlayer().SetChallengePaths({});
+    data.CheckForChallengePathUpdates(false);
+    const ChallengePathSave path = data.GetCurrentChallengePaths().at(0);
+    Model().UpdateMap(true);
+    Do(fmt::format("tap object NewGame\nwait 3\npan-to \"World Map Pin ({})\"", path.challengePathName));
+    const double left = DateTime::Parse(path.expirationTimeUTC)->SecondsSince(Clock::UtcNow());
+    Clock::Advance(left - 40.5);
+    Do("until text \"0m 39s\" 1");
+    Clock::Advance(45);
+    RunFor(0.5f);
+    ASSERT_EQ(data.GetCurrentChallengePaths().size(), 1u);
+    EXPECT_NE(data.GetCurrentChallengePaths().front().ToString(), path.ToString());
+}
+
 TEST_F(WorldMapTest, AMapBoxPaysOnceHoweverQuicklyItIsTapped) {
     const MapPin box = AddPin(Type::Reward, 40);
     const int before = Caps();
