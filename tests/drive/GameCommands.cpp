@@ -13,6 +13,7 @@
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/persistence/PlayerSave.h"
 #include "game/presentation/GameCamera.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
@@ -168,6 +169,18 @@ Value MapPins(const Driver&) {
     return names;
 }
 
+constexpr std::array kOnboardingNames{"BasicGameplay", "PlayerMatch", "RewardBox", "ShowFullMap", "Completed"};
+
+Value Onboarding(const Driver&) {
+    const TutorialState& tutorial = TutorialState::i();
+    return tutorial.IsCompleted() ? "Completed" : kOnboardingNames.at(static_cast<size_t>(tutorial.CurrentState()));
+}
+
+Value CompletedChallenges(const Driver&) {
+    if (!PlayerDataManager::Exists()) return nullptr;
+    return PlayerDataManager::i()->GetPlayer().CompletedChallenges();
+}
+
 constexpr DumpField kFields[] = {
     {"state", [](const Driver&) -> Value { return kStateNames.at(static_cast<size_t>(GameState::i().CurrentState)); }},
     {"gameType",
@@ -196,6 +209,8 @@ constexpr DumpField kFields[] = {
                                            : Value(nullptr);
      }},
     {"mapPins", MapPins},
+    {"onboarding", Onboarding},
+    {"completed", CompletedChallenges},
 };
 
 }  // namespace

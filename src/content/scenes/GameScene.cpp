@@ -16,6 +16,7 @@
 #include "content/ui/Hud.h"
 #include "content/ui/Interface.h"
 #include "content/ui/PauseMenu.h"
+#include "content/ui/Tutorial.h"
 #include "engine/audio/AudioSource.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PauseManager.h"
@@ -82,6 +83,7 @@ void BuildGameScene(Scene& scene) {
     AddCareerScreens(panel);
     AddBackButton(scene);
     AddHud(scene);
+    AddTutorial(scene);
     AddRiders(scene);
     AddRespawnCountdown(scene);
     AddScoring(scene);

@@ -110,6 +110,8 @@ private:
     void BuildCourse(bool firstRun);
     void SetUpRiders();
     Routine IntroductionHelper(bool firstRun);
+    /// The tutorial begins with the choice of controls, and shows its lessons in place of the HUD.
+    Routine ChooseControlsHelper();
     void HandOverControl();
 
     // GameManagerCrash.cpp

@@ -1,7 +1,9 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
+#include "game/frame/GameTutorial.h"
 #include "game/frame/PauseManager.h"
 #include "game/frame/PauseScreen.h"
+#include "game/frame/TutorialState.h"
 #include "game/replay/MultiplayerManager.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/screens/SettingsDialog.h"
@@ -66,7 +68,11 @@ void GameManager::CloseDialogEvent(Dialog& dialog) { dialog.Hide(); }
 void GameManager::MenuButtonPressed() {
     if (MultiplayerGame()) MultiplayerManager::i()->LeaveMatch();
     GameAnalytics::LeaveGameEvent(GameState::i().GameType);
-    // TODO(#6): leaving during the onboarding finishes the tutorial.
+    if (!TutorialState::i().IsCompleted()) {
+        CVNAnalytics::TrackEvent("Tutorial Menu Exit");
+        GameTutorial::ForceFinishTutorial();
+        GameTutorial::i()->Hide();
+    }
     LeaveFor("Title");
 }
 

@@ -105,7 +105,7 @@ void GameManager::OnboardingEnd() {
     ChallengeManager& challenges = *ChallengeManager::i();
     const auto& current = challenges.CurrentChallenge();
     if (current && current->challengeType == ChallengeType::Player) challenges.CompleteChallenge(current);
-    // TODO(#6): advance the onboarding by the game type that was ridden.
+    TutorialState::i().EndGameAdvance(GameState::i().GameType);
     WorldMap::i()->Show(false);
     if (Fader::i()->BlackOverlay() > 0.1f) {
         Fader::i()->Hide();

@@ -4,6 +4,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
+#include "game/frame/GameTutorial.h"
 #include "game/frame/PauseManager.h"
 #include "game/frame/PauseScreen.h"
 #include "game/frame/QualityManager.h"
@@ -30,6 +31,7 @@
 #include "game/rider/PlayerManager.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
+#include "game/screens/ControlsSelectScreen.h"
 #include "game/services/GameAnalytics.h"
 #include "game/services/ScreenshotManager.h"
 #include "game/ui/Fader.h"
@@ -139,8 +141,11 @@ Routine GameManager::NewGameHelper(GameType gt, bool firstRun) {
     SetUpRiders();
     co_await IntroductionHelper(firstRun);
     if (MultiplayerGame()) co_await MatchStartHelper();
-    // TODO(#6): in the tutorial, offer the choice of controls and show the lessons in place of the HUD.
-    GameUI::i()->Show(true);
+    if (TutorialGame()) {
+        co_await ChooseControlsHelper();
+    } else {
+        GameUI::i()->Show(true);
+    }
 
     GameCamera::i()->TransitionView(GameCamera::i()->MotorcycleCameraView()->Type(), 1.75f);
     while (GameCamera::i()->IsTransitioning()) co_await NextFrame();
@@ -148,6 +153,13 @@ Routine GameManager::NewGameHelper(GameType gt, bool firstRun) {
 
     co_await Seconds(Random().Float(1, 1.5f));
     if (gt == GameType::ChallengeFugitive) AudioManager::i()->PlayClip(Random().Pick(fugitiveStartClips), 1, 1);
+}
+
+Routine GameManager::ChooseControlsHelper() {
+    ControlsSelectScreen::i()->Show();
+    while (ControlsSelectScreen::i()->IsVisible()) co_await NextFrame();
+    GameTutorial::i()->Show();
+    GameUI::i()->ShowPauseAndViewButtons(true);
 }
 
 bool GameManager::LoadLevel() {

@@ -42,4 +42,15 @@ void TutorialState::Complete() {
     PlayerPrefsx::SetInt(kCompletedKey, 1);
 }
 
+void TutorialState::EndGameAdvance(GameType gameType) {
+    if (completed_) return;
+    using enum GameType;
+    if ((gameType == Challenge || gameType == ChallengeScore || gameType == ChallengePlayer) &&
+        (currentState_ == State::BasicGameplay || currentState_ == State::PlayerMatch)) {
+        SetSection(State::RewardBox);
+    } else if (gameType == Tutorial && currentState_ == State::BasicGameplay) {
+        SetSection(State::PlayerMatch);
+    }
+}
+
 }  // namespace velo

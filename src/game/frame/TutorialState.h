@@ -1,9 +1,10 @@
 #pragma once
 
+#include "game/frame/GameType.h"
+
 namespace velo {
 
 /// How far the player has come through the onboarding. It is kept in checked preferences.
-// TODO(#6): the choice of controls, and `EndGameAdvance`.
 class TutorialState {
 public:
     /// The step that comes next. Stored as these numbers.
@@ -18,6 +19,11 @@ public:
 
     void SetSection(State state);
     void Complete();
+    /// After a run: a finished tutorial leads to the first match, and a first challenge to the first reward box.
+    void EndGameAdvance(GameType gameType);
+
+    /// The first-run choice of controls, for this process only.
+    bool UseTouchControls = false;
 
 private:
     void Load();

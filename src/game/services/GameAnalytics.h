@@ -20,6 +20,10 @@ inline void RedeemMapMysteryBox() {}
 inline void RedeemOptionalMapInfiniteBoosts() {}
 inline void RedeemOptionalMapMysteryBox() {}
 inline void TutorialSkippedEvent(const char* /*reason*/) {}
+inline void TutorialPlaySectionEvent(std::string_view /*name*/, float /*gameTime*/) {}
+inline void TutorialCompleteSectionEvent(std::string_view /*name*/) {}
+inline void TutorialFinishedEvent(std::string_view /*name*/) {}
+inline void ControlSelectScreenEvent(bool /*tilt*/) {}
 inline void EarnGasCapsEvent(int /*amount*/) {}
 inline void EarnKeysEvent(int /*amount*/) {}
 inline void EarnEnginePartsEvent(int /*amount*/) {}
