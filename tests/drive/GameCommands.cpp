@@ -18,6 +18,8 @@
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeInfoManager.h"
+#include "game/scoring/EventInfo.h"
+#include "game/scoring/EventInfoManager.h"
 #include "game/scoring/MedicalBillManager.h"
 #include "game/scoring/RewardInfoManager.h"
 #include "game/scoring/ScoreManager.h"
@@ -27,6 +29,7 @@
 #include "game/store/StoreManager.h"
 #include "game/ui/UIButton.h"
 #include "game/world/HighwayManager.h"
+#include "platform/system/Folders.h"
 
 namespace velo::drive {
 namespace {
@@ -87,8 +90,16 @@ void Ride(Driver& driver, Arguments& arguments) {
     setup.multiRunChallenge = ChallengeInfoManager::i()->GetMultiRunChallenge();
     if (!arguments.Empty()) {
         const std::string key = arguments.Word();
-        setup.challenge = ChallengeInfoManager::i()->GetChallenge(key);
-        if (!setup.challenge) Fail("there is no challenge {}", key);
+        if (setup.GameType == GameType::Event) {
+            // As the map starts an event: on its level, which names the highway. Nothing else wakes the events.
+            if (!EventInfoManager::i()->LoadedLocal()) EventInfoManager::i()->LoadFromFile();
+            setup.eventChallenge = EventInfoManager::i()->GetEvent(key);
+            if (!setup.eventChallenge) Fail("there is no event {}", key);
+            setup.LevelFilePath = Folders::Assets() / "Levels" / (setup.eventChallenge->levelName + ".zkr");
+        } else {
+            setup.challenge = ChallengeInfoManager::i()->GetChallenge(key);
+            if (!setup.challenge) Fail("there is no challenge {}", key);
+        }
     }
     World::Current().LoadSceneNow("Game");
 }
