@@ -15,6 +15,7 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/PlayerSave.h"
 #include "game/presentation/GameCamera.h"
+#include "game/replay/PlayerChallengeInfo.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeInfoManager.h"
@@ -100,6 +101,13 @@ void Ride(Driver& driver, Arguments& arguments) {
             setup.challenge = ChallengeInfoManager::i()->GetChallenge(key);
             if (!setup.challenge) Fail("there is no challenge {}", key);
         }
+    }
+    if (setup.GameType == GameType::PvP) {
+        // As the map hands over the ghost that it downloaded to the data folder.
+        // TODO(#8): take the opponent from the ghost manager's selection.
+        setup.playerChallenge = std::make_shared<PlayerChallengeInfo>();
+        setup.playerChallenge->playerName = "Stranger";
+        setup.playerChallenge->skillLevel = 2;
     }
     World::Current().LoadSceneNow("Game");
 }
@@ -187,6 +195,10 @@ Value Onboarding(const Driver&) {
     return tutorial.IsCompleted() ? "Completed" : kOnboardingNames.at(static_cast<size_t>(tutorial.CurrentState()));
 }
 
+Value UnlockLevel(const Driver&) {
+    return PlayerDataManager::Exists() ? Value(PlayerDataManager::i()->GetPlayer().UnlockLevel()) : Value(nullptr);
+}
+
 Value CompletedChallenges(const Driver&) {
     if (!PlayerDataManager::Exists()) return nullptr;
     return PlayerDataManager::i()->GetPlayer().CompletedChallenges();
@@ -222,6 +234,7 @@ constexpr DumpField kFields[] = {
     {"mapPins", MapPins},
     {"onboarding", Onboarding},
     {"completed", CompletedChallenges},
+    {"unlockLevel", UnlockLevel},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "content/presentation/Photography.h"
 #include "content/riders/RiderModels.h"
 #include "content/screens/EndScreen.h"
+#include "content/screens/VersusSet.h"
 #include "content/store/Store.h"
 #include "content/traffic/Traffic.h"
 #include "content/ui/FloatingTexts.h"
@@ -82,6 +83,7 @@ void BuildGameScene(Scene& scene) {
     AddEndScreen(panel);
     AddCareerScreens(panel);
     AddBackButton(scene);
+    AddVersusSet(scene);
     AddHud(scene);
     AddTutorial(scene);
     AddRiders(scene);

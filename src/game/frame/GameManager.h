@@ -127,6 +127,8 @@ private:
     /// In place of the end screen: the map, which leads on through the onboarding.
     void OnboardingEnd();
     Routine EndGameHelper();
+    /// After a run against a ghost, the two riders side by side behind the tally.
+    Routine VersusSceneHelper();
 
     // GameManagerMatch.cpp
     /// Tells the other player that this one is in the run, and waits a moment for theirs.

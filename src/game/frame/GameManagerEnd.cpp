@@ -19,6 +19,7 @@
 #include "game/rider/PlayerManager.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
+#include "game/screens/EndGameMPScene.h"
 #include "game/screens/EndGameScreen.h"
 #include "game/services/CVNAnalytics.h"
 #include "game/services/ScreenshotManager.h"
@@ -78,6 +79,14 @@ Routine GameManager::ClosingSceneHelper() {
     if (state.Opponent) state.Opponent->StopAudio();
 }
 
+Routine GameManager::VersusSceneHelper() {
+    if (!Fader::i()->IsVisible()) co_await Fader::i()->FadeToBlack(0.75f);
+    PlayerManager::i()->Clear();
+    EndGameMPScene::i()->Show();
+    co_await Seconds(0.2f);
+    co_await Fader::i()->FadeFromBlack(1);
+}
+
 Routine GameManager::EndGameHelper() {
     co_await ClosingSceneHelper();
     PlayerDataManager::i()->SavePlayer(true);
@@ -89,8 +98,8 @@ Routine GameManager::EndGameHelper() {
         co_return;
     }
     KeepWinningGhost();
-    // TODO(#6): show the versus scene after a run against a ghost.
     if (MusicManager::i()->PlayMusic()) MusicManager::i()->StopMusic();
+    if (PvPGame() && TutorialState::i().IsCompleted()) co_await VersusSceneHelper();
     if (!TutorialState::i().IsCompleted() || GameState::i().GameType == GameType::Tutorial) co_return OnboardingEnd();
     // TODO(#8): show an interstitial and, when it is due, the review prompt.
     EndGameScreen::i()->Show(GameState::i().GameType);

@@ -9,6 +9,7 @@
 #include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/screens/EndGameHeaderGroup.h"
+#include "game/screens/EndGameMPScene.h"
 #include "game/screens/EndGameScreen.h"
 #include "game/ui/SkillGroup.h"
 
@@ -48,7 +49,8 @@ Routine EndGamePvP::TallyScoresHelper(int playerScore, int opponentScore) {
     const bool mayRetry = !didWin && PlayerChallengeInfoManager::i()->CurrentChallengePlays() < 3;
     screen->ShowBottom(mayRetry ? EndGameScreen::BottomType::Lose : EndGameScreen::BottomType::Win,
                        GameState::i().GameType);
-    // TODO(#6): let the riders of the versus scene taunt.
+    if (EndGameMPScene::i()->Visible())
+        StartRoutine(EndGameMPScene::i()->AnimateEndTauntsHelper(playerScore, opponentScore));
 }
 
 Routine EndGamePvP::TallyHelper(Ref<Label> text, int score) {

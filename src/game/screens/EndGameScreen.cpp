@@ -18,6 +18,7 @@
 #include "game/scoring/ChallengeManager.h"
 #include "game/screens/EndGameHeaderGroup.h"
 #include "game/screens/EndGameLeaderboard.h"
+#include "game/screens/EndGameMPScene.h"
 #include "game/screens/EndGamePvP.h"
 #include "game/screens/EndGameScore.h"
 #include "game/services/CVNAnalytics.h"
@@ -77,7 +78,7 @@ void EndGameScreen::Hide() {
     Owner().SetChildrenActive(false);
     visible_ = false;
     Vignette::i()->Hide(true);
-    // TODO(#6): hide the versus scene.
+    if (EndGameMPScene::i()->Visible()) EndGameMPScene::i()->Hide();
     if (CurrencyUI* bar = CurrencyUI::Exists() ? CurrencyUI::i().Get() : nullptr) bar->Hide();
 }
 
