@@ -17,6 +17,9 @@
 #include "game/presentation/GameCamera.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/rider/CharacterManager.h"
+#include "game/replay/SavedLevel.h"
+#include "game/replay/SavedLevelManager.h"
+#include "game/replay/ZipArchiveExtensions.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeInfoManager.h"
 #include "game/scoring/EventInfo.h"
@@ -30,6 +33,8 @@
 #include "game/store/StoreManager.h"
 #include "game/ui/UIButton.h"
 #include "game/world/HighwayManager.h"
+#include "game/world/PvPSpawnManager.h"
+#include "game/world/SimulatedCar.h"
 #include "platform/system/Folders.h"
 
 namespace velo::drive {
@@ -77,6 +82,18 @@ bool CataloguesLoaded() {
            RewardInfoManager::i()->LoadedLocal() && StoreInfoManager::i()->LoadedLocal();
 }
 
+/// The last points of the downloaded ghost, which its record on the server would give; 0 without one.
+int GhostPoints() {
+    SavedLevel ghost;
+    if (!ZipArchiveExtensions::ExtractOnly(SavedLevelManager::MatchArchive(), SavedLevelManager::MatchFile()) ||
+        !ghost.LoadFromFile(SavedLevelManager::MatchFile())) {
+        return 0;
+    }
+    const auto& steps = ghost.GetSnapshots().snapshots;
+    const size_t length = std::min(steps.size(), static_cast<size_t>(std::max(ghost.RecordingLength(), 0)));
+    return length > 0 ? steps[length - 1].points : 0;
+}
+
 void Ride(Driver& driver, Arguments& arguments) {
     const std::string typeName = arguments.Word();
     const auto type = std::ranges::find(kGameTypeNames, typeName);
@@ -108,6 +125,7 @@ void Ride(Driver& driver, Arguments& arguments) {
         setup.playerChallenge = std::make_shared<PlayerChallengeInfo>();
         setup.playerChallenge->playerName = "Stranger";
         setup.playerChallenge->skillLevel = 2;
+        setup.playerChallenge->score = GhostPoints();
     }
     World::Current().LoadSceneNow("Game");
 }
@@ -199,6 +217,25 @@ Value UnlockLevel(const Driver&) {
     return PlayerDataManager::Exists() ? Value(PlayerDataManager::i()->GetPlayer().UnlockLevel()) : Value(nullptr);
 }
 
+/// The first cars of a fixed course, as "name lane", in the order in which they were laid out.
+Value Course(const Driver&) {
+    if (!PvPSpawnManager::Exists()) return nullptr;
+    Value cars = Value::array();
+    for (const SimulatedCar& car : PvPSpawnManager::i()->GetSimulatedCars() | std::views::take(8))
+        cars.push_back(fmt::format("{} {}", car.name, car.startLane));
+    return cars;
+}
+
+Value OpponentZ(const Driver&) {
+    const Player* opponent = GameState::i().Opponent;
+    return opponent ? Value(opponent->Owner().Position().z) : Value(nullptr);
+}
+
+Value OpponentAlive(const Driver&) {
+    const Player* opponent = GameState::i().Opponent;
+    return opponent ? Value(opponent->IsAlive()) : Value(nullptr);
+}
+
 Value CompletedChallenges(const Driver&) {
     if (!PlayerDataManager::Exists()) return nullptr;
     return PlayerDataManager::i()->GetPlayer().CompletedChallenges();
@@ -235,6 +272,9 @@ constexpr DumpField kFields[] = {
     {"onboarding", Onboarding},
     {"completed", CompletedChallenges},
     {"unlockLevel", UnlockLevel},
+    {"course", Course},
+    {"opponentZ", OpponentZ},
+    {"opponentAlive", OpponentAlive},
 };
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "game/frame/GameSetup.h"
+#include "game/frame/GameState.h"
+#include "game/replay/PlayerChallengeInfo.h"
 #include "game/replay/ZipArchiveExtensions.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
@@ -168,6 +171,55 @@ TEST_P(RunEndings, EndsWithItsScreenAndItsProgress) {
 
 INSTANTIATE_TEST_SUITE_P(, RunEndings, testing::ValuesIn(kEndings),
                          [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace velo
+
+namespace velo {
+namespace {
+
+/// Runs on level files that were not written by the game.
+class ForeignLevels : public GameFixture {
+protected:
+    static Path Fixture(const char* name) { return Folders::Program() / "fixtures" / name; }
+
+    void RideLevel(GameType type, const Path& level) {
+        Start("Title");
+        Do("skip-onboarding\nuntil scene Title 30");
+        GameSetup& setup = GameSetup::i();
+        setup.ClearGoals();
+        setup.GameType = type;
+        setup.LevelFilePath = level;
+        World::Current().LoadSceneNow("Game");
+    }
+};
+
+TEST_F(ForeignLevels, AGhostAndACourseRideToTheirFinish) {
+    RideLevel(GameType::Event, Fixture("world.zkr"));
+    Do("until riding 60\nexpect highway == 1001\nautopilot safe\nuntil state == EndGame 150\nuntil text SUMMARY 30");
+
+    const Path copy = data.Location() / "PlayerMatch.zkr";
+    std::filesystem::copy_file(Fixture("ghost.zkr"), copy);
+    ASSERT_TRUE(ZipArchiveExtensions::CreateFromFile(data.Location() / "PlayerMatch.zip", copy));
+    RideLevel(GameType::PvP, {});
+    // What the ghost's record on the server says of it.
+    GameSetup::i().playerChallenge = std::make_shared<PlayerChallengeInfo>();
+    GameSetup::i().playerChallenge->score = 330;
+    GameSetup::i().playerChallenge->playerName = "Faraway";
+    Do("until riding 60\nexpect highway == 1003\nexpect texts has \"Faraway SCORE\"\nautopilot safe\n"
+       "until state == EndGame 150\nuntil text 330pts 40");
+}
+
+TEST_F(ForeignLevels, ADamagedOneLeadsBackToTheTitleWithNothingChanged) {
+    const Path damaged = data.Location() / "Damaged.zkr";
+    const std::optional<std::string> whole = ReadFile(Fixture("world.zkr"), 1 << 20);
+    ASSERT_TRUE(whole);
+    ASSERT_TRUE(WriteFileAtomically(damaged, whole->substr(0, whole->size() / 2)));
+    RideLevel(GameType::Event, damaged);
+    Do("until scene Title 30\nexpect errors == 0");
+    EXPECT_FALSE(std::filesystem::exists(data.Location() / "PlayerMatch.zkr"));
+    EXPECT_EQ(GameState::i().CurrentState, GameState::State::NotPlaying);
+}
 
 }  // namespace
 }  // namespace velo
