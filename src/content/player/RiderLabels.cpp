@@ -4,8 +4,10 @@
 #include "content/style/Widgets.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/replay/MPRespawnCountdownUI.h"
+#include "game/replay/PlayerMatchStartUI.h"
 #include "game/ui/FloatingName.h"
 #include "game/ui/FloatingText.h"
+#include "game/ui/SkillGroup.h"
 
 namespace velo {
 
@@ -35,6 +37,21 @@ void AddRespawnCountdown(Scene& scene) {
                                      style::HeadingText(72));
     countdown.tickClip = AudioClip::Named("ui/tick");
     countdown.rideClip = AudioClip::Named("ui/main-button");
+}
+
+void AddOpponentBanner(Scene& scene) {
+    using namespace style;
+    Object& canvas = AddCanvas(scene, "Opponent Banner");
+    auto& banner = canvas.Add<PlayerMatchStartUI>();
+    Object& plate = AddPanel(canvas, "Plate", At(anchor::kTop, {0, -110}, {460, 176}));
+    AddLabel(plate, "Caption", Across(1, -24, 30), "YOUR RIVAL", HeadingText(26), kAccent);
+    banner.playerText = AddLabel(plate, "Name", Across(1, -62, 50, 24), {}, HeadingText(44));
+    LayoutGroup& stars = AddRow(plate, "Stars", Across(0, 24, 32), 4);
+    banner.skill = stars.Owner().Add<SkillGroup>();
+    banner.skill->filledStar = RequireSprite("icons/star");
+    banner.skill->grayStar = RequireSprite("icons/star-empty");
+    for (int star = 0; star < 5; ++star)
+        banner.skill->items.emplace_back(AddIcon(stars.Owner(), "Star", Sized({30, 30}), "icons/star"));
 }
 
 }  // namespace velo

@@ -11,5 +11,7 @@ void BuildNameTag(Object& root);
 
 /// "Get Set" and "RIDE!", above the rider who comes back from a crash.
 void AddRespawnCountdown(Scene& scene);
+/// The name and stars of the ghost that a run races, while it rides in.
+void AddOpponentBanner(Scene& scene);
 
 }  // namespace velo

@@ -88,6 +88,7 @@ void BuildGameScene(Scene& scene) {
     AddTutorial(scene);
     AddRiders(scene);
     AddRespawnCountdown(scene);
+    AddOpponentBanner(scene);
     AddScoring(scene);
     AddRunFlow(scene);
     AddWorldMap(scene);

@@ -21,7 +21,9 @@
 #include "game/presentation/Vignette.h"
 #include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerManager.h"
+#include "game/replay/PlayerChallengeInfo.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
+#include "game/replay/PlayerMatchStartUI.h"
 #include "game/replay/SavedLevel.h"
 #include "game/replay/SavedLevelManager.h"
 #include "game/replay/ZipArchiveExtensions.h"
@@ -47,6 +49,15 @@ namespace velo {
 namespace {
 
 bool RidesALevel() { return GameManager::PvPGame() || GameState::i().GameType == GameType::Event; }
+
+void ShowOpponentBanner() {
+    const ChallengeManager& goals = *ChallengeManager::i();
+    if (const auto& ghost = goals.CurrentPlayerChallenge()) {
+        PlayerMatchStartUI::i()->Show(ghost->playerName, ghost->skillLevel);
+    } else if (const auto& challenge = goals.CurrentChallenge()) {
+        PlayerMatchStartUI::i()->Show(challenge->opponentName, challenge->opponentSkillLevel);
+    }
+}
 
 void HandOverGoals() {
     const GameSetup& setup = GameSetup::i();
@@ -225,7 +236,7 @@ void GameManager::SetUpRiders() {
 Routine GameManager::IntroductionHelper(bool firstRun) {
     const Ref<Player> rider = GameState::i().Player;
     if (PvPGame()) {
-        // TODO(#6): show the opponent's banner.
+        ShowOpponentBanner();
         rider->SetKinematic(true);
         rider->SetVisibility(false);
         co_await DriveInPlayable::i()->Play(*GameState::i().Opponent);
