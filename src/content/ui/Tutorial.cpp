@@ -51,8 +51,8 @@ CanvasImage& AddZone(Object& panel, float from, float to, std::string_view actio
     const Place zone{{from, 0}, {to, 0}, anchor::kBottom, {shift, 24}, {-24 - 2 * std::abs(shift), 230}};
     Object& card = AddImage(panel, std::string(action) + " Zone", zone, "ui/card", kInk.WithAlpha(0.78f)).Owner();
     AddLabel(card, "Action", Across(1, -36, 48, 10), action, HeadingText(44), color);
-    CanvasImage& hand = AddIcon(card, "Hand", At(anchor::kCenter, {-40, 4}, {92, 92}), "icons/touch", color);
-    AddIcon(card, "Mouse", At(anchor::kCenter, {48, 4}, {72, 72}), "icons/mouse", color);
+    CanvasImage& hand = AddIcon(card, "Hand", At(anchor::kCenter, {-40, -10}, {84, 84}), "icons/touch", color);
+    AddIcon(card, "Mouse", At(anchor::kCenter, {48, -10}, {64, 64}), "icons/mouse", color);
     AddKeys(card, {0, 12}, keys);
     return hand;
 }
@@ -69,7 +69,7 @@ Object& AddCaptionCard(Object& panel, const char* name, Vec2 size) {
 }
 
 void AddTiltSteering(GameTutorialUI& ui, Object& panel) {
-    Object& card = AddCaptionCard(panel, "Tilt", {420, 250});
+    Object& card = AddCaptionCard(panel, "Tilt", {400, 250});
     Object& phone = AddIcon(card, "Phone", At(anchor::kCenter, {0, 24}, {150, 150}), "icons/phone").Owner();
     auto& sway = phone.Add<SwayRotation>();
     sway.axis = SwayRotation::Axis::ZAxis;
@@ -77,7 +77,7 @@ void AddTiltSteering(GameTutorialUI& ui, Object& panel) {
     sway.maxAngle = 14;
     ui.tutorialDeviceTilt = phone.Add<TutorialDeviceTilt>();
     ui.tutorialDeviceTilt->swayRotation = sway;
-    AddArrows(card, 150, 24);
+    AddArrows(card, 140, 24);
     AddKeys(card, {0, 14}, {"A", "D", "icons/arrow-left", "icons/arrow-right"});
 }
 
@@ -86,9 +86,9 @@ void AddTouchSteering(Object& panel) {
     const Place zone{{0, 0}, {0.5f, 0}, anchor::kBottom, {-kRiderRoom, 24}, {-24 - 2 * kRiderRoom, 230}};
     Object& card = AddImage(panel, "Drag Zone", zone, "ui/card", kInk.WithAlpha(0.78f)).Owner();
     AddLabel(card, "Action", Across(1, -36, 48, 10), "STEER", HeadingText(44));
-    AddIcon(card, "Hand", At(anchor::kCenter, {-40, 4}, {92, 92}), "icons/touch");
-    AddIcon(card, "Mouse", At(anchor::kCenter, {48, 4}, {72, 72}), "icons/mouse");
-    AddArrows(card, 130, 4);
+    AddIcon(card, "Hand", At(anchor::kCenter, {-40, -10}, {84, 84}), "icons/touch");
+    AddIcon(card, "Mouse", At(anchor::kCenter, {48, -10}, {64, 64}), "icons/mouse");
+    AddArrows(card, 130, -10);
     AddLabel(card, "How", Across(0, 34, 32, 10), "Drag a finger or the mouse", BodyText(24), kMuted);
 }
 
@@ -99,14 +99,14 @@ void AddSpeedUp(GameTutorialUI& ui, Object& panel) {
 }
 
 void AddScoring(Object& panel) {
-    Object& card = AddCaptionCard(panel, "Closer", {520, 220});
-    AddIcon(card, "Hazard", At(anchor::kCenter, {-70, 26}, {110, 110}), "icons/warning", kGold);
-    AddIcon(card, "Rider", At(anchor::kCenter, {70, 26}, {90, 90}), "icons/arrow-up", kAccent);
-    AddLabel(card, "How", Across(0, 40, 40, 10), "CLOSER = MORE POINTS", HeadingText(34), kGold);
+    Object& card = AddCaptionCard(panel, "Closer", {400, 210});
+    AddIcon(card, "Hazard", At(anchor::kCenter, {-60, 26}, {100, 100}), "icons/warning", kGold);
+    AddIcon(card, "Rider", At(anchor::kCenter, {60, 26}, {80, 80}), "icons/arrow-up", kAccent);
+    AddLabel(card, "How", Across(0, 36, 40, 10), "CLOSER = MORE POINTS", HeadingText(30), kGold);
 }
 
 void AddTraffic(Object& panel) {
-    Object& card = AddCaptionCard(panel, "Goal", {420, 200});
+    Object& card = AddCaptionCard(panel, "Goal", {400, 200});
     AddIcon(card, "Flag", At(anchor::kCenter, {-110, 20}, {96, 96}), "icons/flag", kGold);
     AddLabel(card, "Points", At(anchor::kCenter, {50, 20}, {220, 100}), std::to_string(GameTutorial::kPointsToFinish),
              NumberText(96), kGold);
@@ -114,7 +114,7 @@ void AddTraffic(Object& panel) {
 }
 
 void AddComplete(Object& panel) {
-    Object& card = AddCaptionCard(panel, "Done", {420, 220});
+    Object& card = AddCaptionCard(panel, "Done", {400, 210});
     AddIcon(card, "Check", At(anchor::kCenter, {0, 28}, {120, 120}), "icons/check", kGood);
     AddLabel(card, "Caption", Across(0, 34, 40, 10), "TUTORIAL COMPLETE", HeadingText(34), kGood);
 }
