@@ -6,6 +6,7 @@
 #include "game/replay/ZipArchiveExtensions.h"
 #include "game/rider/Player.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Log.h"
 
 namespace velo {
 
@@ -47,7 +48,10 @@ void SavedLevelManager::SaveHazard(const SerHazard& hazard) {
 }
 
 bool SavedLevelManager::SaveRecording(bool upload, int /*score*/, const std::string& /*env*/) {
-    if (!recordedGhost_->SaveToFile(MatchFile(), recordedHalfSteps_ / 2)) return false;
+    if (!recordedGhost_->SaveToFile(MatchFile(), recordedHalfSteps_ / 2)) {
+        Log::Warning("could not write the ghost to {}", MatchFile().string());
+        return false;
+    }
     if (upload && !CVN::Cloud::i()->debugSettings.dontUploadGhosts) {
         ZipArchiveExtensions::CreateFromFile(MatchArchive(), MatchFile());
         // TODO(#8): when that worked and the player is signed in, upload the archive with the score and the highway.

@@ -169,6 +169,15 @@ TEST_P(RunEndings, EndsWithItsScreenAndItsProgress) {
     EXPECT_EQ(std::filesystem::exists(data.Location() / "PlayerMatch.zkr"), ending.keepsGhost || ending.ghost);
 }
 
+TEST_F(RunEndings, AGhostThatCannotBeWrittenIsNotSentAndTheRunStillEnds) {
+    // A folder where the file would go.
+    std::filesystem::create_directory(data.Location() / "PlayerMatch.zkr");
+    Start("Game");
+    Do(std::ranges::find(kEndings, std::string_view("ScoreWon"), &Ending::name)->script);
+    EXPECT_FALSE(std::filesystem::exists(data.Location() / "PlayerMatch.zip"));
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("could not write the ghost")));
+}
+
 INSTANTIATE_TEST_SUITE_P(, RunEndings, testing::ValuesIn(kEndings),
                          [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
 

@@ -132,6 +132,16 @@ TEST_F(TrafficTest, AGhostCarSignalsWhenTheCourseClockPassesItsSeed) {
     }
 }
 
+TEST_F(TrafficTest, TheTutorialsTrafficMovesOnWhenNoCarIsFree) {
+    for (const Ref<Car>& car : Pools().CarsList()) car->Reserve();
+    PvPSpawnManager& course = *PvPSpawnManager::i();
+    GameState::i().GameType = GameType::Tutorial;
+    course.SetSpawningMasks(true, false, false);
+    // Returns, with nothing shown.
+    course.StartSpawningObstacles(kZero, PvPSpawnManager::SpawnMode::Continuous, 0);
+    EXPECT_TRUE(std::ranges::none_of(Pools().CarsList(), [](const Ref<Car>& car) { return car->IsAlive(); }));
+}
+
 TEST_F(TrafficTest, TrafficStopsShortOfARoadblockWhichGoesWhenFarBehind) {
     Roadblock& roadblock = *Pools().GetRandomAvailableRoadblock();
     roadblock.Show({0, 0, 300});
