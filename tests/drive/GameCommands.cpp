@@ -22,6 +22,7 @@
 #include "game/replay/ZipArchiveExtensions.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ChallengeInfoManager.h"
+#include "game/scoring/ChallengeManager.h"
 #include "game/scoring/EventInfo.h"
 #include "game/scoring/EventInfoManager.h"
 #include "game/scoring/MedicalBillManager.h"
@@ -226,6 +227,13 @@ Value Course(const Driver&) {
     return cars;
 }
 
+/// "key progress" of the run's multi-run goal, earlier runs included.
+Value MultiRun(const Driver&) {
+    if (!ChallengeManager::Exists() || !ChallengeManager::i()->CurrentMultiRunChallenge()) return nullptr;
+    const ChallengeManager& goals = *ChallengeManager::i();
+    return fmt::format("{} {}", goals.CurrentMultiRunChallenge()->key, goals.MultiRunChallengeScore());
+}
+
 Value OpponentZ(const Driver&) {
     const Player* opponent = GameState::i().Opponent;
     return opponent ? Value(opponent->Owner().Position().z) : Value(nullptr);
@@ -273,6 +281,7 @@ constexpr DumpField kFields[] = {
     {"completed", CompletedChallenges},
     {"unlockLevel", UnlockLevel},
     {"course", Course},
+    {"multiRun", MultiRun},
     {"opponentZ", OpponentZ},
     {"opponentAlive", OpponentAlive},
 };
