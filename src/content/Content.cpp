@@ -11,6 +11,7 @@
 #include "content/scenes/TitleScene.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/tools/DebugScreen.h"
+#include "content/tools/LevelEditorScene.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/Dialogs.h"
 #include "content/workshop/EngineShowcase.h"
@@ -45,6 +46,7 @@ void RegisterContent() {
     RegisterPhysicsShowcase();
     RegisterStyleSheet();
     RegisterDebugScene();
+    RegisterLevelEditorScene();
     RegisterScene("Empty", [](Scene&) {});
 }
 

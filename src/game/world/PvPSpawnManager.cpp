@@ -119,6 +119,34 @@ void PvPSpawnManager::ShowCourse(float riderZ) {
     spawningTime_ += Time::Delta();
 }
 
+void PvPSpawnManager::ShowAllCarsAndHazards() {
+    LoadRecords();
+    GetCars();
+    GetHazards();
+}
+
+std::vector<Car*> PvPSpawnManager::GetCars() {
+    std::vector<Car*> shown;
+    for (SimulatedCar& record : simulatedCars_) {
+        if (!record.car) record.car = PoolManager::i()->GetSpawnableCarForPrefabName(record.name);
+        if (!record.car) continue;
+        record.car->ShowGhost(record);
+        shown.push_back(record.car);
+    }
+    return shown;
+}
+
+std::vector<Hazard*> PvPSpawnManager::GetHazards() {
+    std::vector<Hazard*> shown;
+    for (SimulatedHazard& record : simulatedHazards_) {
+        if (!record.hazard) record.hazard = PoolManager::i()->GetSpawnableHazardForPrefabName(record.name);
+        if (!record.hazard) continue;
+        record.hazard->ShowGhost(record);
+        shown.push_back(record.hazard);
+    }
+    return shown;
+}
+
 Car* PvPSpawnManager::SpawnCar(Car* car, int laneNumber, float laneOffset, float secondsUntilSignal,
                                float secondsUntilLaneChange, float playerZOffset) {
     SpawnManager::i()->ShowCarAhead(car, laneNumber, laneOffset, secondsUntilSignal, secondsUntilLaneChange,

@@ -49,7 +49,13 @@ public:
     static Car* SpawnCar(Car* car, int laneNumber, float laneOffset, float secondsUntilSignal,
                          float secondsUntilLaneChange, float playerZOffset);
 
-    // TODO(#10): the level editor's `ShowAllCarsAndHazards`, `GetCars` and `GetHazards`.
+    // For the level editor, which shows a whole course at once. Each record borrows a pooled object of its template
+    // if one is free; the records are kept either way.
+    /// Makes records of the loaded level's cars and hazards, and shows them.
+    void ShowAllCarsAndHazards();
+    /// Shows the cars of the records that have none, and gives all that are shown.
+    std::vector<Car*> GetCars();
+    std::vector<Hazard*> GetHazards();
 
 private:
     /// After the cars, which read the clock as this step found it.

@@ -49,6 +49,11 @@ bool FileExists(const Path& path) {
     return std::filesystem::exists(path, error);
 }
 
+bool CanWriteIn(const Path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 std::optional<std::string> ReadFile(const Path& path, size_t maxBytes) {
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);

@@ -17,6 +17,9 @@ bool IsPlainFileName(std::string_view name);
 
 bool FileExists(const Path& path);
 
+/// Whether this process may make files in that folder, which must exist.
+bool CanWriteIn(const Path& folder);
+
 /// Empty when the file is missing, cannot be read or is larger than `maxBytes`.
 std::optional<std::string> ReadFile(const Path& path, size_t maxBytes = size_t{64} << 20);
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace velo {
+
+class Label;
+class Object;
+class Scene;
+
+/// The developer scenes' controls: a titled panel at the top left, with a column of buttons and a line of news under
+/// them.
+struct ToolPanel {
+    Object& buttons;
+    Label& status;
+};
+
+/// Room for `rows` buttons.
+ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows);
+/// A button of the panel. `action` runs on each press.
+void AddTool(const ToolPanel& panel, std::string_view caption, std::function<void()> action);
+
+}  // namespace velo
