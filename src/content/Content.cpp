@@ -11,6 +11,7 @@
 #include "content/scenes/TitleScene.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/tools/DebugScreen.h"
+#include "content/tools/LaunchScenes.h"
 #include "content/tools/LevelEditorScene.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/Dialogs.h"
@@ -47,6 +48,7 @@ void RegisterContent() {
     RegisterStyleSheet();
     RegisterDebugScene();
     RegisterLevelEditorScene();
+    RegisterLaunchScenes();
     RegisterScene("Empty", [](Scene&) {});
 }
 

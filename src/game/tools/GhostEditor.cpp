@@ -35,6 +35,8 @@ void GhostEditor::Clear() {
 void GhostEditor::GenerateRandomHighway() {
     Clear();
     HighwayManager& highways = *HighwayManager::i();
+    // The level names this highway, so its sections must be this highway's.
+    highways.SetHighway(levelDefinitions.highwayNum);
     highways.CreateHighway(HighwaySpawnMode::Continuous);
     for (int i = 1; i < levelDefinitions.segmentCount; ++i) highways.ForceSpawnSegment("");
     // The course shows pooled cars and hazards, of the kinds that this highway has.
