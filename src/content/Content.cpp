@@ -11,6 +11,7 @@
 #include "content/scenes/TitleScene.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/tools/DebugScreen.h"
+#include "content/tools/DrivingScenes.h"
 #include "content/tools/LaunchScenes.h"
 #include "content/tools/LevelEditorScene.h"
 #include "content/traffic/Vehicles.h"
@@ -49,6 +50,7 @@ void RegisterContent() {
     RegisterDebugScene();
     RegisterLevelEditorScene();
     RegisterLaunchScenes();
+    RegisterDrivingScenes();
     RegisterScene("Empty", [](Scene&) {});
 }
 

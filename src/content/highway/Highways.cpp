@@ -1,5 +1,7 @@
 #include "content/highway/Highways.h"
 
+#include <fmt/format.h>
+
 #include "content/highway/Backdrop.h"
 #include "content/highway/HighwayMaterials.h"
 #include "content/highway/Signs.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/frame/PhysicsManager.h"
+#include "game/world/RoadPath.h"
 #include "game/world/Spawner.h"
 
 namespace velo {
@@ -69,6 +72,22 @@ void AddColliders(Object& root, HighwaySegment& segment) {
     segment.spawner = marker.Add<Spawner>();
 }
 
+/// Along the middles of the two main lanes. The segment is turned half round, so its +x is the road's left.
+void AddLanePaths(Object& root, HighwaySegment& segment) {
+    constexpr float kLaneX = 4;
+    constexpr int kNodes = 5;
+    const auto lane = [&root](std::string name, float x) -> RoadPath& {
+        Object& path = root.AddChild(std::move(name));
+        for (int i = 0; i < kNodes; ++i) {
+            const float z = -kSegmentLength * static_cast<float>(i) / (kNodes - 1);
+            path.AddChild(fmt::format("Node {}", i), {x, 0, z});
+        }
+        return path.Add<RoadPath>();
+    };
+    segment.leftLanePath = lane("Left Lane Path", kLaneX);
+    segment.rightLanePath = lane("Right Lane Path", -kLaneX);
+}
+
 /// A segment is laid turned half round, like the rider, so it reaches along its own -z.
 void BuildSegment(Object& root, const HighwayModels& models, size_t type) {
     const SegmentPlan& plan = models.plan.segments[type];
@@ -76,6 +95,7 @@ void BuildSegment(Object& root, const HighwayModels& models, size_t type) {
     segment.type = plan.type;
     segment.end = root.AddChild("End", {0, 0, -kSegmentLength});
     AddColliders(root, segment);
+    AddLanePaths(root, segment);
 
     Object& scenery = root.AddChild("Scenery");
     scenery.SetLocalEuler({0, 180, 0});

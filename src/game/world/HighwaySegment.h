@@ -7,6 +7,7 @@
 namespace velo {
 
 class Highway;
+class RoadPath;
 class Spawner;
 
 enum class HighwaySegmentType { Regular = 0, Alternate = 1 };
@@ -23,7 +24,7 @@ public:
     Ref<Object> signsTransform;              ///< Optional: the parent of the roadside signs.
     std::vector<Template> roadsideSignPrefabs;
     float signsYOffset = 0;
-    // TODO(#10): `leftLanePath` and `rightLanePath`, for the AI rider.
+    Ref<RoadPath> leftLanePath, rightLanePath;  ///< The middles of the two main lanes, for riders without a player.
     Ref<Highway> highway;
 
     bool Visible() const { return visible_; }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/frame/Script.h"
+#include "game/world/RoadPrefab.h"
+
+namespace velo {
+
+class Player;
+
+/// Free riding for developers, without the run's flow: the rider rides among hazards, meets a jump ramp every five
+/// seconds, and rises again two seconds after each crash. Escape starts it over.
+class DrivingWorkshop : public Script {
+public:
+    bool spawnJumps = true;
+    std::vector<RoadPrefab> hazardPrefabs;
+    Template jumpPrefab;
+    int hazardCount = 80;
+    float hazardStretch = 8000;  ///< Of road, ahead of the start, over which they stand.
+    /// Parts put on over the chosen loadout; an empty key keeps the chosen one.
+    std::string character, outfit, helmet, bike, paintJob, wheels, engine;
+    Ref<Player> player;
+
+    /// A rider with the chosen loadout, placed and entered in the game's record but given no input.
+    static Player& SpawnRider(Vec3 position, Quat rotation, bool local);
+    /// Crashes the rider.
+    void Crash();
+    /// Places a ramp 60 ahead of the rider.
+    void SpawnJump();
+    /// A rider that rides by itself, just ahead.
+    void SpawnBot();
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    void SpawnCharacter();
+    void SpawnHazards();
+    Routine AutoSpawnJumps();
+    Routine CrashHelper();
+};
+
+}  // namespace velo
