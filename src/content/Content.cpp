@@ -14,6 +14,7 @@
 #include "content/tools/DrivingScenes.h"
 #include "content/tools/LaunchScenes.h"
 #include "content/tools/LevelEditorScene.h"
+#include "content/tools/SmallToolScenes.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/Dialogs.h"
 #include "content/workshop/EngineShowcase.h"
@@ -51,6 +52,7 @@ void RegisterContent() {
     RegisterLevelEditorScene();
     RegisterLaunchScenes();
     RegisterDrivingScenes();
+    RegisterSmallToolScenes();
     RegisterScene("Empty", [](Scene&) {});
 }
 
