@@ -1,14 +1,11 @@
 #include "content/tools/SmallToolScenes.h"
 
-#include "content/frame/PersistentRoots.h"
-#include "content/kit/Solids.h"
 #include "content/rider/Roster.h"
 #include "content/riders/DisplayMotorcycle.h"
 #include "content/tools/ToolPanel.h"
+#include "content/workshop/RiderShowcase.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/tools/SceneTools.h"
 
@@ -21,13 +18,7 @@ class Seating : public Script {
 };
 
 void BuildModelSpin(Scene& scene) {
-    AddPersistentRoots(scene);
-    scene.Add("Floor").Add<MeshRenderer>(Floor({200, 200}).Paint(Rgb(0x777B84)).Finish(), MakeMaterial("Lit"));
-    scene.AddWith<Light>("Sun").Owner().SetWorldEuler({50, -80, 0});
-    Camera& camera = scene.AddWith<Camera>("Camera");
-    camera.fieldOfView = 34;
-    camera.backgroundColor = Rgb(0x9CCBF0);
-    camera.Owner().SetTag("MainCamera");
+    Camera& camera = AddStudio(scene);
     camera.Owner().SetPosition({-4.2f, 2.8f, 7.6f});
     camera.Owner().LookAt({-1.4f, 0.8f, 0});
 

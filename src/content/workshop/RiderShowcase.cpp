@@ -50,7 +50,11 @@ class Parade final : public Component {
     }
 };
 
-void BuildScene(Scene& scene) {
+void BuildScene(Scene& scene) { AddStudio(scene).Owner().Add<Parade>(); }
+
+}  // namespace
+
+Camera& AddStudio(Scene& scene) {
     AddPersistentRoots(scene);
     scene.Add("Floor").Add<MeshRenderer>(Floor({200, 200}).Paint(Rgb(0x777B84)).Finish(), MakeMaterial("Lit"));
     scene.AddWith<Light>("Sun").Owner().SetWorldEuler({50, -80, 0});
@@ -58,10 +62,8 @@ void BuildScene(Scene& scene) {
     camera.fieldOfView = 34;
     camera.backgroundColor = Rgb(0x9CCBF0);
     camera.Owner().SetTag("MainCamera");
-    camera.Owner().Add<Parade>();
+    return camera;
 }
-
-}  // namespace
 
 void RegisterRiderShowcase() { RegisterScene("Rider Showcase", BuildScene); }
 
