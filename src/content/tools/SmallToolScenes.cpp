@@ -1,13 +1,19 @@
 #include "content/tools/SmallToolScenes.h"
 
+#include "content/frame/PersistentRoots.h"
+#include "content/highway/Highways.h"
 #include "content/rider/Roster.h"
 #include "content/riders/DisplayMotorcycle.h"
 #include "content/tools/ToolPanel.h"
 #include "content/workshop/RiderShowcase.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "game/tools/MotorcycleBody.h"
 #include "game/tools/SceneTools.h"
+#include "game/world/Backgrounds.h"
+#include "game/world/HighwayManager.h"
 
 namespace velo {
 namespace {
@@ -16,6 +22,45 @@ namespace {
 class Seating : public Script {
     void OnStart() override { SeatRider(Owner(), *RiderRoster().front(), *BikeRoster().front()); }
 };
+
+/// Lays a long road, and keeps behind the body.
+class Chase : public Script {
+public:
+    Ref<Object> body;
+
+private:
+    void OnStart() override {
+        for (Backgrounds* horizon : World::Current().FindAll<Backgrounds>()) horizon->SetEnabled(false);
+        HighwayManager& highways = *HighwayManager::i();
+        highways.CreateHighway(HighwaySpawnMode::Continuous);
+        for (int i = 0; i < 12; ++i) highways.ForceSpawnSegment("");
+    }
+    void OnLateFrame() override {
+        const Vec3 place = body->Position();
+        Owner().SetPosition(place + Vec3{0, 3, -8});
+        Owner().LookAt(place + Vec3{0, 1, 6});
+    }
+};
+
+void BuildMotorcycleBody(Scene& scene) {
+    AddPersistentRoots(scene);
+    AddHighwaySetting(scene);
+    Object& body = scene.Add("Motorcycle Body", {0, 0.3f, 80});
+    body.SetLocalEuler({0, 180, 0});
+    body.Add<Rigidbody>().isKinematic = true;
+    body.Add<BoxCollider>(Vec3{0.8f, 1.4f, 2.2f}, Vec3{0, 0.7f, 0});
+    auto& prototype = body.Add<MotorcycleBodyTest>();
+    prototype.pivotTransform = body.AddChild("Pivot");
+    prototype.pivotTransform->Add<Seating>();
+    body.Add<MotorcycleBodyInput>();
+
+    Object& camera = scene.Add("Camera");
+    camera.SetTag("MainCamera");
+    camera.Add<Camera>().farClip = 3000;
+    camera.Add<Chase>().body = body;
+    const ToolPanel panel = AddToolPanel(scene, "BODY", 0);
+    panel.status.SetText("Tilt, or drag on the left, to steer");
+}
 
 void BuildModelSpin(Scene& scene) {
     Camera& camera = AddStudio(scene);
@@ -40,6 +85,9 @@ void BuildModelSpin(Scene& scene) {
 
 }  // namespace
 
-void RegisterSmallToolScenes() { RegisterScene("Model Spin", BuildModelSpin); }
+void RegisterSmallToolScenes() {
+    RegisterScene("Model Spin", BuildModelSpin);
+    RegisterScene("Motorcycle Body", BuildMotorcycleBody);
+}
 
 }  // namespace velo
