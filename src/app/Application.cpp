@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "backend/Server.h"
 #include "content/Content.h"
 #include "content/frame/LayerMatrix.h"
 #include "engine/animation/AnimationSystem.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasSystem.h"
 #include "game/replay/MultiplayerManager.h"
+#include "platform/net/Backend.h"
 #include "platform/net/MatchLink.h"
 #include "platform/system/Device.h"
 
@@ -45,7 +47,7 @@ Application::Application(Options options, Backends backends)
         StartGraphics();
         AudioSystem::Current().SetOutput(AudioOutput::Device);
     }
-    // TODO(#8): start or reach the server that options_.backend names.
+    StartBackend();
     OpenMatchTransport();
     world_.LoadSceneNow(scene);
 }
@@ -55,6 +57,18 @@ Application::~Application() {
     world_.NotifyQuit();
     MultiplayerManager::SetTransport(nullptr);
     preferences_.Flush();
+    Backend::SetAddress("");
+}
+
+void Application::StartBackend() {
+    switch (options_.backend) {
+        case Options::Backend::Off: return Backend::SetAddress("");
+        case Options::Backend::Remote: return Backend::SetAddress(options_.backendUrl);
+        case Options::Backend::Embedded:
+            server_ = std::make_unique<backend::Server>(Folders::Data() / "services");
+            const uint16_t port = server_->Start("127.0.0.1", 0);
+            return Backend::SetAddress(fmt::format("http://127.0.0.1:{}", port));
+    }
 }
 
 void Application::OpenMatchTransport() {

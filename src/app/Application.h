@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "app/LogFile.h"
@@ -10,6 +11,9 @@
 #include "platform/system/Preferences.h"
 
 namespace velo {
+namespace backend {
+class Server;
+}
 
 /// The whole game, wired to its machine and standing at its first scene. The player's program, the test driver and the
 /// tests all run this one class.
@@ -47,6 +51,8 @@ private:
     std::string FirstScene() const;
     void AddSystems();
     void StartGraphics();
+    /// For `--backend`.
+    void StartBackend();
     /// For `--match-host` or `--match-join`.
     void OpenMatchTransport();
     void FollowWindow();
@@ -57,6 +63,8 @@ private:
     LogFile logFile_;
     Preferences preferences_;
     std::optional<Window> window_;
+    /// The stand-in online services, when they run inside the game. They outlast every request of the world.
+    std::unique_ptr<backend::Server> server_;
     Content content_;
     World world_;
     bool background_ = false;

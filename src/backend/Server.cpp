@@ -113,6 +113,8 @@ uint16_t Server::Start(const std::string& address, uint16_t port) {
     const int bound = port == 0 ? http_->bind_to_any_port(address) : (http_->bind_to_port(address, port) ? port : -1);
     if (bound <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
     thread_ = std::jthread([this] { http_->listen_after_bind(); });
+    // A stop that came before the loop would be lost, and the loop would never end.
+    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return static_cast<uint16_t>(bound);
 }
 

@@ -9,8 +9,8 @@
 
 namespace velo {
 
-/// The whole real game, headless, in a temporary data folder. A test can put files into `data` and change `options`
-/// before it calls `Start`.
+/// The whole real game, headless, in a temporary data folder, without the online services unless a test asks for them.
+/// A test can put files into `data` and change `options` before it calls `Start`.
 class GameFixture : public testing::Test {
 protected:
     /// Opens the game at a scene and runs one frame. Called again, it closes the game and opens it on the same folder;
@@ -32,7 +32,8 @@ protected:
 
     LogCapture log;
     TemporaryFolder data;
-    drive::DriveOptions options{.game = {.dataDir = data.Location()}, .now = DateTime::Parse("2027-01-04 12:00:00")};
+    drive::DriveOptions options{.game = {.dataDir = data.Location(), .backend = Options::Backend::Off},
+                                .now = DateTime::Parse("2027-01-04 12:00:00")};
     std::optional<drive::Driver> driver;
 };
 

@@ -19,6 +19,7 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/persistence/TimestampManager.h"
+#include "game/persistence/UpdateManager.h"
 #include "game/persistence/VersionMigrator.h"
 #include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerManager.h"
@@ -87,6 +88,7 @@ void AddPersistentRoots(Scene& scene) {
         Manager<DeviceManager>(),    Manager<TimestampManager>(),     Manager<SettingsManager>(),
         Manager<AuthManager>(),      Manager<ChallengeInfoManager>(), Manager<RewardInfoManager>(),
         Manager<StoreInfoManager>(), Manager<EventInfoManager>(),     Manager(SetUpPlayerData),
+        Manager<UpdateManager>(),
     };
 
     auto& global = scene.AddWith<GlobalManager>("Global Manager");

@@ -24,9 +24,14 @@ int64_t Cloud::GetRemoteConfigLong(const std::string& n, int64_t defaultLong) co
 bool Cloud::IsTokenOld() const { return Time::Real() - tokenTime_ > kTokenLifeSeconds; }
 
 void Cloud::CompleteLogin(const std::string& playerKey, const std::string& googlePlayId) {
-    const bool userChanged = playerKey != playerSignature_;
-    playerSignature_ = playerKey;
     tokenTime_ = Time::Real();
+    FinishLogin(playerKey, playerSignature_, googlePlayId);
+}
+
+void Cloud::FinishLogin(const std::string& playerKey, const std::string& startSignature,
+                        const std::string& googlePlayId) {
+    const bool userChanged = playerKey != startSignature;
+    playerSignature_ = playerKey;
     loggedIn_ = true;
     loggedInEvent.Raise(userChanged, playerKey, "", "", googlePlayId);
 }

@@ -10,20 +10,26 @@
 #include "game/scoring/SkyloomSettings.h"
 #include "game/tools/DebugSettings.h"
 #include "platform/formats/Json.h"
+#include "platform/net/HttpCall.h"
 #include "platform/system/Clock.h"
 
 namespace velo {
 class Database;
-}
+class HttpDatabase;
+}  // namespace velo
 
 namespace velo::CVN {
 
-/// The session with the backend. Its static members are the clocks of every timer and expiry, and the tolerant readers
-/// of loose data, none of which throws: what is null or malformed reads as "", 0 or false.
-// TODO(#8): the start sequence, fetching `remoteConfig`, sign-in attempts and `UpdateAllHelper`.
+enum class CloudStatus { Offline = 0, ConnectedToServer = 1 };
+
+/// The session with the backend: its remote configuration, the sign-in with a token, and the database that the token
+/// opens. Its static members are the clocks of every timer and expiry, and the tolerant readers of loose data, none of
+/// which throws: what is null or malformed reads as "", 0 or false.
 class Cloud : public SingletonScript<Cloud> {
 public:
+    /// Once, when the remote configuration has arrived.
     static inline Event<> connectedToServerEvent;
+    static inline Event<> loginFailedEvent;
     /// Whether the user changed, the player key, and the ids: Game Center, its team, Google Play.
     static inline Event<bool, const std::string&, const std::string&, const std::string&, const std::string&>
         loggedInEvent;
@@ -44,9 +50,15 @@ public:
     /// The player's test group.
     std::string Bucket() const { return GetRemoteConfigString("Bucket", "A"); }
 
+    CloudStatus ConnectionStatus() const { return status_; }
     bool LoggedIn() const { return loggedIn_; }
+    bool LoggingIn() const { return loggingIn_; }
+    /// The token that the backend takes for this player; empty until signed in. It is never logged.
+    const std::string& Token() const { return token_; }
     const std::string& PlayerSignature() const { return playerSignature_; }
     bool IsTokenOld() const;
+    /// Signs in to the backend with the game service's player and code.
+    void LoginWithGooglePlay(const std::string& playerId, const std::string& name, const std::string& authCode);
     /// The last step of a sign-in, once the backend has accepted the token.
     void CompleteLogin(const std::string& playerKey, const std::string& googlePlayId);
 
@@ -81,9 +93,23 @@ public:
     static Json StringListToArray(const std::vector<std::string>& list);
 
 private:
-    bool loggedIn_ = false;
-    std::string playerSignature_;
+    void OnStart() override;
+    void OnStep() override;
+
+    void FinishLogin(const std::string& playerKey, const std::string& startSignature, const std::string& googlePlayId);
+    void FetchRemoteConfig();
+    void ActivateRemoteConfig(const Json& values);
+    Routine UpdateAllHelper();
+    Routine LoginPlayerHelper(std::string authJson, std::string googlePlayId);
+    Routine SignInWithToken(std::string token, std::string key, std::string startSignature, std::string googlePlayId);
+
+    CloudStatus status_ = CloudStatus::Offline;
+    bool loggedIn_ = false, loggingIn_ = false;
+    std::string playerSignature_, token_;
     float tokenTime_ = -1;  ///< Real seconds since the start.
+    float timeSinceTokenLastCheck_ = 0;
+    std::unique_ptr<HttpCall> remoteConfigCall_;
+    std::shared_ptr<HttpDatabase> httpDatabase_;
 };
 
 }  // namespace velo::CVN

@@ -5,12 +5,14 @@
 namespace velo {
 
 /// Every address of the backend. A cloud function's is `mainServerURL` and its own field run together, so either may
-/// hold the host.
+/// hold the host. `mainServerURL` is empty when the game plays without a backend.
 struct DatabaseSettings {
-    /// With the addresses of the "backend" group of the settings file.
+    /// With the paths of the "backend" group of the settings file, on the backend that the start-up chose, unless the
+    /// file names a `mainServerURL` of its own.
     static DatabaseSettings FromConfig();
 
     std::string mainServerURL;
+    std::string remoteConfigURL, customTokenURL;
     std::string playerAuthURL, playerAndroidAuthURL;  ///< Sign-in: the other edition's, and this one's.
     std::string editorDatabaseURL;
     std::string storageURL;

@@ -7,6 +7,7 @@
 #include "game/frame/Inputx.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/PlayerPrefsx.h"
+#include "game/persistence/UpdateManager.h"
 #include "game/persistence/VersionMigrator.h"
 #include "game/presentation/Audibility.h"
 #include "game/presentation/CameraSway.h"
@@ -125,8 +126,11 @@ Routine TitleManager::StartHelper() {
 
     if (VersionMigrator::i()->ShowUpgradeToNewStoreDialog()) co_await NewStoreNotice();
     // TODO(#8): check for the rewards of local notifications, here and on coming back from the background.
-    TitleNotificationManager::i()->ShowMessage();
-    // TODO(#8): unless that has a message, show `UpdateManager`'s.
+    if (TitleNotificationManager::i()->HasMessage()) {
+        TitleNotificationManager::i()->ShowMessage();
+    } else {
+        UpdateManager::i()->ShowMessage();
+    }
 
     ReturnToMainMenu(0);
     Restart("TrickHelper", TrickHelper());
