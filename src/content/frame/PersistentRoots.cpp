@@ -21,6 +21,7 @@
 #include "game/persistence/TimestampManager.h"
 #include "game/persistence/UpdateManager.h"
 #include "game/persistence/VersionMigrator.h"
+#include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerManager.h"
 #include "game/replay/MultiplayerSkillManager.h"
@@ -112,6 +113,8 @@ void AddPersistentRoots(Scene& scene) {
         Manager<TitleNotificationManager>(),
     };
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
+    // The clients of the online services.
+    for (Template manager : {Manager<GhostReplayInfoManager>()}) global.general.push_back(std::move(manager));
     // The real-time match, which goes on across the loads of its scenes.
     for (Template manager : {Manager<NetworkTime>(), Manager<MultiplayerSkillManager>(),
                              Manager<MultiplayerGameManager>(), Manager<MultiplayerManager>()}) {

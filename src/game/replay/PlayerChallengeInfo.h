@@ -11,14 +11,22 @@ struct PlayerCharacterInfo {
 };
 
 /// Another player's recorded run, as an opponent.
-// TODO(#8): where its ghost is stored, and its JSON form.
 class PlayerChallengeInfo {
 public:
     PlayerCharacterInfo playerCharacterInfo;
     int score = 0;  ///< To beat.
-    std::string playerName;
-    int skillLevel = 0;  ///< Stars, 0 to 4.
-    std::string environment;
+    std::string playerName, playerId;
+    std::string ghostKey;  ///< The name of its ghost's file in the backend's storage.
+    int skillLevel = 0;    ///< Stars, 0 to 4.
+    int bucket = -1;       ///< The storage folder of its ghost; -1 when unknown.
+    int closeCalls = 0, veryCloseCalls = 0, perfectCloseCalls = 0, crashes = 0;
+    std::string mapPoint, environment;
+
+    /// Enough to race: a rider, a name, an id and a ghost that can be found.
+    bool IsValid() const {
+        return !playerCharacterInfo.selectedCharacter.empty() && !playerName.empty() && !playerId.empty() &&
+               !ghostKey.empty() && bucket != -1;
+    }
 
     /// Both are there and stand for the same run.
     static bool Compare(const std::shared_ptr<PlayerChallengeInfo>& a, const std::shared_ptr<PlayerChallengeInfo>& b) {

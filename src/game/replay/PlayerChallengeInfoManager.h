@@ -8,19 +8,24 @@
 
 namespace velo {
 
-/// Holds the next opponent of the versus runs.
-// TODO(#8): fetch opponents, count plays and keep the player's skill.
+/// Holds the next opponent of the versus runs, and asks the backend for another when that one is used up.
+// TODO(#8): count plays and keep the player's skill.
 class PlayerChallengeInfoManager : public SingletonScript<PlayerChallengeInfoManager> {
 public:
     static inline Event<const std::shared_ptr<PlayerChallengeInfo>&> gotNewPlayerChallengeEvent;
 
-    bool PlayerChallengeIsDirty = false;  ///< The opponent that is held is used up.
+    bool PlayerChallengeIsDirty = true;  ///< The opponent that is held is used up, or there is none.
     /// The skill at which each rating begins.
     std::vector<int> starLevels{0, 100, 300, 600, 1000};
+    float secondsBetweenFetches = 15;
 
-    const std::shared_ptr<PlayerChallengeInfo>& GetNextPlayerChallenge() const { return nextPlayerChallenge_; }
-    int CurrentChallengePlays() const { return 0; }
-    void GetNewVersusPlayer(bool /*force*/) {}
+    /// The opponent, if it can be raced; else none, and another is asked for.
+    std::shared_ptr<PlayerChallengeInfo> GetNextPlayerChallenge();
+    /// May be none.
+    void SetNextPlayerChallenge(std::shared_ptr<PlayerChallengeInfo> challenge);
+    int CurrentChallengePlays() const { return currentChallengePlays_; }
+    /// Asks for another opponent when the one held is used up or `force` is given, at most every 15 s.
+    void GetNewVersusPlayer(bool force);
 
     /// The highest rating that the skill reaches.
     int StarsForSkill(int skill) const {
@@ -31,6 +36,8 @@ public:
 
 private:
     std::shared_ptr<PlayerChallengeInfo> nextPlayerChallenge_;
+    int currentChallengePlays_ = 0;
+    float lastFetchTime_ = -100;  ///< Real seconds since the start.
 };
 
 }  // namespace velo

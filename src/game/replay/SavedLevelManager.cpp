@@ -2,6 +2,8 @@
 
 #include "game/frame/GameState.h"
 #include "game/persistence/Cloud.h"
+#include "game/persistence/PlayerDataManager.h"
+#include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/SavedLevel.h"
 #include "game/replay/ZipArchiveExtensions.h"
 #include "game/rider/Player.h"
@@ -47,14 +49,16 @@ void SavedLevelManager::SaveHazard(const SerHazard& hazard) {
     if (recording_) recordedGhost_->SaveHazard(hazard);
 }
 
-bool SavedLevelManager::SaveRecording(bool upload, int /*score*/, const std::string& /*env*/) {
+bool SavedLevelManager::SaveRecording(bool upload, int score, const std::string& env) {
     if (!recordedGhost_->SaveToFile(MatchFile(), recordedHalfSteps_ / 2)) {
         Log::Warning("could not write the ghost to {}", MatchFile().string());
         return false;
     }
     if (upload && !CVN::Cloud::i()->debugSettings.dontUploadGhosts) {
-        ZipArchiveExtensions::CreateFromFile(MatchArchive(), MatchFile());
-        // TODO(#8): when that worked and the player is signed in, upload the archive with the score and the highway.
+        // The archive is where a downloaded opponent's ghost was, so that opponent must be fetched again.
+        GhostReplayInfoManager::i()->ForgetLoadedChallenge();
+        if (ZipArchiveExtensions::CreateFromFile(MatchArchive(), MatchFile()) && CVN::Cloud::i()->LoggedIn())
+            GhostReplayInfoManager::i()->UploadGhost(PlayerDataManager::i()->GetPlayer(), score, env, MatchArchive());
     }
     return true;
 }

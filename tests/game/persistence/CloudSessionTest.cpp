@@ -16,7 +16,8 @@ class SignIn : public PlayerDataFixture {
 protected:
     void SetUp() override {
         failed_ = Cloud::loginFailedEvent.Subscribe([this] { ++failures; });
-        loggedIn_ = Cloud::loggedInEvent.Subscribe([this](bool, const std::string& key, auto&...) { keys.push_back(key); });
+        loggedIn_ =
+            Cloud::loggedInEvent.Subscribe([this](bool, const std::string& key, auto&...) { keys.push_back(key); });
     }
 
     void Attempt(std::optional<std::string> signInReply, const std::string& host = "") {
@@ -61,10 +62,10 @@ TEST_F(SignIn, TakesTheTokenAndKeyAndOpensThePlayersRecord) {
 }
 
 TEST_F(SignIn, FailsOnAReplyThatCouldNotNameARecord) {
-    for (const std::string body : {R"({"Token": "t0k3n"})", R"({"Token": "t0k3n", "Key": ""})",
-                                   R"({"Token": "t0k3n", "Key": "../players"})", R"({"Token": "t0k3n", "Key": "a/b"})",
-                                   R"({"Token": "", "Key": "ann"})", R"({"Key": "ann"})", "[1, 2]", "{}", "rubbish",
-                                   ""}) {
+    for (const std::string body :
+         {R"({"Token": "t0k3n"})", R"({"Token": "t0k3n", "Key": ""})", R"({"Token": "t0k3n", "Key": "../players"})",
+          R"({"Token": "t0k3n", "Key": "a/b"})", R"({"Token": "", "Key": "ann"})", R"({"Key": "ann"})", "[1, 2]", "{}",
+          "rubbish", ""}) {
         SCOPED_TRACE(body);
         failures = 0;
         Attempt(LoopbackServer::Reply(200, body));
