@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "drive/GameCommands.h"
 #include "engine/core/Strings.h"
+#include "platform/services/Analytics.h"
 
 namespace velo::drive {
 namespace {
@@ -31,6 +32,7 @@ std::vector<DumpField> AllFields() {
         {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},
         {"opened", [](const Driver& driver) { return driver.Opened() ? Value(*driver.Opened()) : Value(); }},
         {"quit", [](const Driver&) -> Value { return World::Current().QuitRequested(); }},
+        {"analytics", [](const Driver&) -> Value { return Analytics::Recent(); }},
     };
     const auto afterScene = fields.begin() + 2;
     fields.insert(afterScene, GameFields().begin(), GameFields().end());

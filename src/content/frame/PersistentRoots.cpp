@@ -38,6 +38,7 @@
 #include "game/scoring/StoreInfoManager.h"
 #include "game/screens/TitleNotificationManager.h"
 #include "game/services/AchievementManager.h"
+#include "game/services/GameAnalytics.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/RewardManager.h"
@@ -114,7 +115,9 @@ void AddPersistentRoots(Scene& scene) {
     };
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
     // The clients of the online services.
-    for (Template manager : {Manager<GhostReplayInfoManager>()}) global.general.push_back(std::move(manager));
+    for (Template manager : {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>()}) {
+        global.general.push_back(std::move(manager));
+    }
     // The real-time match, which goes on across the loads of its scenes.
     for (Template manager : {Manager<NetworkTime>(), Manager<MultiplayerSkillManager>(),
                              Manager<MultiplayerGameManager>(), Manager<MultiplayerManager>()}) {

@@ -1,34 +1,53 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/frame/GameType.h"
+#include "game/frame/SingletonScript.h"
+#include "game/services/CVNAnalytics.h"
 
-/// The catalogue of analytics events.
-// TODO(#8): record these, and add the rest.
-namespace velo::GameAnalytics {
+namespace velo {
 
-inline void NewGameEvent(GameType, bool /*isReplay*/) {}
-inline void ReplayGameEvent(GameType) {}
-inline void SharePhotoEvent() {}
-inline void LeaveSettingsEvent() {}
-inline void LeaveGameEvent(GameType) {}
-inline void MainMenuAfterGameEvent(GameType) {}
-inline void MapShowEvent() {}
-inline void MapPlayEvent(GameType, std::string_view /*challengeKey*/, float /*secondsOnMap*/) {}
-inline void RedeemMapMysteryBox() {}
-inline void RedeemOptionalMapInfiniteBoosts() {}
-inline void RedeemOptionalMapMysteryBox() {}
-inline void TutorialSkippedEvent(const char* /*reason*/) {}
-inline void TutorialPlaySectionEvent(std::string_view /*name*/, float /*gameTime*/) {}
-inline void TutorialCompleteSectionEvent(std::string_view /*name*/) {}
-inline void TutorialFinishedEvent(std::string_view /*name*/) {}
-inline void ControlSelectScreenEvent(bool /*tilt*/) {}
-inline void EarnGasCapsEvent(int /*amount*/) {}
-inline void EarnKeysEvent(int /*amount*/) {}
-inline void EarnEnginePartsEvent(int /*amount*/) {}
-inline void SpendGasCapsEvent(int /*amount*/) {}
-inline void SpendKeysEvent(int /*amount*/) {}
-inline void SpendEnginePartsEvent(int /*amount*/) {}
+/// The catalogue of analytics events, each with the player's id first. It reports the end of every run by itself.
+class GameAnalytics : public SingletonScript<GameAnalytics> {
+public:
+    /// "PlayerId", or "none" before the first sign-in.
+    static CVNAnalytics::Parameters GetDictWithCoreEvents();
 
-}  // namespace velo::GameAnalytics
+    static void NewGameEvent(GameType gt, bool isReplay);
+    static void EndGameEvent(GameType gt, EndGameType egt);
+    static void ArcadeEndEvent(int score);
+    static void ReplayGameEvent(GameType gt);
+    static void SharePhotoEvent();
+    static void LeaveSettingsEvent();
+    static void LeaveGameEvent(GameType gt);
+    static void MainMenuAfterGameEvent(GameType gt);
+    static void MapShowEvent();
+    /// `secondsOnMap`: how long the map was shown.
+    static void MapPlayEvent(GameType gt, std::string_view challengeKey, float secondsOnMap);
+    static void RedeemMapMysteryBox();
+    static void RedeemOptionalMapInfiniteBoosts();
+    static void RedeemOptionalMapMysteryBox();
+    static void TutorialSkippedEvent(const char* reason);
+    static void TutorialPlaySectionEvent(std::string_view name, float gameTime);
+    static void TutorialCompleteSectionEvent(std::string_view name);
+    static void TutorialFinishedEvent(std::string_view name);
+    static void ControlSelectScreenEvent(bool tiltControls);
+    static void EarnGasCapsEvent(int amount);
+    static void EarnKeysEvent(int amount);
+    static void EarnEnginePartsEvent(int amount);
+    static void SpendGasCapsEvent(int amount);
+    static void SpendKeysEvent(int amount);
+    static void SpendEnginePartsEvent(int amount);
+
+private:
+    void OnEnable() override;
+    void OnEndGame(GameType gt, EndGameType egt);
+};
+
+/// As analytics writes them.
+const char* GameTypeName(GameType type);
+const char* EndGameTypeName(EndGameType type);
+
+}  // namespace velo
