@@ -33,6 +33,7 @@
 #include "game/scoring/EventInfoManager.h"
 #include "game/scoring/LeaderboardManager.h"
 #include "game/scoring/LocalHighScoreManager.h"
+#include "game/scoring/PlayServicesHighScoreManager.h"
 #include "game/scoring/RewardInfoManager.h"
 #include "game/scoring/StatsManager.h"
 #include "game/scoring/StoreInfoManager.h"
@@ -115,7 +116,8 @@ void AddPersistentRoots(Scene& scene) {
     };
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
     // The clients of the online services.
-    for (Template manager : {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>()}) {
+    for (Template manager : {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>(),
+                             Manager<PlayServicesHighScoreManager>()}) {
         global.general.push_back(std::move(manager));
     }
     // The real-time match, which goes on across the loads of its scenes.

@@ -13,6 +13,8 @@ DatabaseSettings DatabaseSettings::FromConfig() {
         .mainServerURL = server,
         .remoteConfigURL = on("backend.remoteConfigURL"),
         .customTokenURL = on("backend.customTokenURL"),
+        .leaderboardURL = on("backend.leaderboardURL"),
+        .achievementURL = on("backend.achievementURL"),
         .playerAuthURL = on("backend.playerAuthURL"),
         .playerAndroidAuthURL = on("backend.playerAndroidAuthURL"),
         .editorDatabaseURL = on("backend.editorDatabaseURL"),

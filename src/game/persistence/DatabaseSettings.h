@@ -13,6 +13,7 @@ struct DatabaseSettings {
 
     std::string mainServerURL;
     std::string remoteConfigURL, customTokenURL;
+    std::string leaderboardURL, achievementURL;
     std::string playerAuthURL, playerAndroidAuthURL;  ///< Sign-in: the other edition's, and this one's.
     std::string editorDatabaseURL;
     std::string storageURL;

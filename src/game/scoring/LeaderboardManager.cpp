@@ -1,9 +1,49 @@
 #include "game/scoring/LeaderboardManager.h"
 
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "game/persistence/Cloud.h"
 #include "game/screens/LocalScoresDialog.h"
 #include "game/ui/DialogManager.h"
+#include "platform/net/Backend.h"
+#include "platform/net/HttpDatabase.h"
+#include "platform/system/Log.h"
 
 namespace velo {
+
+using CVN::Cloud;
+
+const Leaderboard* LeaderboardManager::GetLeaderboard(std::string_view name) const {
+    const auto found = std::ranges::find(leaderboards, name, &Leaderboard::name);
+    if (found != leaderboards.end()) return &*found;
+    Log::Info("Leaderboard not found: {}", name);
+    return nullptr;
+}
+
+void LeaderboardManager::ReportScore(int64_t score, std::string_view leaderboardName) {
+    const Leaderboard* board = GetLeaderboard(leaderboardName);
+    const Cloud& cloud = *Cloud::i();
+    if (!board || !cloud.LoggedIn()) return;
+    const std::string url = DatabaseUrl(cloud.databaseSettings.leaderboardURL, board->androidID);
+    if (url.empty() || !Backend::MaySendSecrets(url)) return;
+    const int32_t kept = static_cast<int32_t>(
+        std::clamp<int64_t>(score, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    submissions_.push_back(std::make_unique<HttpCall>(
+        HttpRequest{.url = url,
+                    .method = "POST",
+                    .headers = {"Content-Type: application/json", "Authorization: Bearer " + cloud.Token()},
+                    .body = Json{{"score", kept}}.dump()}));
+}
+
+bool LeaderboardManager::Submitting() const {
+    return std::ranges::any_of(submissions_, [](const auto& call) { return !call->Done(); });
+}
+
+void LeaderboardManager::OnFrame() {
+    std::erase_if(submissions_, [](const auto& call) { return call->Done(); });
+}
 
 // TODO(#8): the game service's screen of all boards, when the player is signed in.
 void LeaderboardManager::ShowLeaderboard() { DialogManager::ShowDialog(LocalScoresDialog::kPath); }

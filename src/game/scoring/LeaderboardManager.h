@@ -1,18 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/frame/SingletonScript.h"
+#include "platform/net/HttpCall.h"
 
 namespace velo {
 
-/// The game service's online boards.
+/// A board of the game service, by the game's name for it.
+struct Leaderboard {
+    std::string name, androidID, macName;
+};
+
+/// The game service's online boards: submits the player's scores.
 class LeaderboardManager : public SingletonScript<LeaderboardManager> {
 public:
-    // TODO(#8): submit the score; load and show the boards.
-    void ReportScore(int64_t /*score*/, std::string_view /*board*/) {}
+    std::vector<Leaderboard> leaderboards{{"ARCADE_SCORE", "arcade_score", ""},
+                                          {"TOTAL_MEDICAL_COSTS", "total_medical_costs", ""},
+                                          {"DISTANCE_TRAVELED", "distance_traveled", ""},
+                                          {"TOTAL_ACCIDENTS", "total_accidents", ""}};
+
+    const Leaderboard* GetLeaderboard(std::string_view name) const;
+    /// Beyond what the service keeps, the score counts as the largest or smallest that it does.
+    void ReportScore(int64_t score, std::string_view leaderboardName);
     void ShowLeaderboard();
+    /// Submissions that have not been answered, which a load of the boards waits for.
+    bool Submitting() const;
+
+private:
+    void OnFrame() override;
+
+    std::vector<std::unique_ptr<HttpCall>> submissions_;
 };
 
 }  // namespace velo

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/scoring/LocalHighScoreManager.h"
+#include "game/scoring/PlayServicesHighScoreManager.h"
 #include "game/screens/EndGameScreen.h"
 #include "game/screens/LeaderboardScrollingItem.h"
 #include "game/ui/UIManager.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kTabKey = "EndGameLeaderboardCategory";
 constexpr int kRowCount = 6;  ///< Neither board gives more.
+constexpr const char* kOnlineBoard = "arcade_score";
 
 void SetTab(Button& tab, bool chosen) {
     tab.Owner().Get<CanvasImage>()->color.a = chosen ? 1 : 0;
@@ -22,6 +24,7 @@ void SetTab(Button& tab, bool chosen) {
 
 void EndGameLeaderboard::OnCreate() {
     EndGamePanel::OnCreate();
+    ListenUntilDestroyed(PlayServicesHighScoreManager::scoresUpdated, [this] { UpdateScoresList(currentType_); });
     Object& original = scrollItemTemplate->Owner();
     for (int index = 0; index < kRowCount; ++index) {
         auto& row = Instantiate<LeaderboardScrollingItem>(original.AsTemplate(), original.Parent());
@@ -43,7 +46,7 @@ Routine EndGameLeaderboard::AnimateIn() {
 
 void EndGameLeaderboard::Show() {
     SetShown(true);
-    // TODO(#8): ask for the online scores, and list them again when they come.
+    PlayServicesHighScoreManager::i()->UpdateScores({kOnlineBoard});
     SetCategory(currentType_);
 }
 
@@ -63,7 +66,14 @@ void EndGameLeaderboard::SetCategory(ScoreboardType type) {
 void EndGameLeaderboard::UpdateScoresList(ScoreboardType type) {
     for (LeaderboardScrollingItem* row : scoreEntries_) row->Hide();
     size_t listed = 0;
-    // TODO(#8): list the online board.
+    if (type == ScoreboardType::MainLeaderboard) {
+        const std::string own = PlayServicesHighScoreManager::PlayerId();
+        for (const GlobalScore& entry : PlayServicesHighScoreManager::i()->AllScorers2(kOnlineBoard, kRowCount)) {
+            LeaderboardScrollingItem& row = *scoreEntries_.at(listed++);
+            row.Show(static_cast<int>(listed), entry.alias, entry.score);
+            row.SetBackground(entry.playerId != own);
+        }
+    }
     if (type == ScoreboardType::LocalLeaderboard) {
         const LocalHighScoreManager& scores = *LocalHighScoreManager::i();
         const auto& latest = scores.MostRecentScore();

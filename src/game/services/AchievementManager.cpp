@@ -1,6 +1,9 @@
 #include "game/services/AchievementManager.h"
 
+#include "game/persistence/Cloud.h"
 #include "game/persistence/CloudPrefs.h"
+#include "platform/net/Backend.h"
+#include "platform/net/HttpDatabase.h"
 #include "platform/system/Log.h"
 
 namespace velo {
@@ -22,9 +25,21 @@ void AchievementManager::ReportAchievement(const std::string& name, float comple
     if (achievement->completed) return;
     CloudPrefs::SetStringX("Achievement-" + name, FormatNumber(completion));
     if (completion < 100) return;
-    // TODO(#8): unlock it on the game service.
     CloudPrefs::SetInt(name, 1);
     achievement->completed = true;
+    i()->Unlock(*achievement);
+}
+
+void AchievementManager::Unlock(const Achievement& achievement) {
+    const CVN::Cloud& cloud = *CVN::Cloud::i();
+    const std::string url = DatabaseUrl(cloud.databaseSettings.achievementURL, achievement.androidID);
+    if (!cloud.LoggedIn() || url.empty() || !Backend::MaySendSecrets(url)) return;
+    unlocks_.push_back(std::make_unique<HttpCall>(
+        HttpRequest{.url = url, .method = "PUT", .headers = {"Authorization: Bearer " + cloud.Token()}}));
+}
+
+void AchievementManager::OnFrame() {
+    std::erase_if(unlocks_, [](const auto& call) { return call->Done(); });
 }
 
 }  // namespace velo

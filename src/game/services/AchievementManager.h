@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/frame/SingletonScript.h"
+#include "platform/net/HttpCall.h"
 
 namespace velo {
 
@@ -25,6 +26,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
+    /// On the game service, once the player is signed in.
+    void Unlock(const Achievement& achievement);
+
+    std::vector<std::unique_ptr<HttpCall>> unlocks_;
 };
 
 }  // namespace velo

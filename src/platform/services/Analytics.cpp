@@ -13,6 +13,7 @@ namespace {
 constexpr size_t kRecentEvents = 200;
 
 std::vector<std::string> recent;
+Path recentFolder;  ///< Whose events `recent` holds.
 
 Path LogFile() { return Folders::Data() / "analytics.jsonl"; }
 
@@ -38,12 +39,16 @@ void LogEvent(const std::string& name, const Parameters& parameters) {
     nlohmann::json values = nlohmann::json::object();
     for (const auto& [key, value] : parameters) values[key] = value;
     Write({{"event", name}, {"parameters", values}});
+    if (std::exchange(recentFolder, Folders::Data()) != Folders::Data()) recent.clear();
     recent.push_back(name);
     if (recent.size() > kRecentEvents) recent.erase(recent.begin());
 }
 
 void SetCurrentScreen(const std::string& name) { Write({{"screen", name}}); }
 
-const std::vector<std::string>& Recent() { return recent; }
+const std::vector<std::string>& Recent() {
+    if (recentFolder != Folders::Data()) recent.clear();
+    return recent;
+}
 
 }  // namespace velo::Analytics
