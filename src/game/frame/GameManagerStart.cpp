@@ -19,6 +19,7 @@
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/StartGamePlayable.h"
 #include "game/presentation/Vignette.h"
+#include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerManager.h"
 #include "game/replay/PlayerChallengeInfo.h"
@@ -146,6 +147,9 @@ void GameManager::ResetSound() {
 Routine GameManager::NewGameHelper(GameType gt, bool firstRun) {
     if (MultiplayerGame()) co_await MatchHandshakeHelper();
     PoolManager::i()->Clear();
+    if (PvPGame()) {
+        while (GhostReplayInfoManager::i()->IsDownloading()) co_await NextFrame();
+    }
     if (!LoadLevel()) co_return JumpToWorldMap();
     if (MultiplayerGame()) co_await ShareTrafficHelper();
     BuildCourse(firstRun);
@@ -179,8 +183,12 @@ bool GameManager::LoadLevel() {
         setup.LevelFilePath = Folders::Assets() / "Player Challenge Levels" / (setup.challenge->levelName + ".zkr");
     }
     if (setup.LevelFilePath.empty() && PvPGame()) {
-        // TODO(#8): first wait for the download, behind its status, and check that it is this opponent's ghost.
-        if (!ZipArchiveExtensions::ExtractOnly(SavedLevelManager::MatchArchive(), SavedLevelManager::MatchFile())) {
+        // TODO(#8): the download's status, over the road, while the run waits for it.
+        const auto& loaded = GhostReplayInfoManager::i()->CurrentLoadedChallenge();
+        const bool thisOpponent =
+            loaded && setup.playerChallenge && loaded->ghostKey == setup.playerChallenge->ghostKey;
+        if (!thisOpponent ||
+            !ZipArchiveExtensions::ExtractOnly(SavedLevelManager::MatchArchive(), SavedLevelManager::MatchFile())) {
             PlayerChallengeInfoManager::i()->PlayerChallengeIsDirty = true;
             WorldMapManager::i()->FinishPlayerChallenge(setup.playerChallenge, false);
             return false;
