@@ -116,8 +116,8 @@ void AddPersistentRoots(Scene& scene) {
     };
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
     // The clients of the online services.
-    for (Template manager : {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>(),
-                             Manager<PlayServicesHighScoreManager>()}) {
+    for (Template manager :
+         {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>(), Manager<PlayServicesHighScoreManager>()}) {
         global.general.push_back(std::move(manager));
     }
     // The real-time match, which goes on across the loads of its scenes.
