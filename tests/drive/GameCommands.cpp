@@ -42,16 +42,6 @@ namespace velo::drive {
 namespace {
 
 constexpr std::array kStateNames{"NotPlaying", "Playing", "Crashing", "EndGame"};
-constexpr std::array kGameTypeNames{"Arcade",
-                                    "ArcadeMultiplayer",
-                                    "Challenge",
-                                    "ChallengeFugitive",
-                                    "ChallengeSurvivor",
-                                    "ChallengeScore",
-                                    "ChallengePlayer",
-                                    "PvP",
-                                    "Event",
-                                    "Tutorial"};
 
 void UntilState(Driver& driver, Arguments& arguments) {
     const Comparison reached("state", "==", arguments.Word());

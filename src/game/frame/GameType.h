@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace velo {
 
 /// Stored and sent as these numbers.
@@ -15,6 +17,18 @@ enum class GameType {
     Event = 8,            ///< A timed event on a level file.
     Tutorial = 9,
 };
+
+/// By their numbers, as analytics and the test driver write them.
+inline constexpr std::array kGameTypeNames{"Arcade",
+                                           "ArcadeMultiplayer",
+                                           "Challenge",
+                                           "ChallengeFugitive",
+                                           "ChallengeSurvivor",
+                                           "ChallengeScore",
+                                           "ChallengePlayer",
+                                           "PvP",
+                                           "Event",
+                                           "Tutorial"};
 
 enum class EndGameType {
     Crashed = 0,

@@ -51,18 +51,8 @@ Parameters ChallengeNames() {
 }  // namespace
 
 const char* GameTypeName(GameType type) {
-    constexpr const char* kNames[] = {"Arcade",
-                                      "ArcadeMultiplayer",
-                                      "Challenge",
-                                      "ChallengeFugitive",
-                                      "ChallengeSurvivor",
-                                      "ChallengeScore",
-                                      "ChallengePlayer",
-                                      "PvP",
-                                      "Event",
-                                      "Tutorial"};
     const auto index = static_cast<size_t>(type);
-    return index < std::size(kNames) ? kNames[index] : "";
+    return index < kGameTypeNames.size() ? kGameTypeNames[index] : "";
 }
 
 const char* EndGameTypeName(EndGameType type) {
