@@ -7,6 +7,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/PauseScreen.h"
 #include "game/frame/QualityManager.h"
+#include "game/persistence/AuthManager.h"
 #include "game/persistence/Cloud.h"
 #include "game/persistence/DeviceManager.h"
 #include "game/persistence/SettingsManager.h"
@@ -51,8 +52,8 @@ void SettingsDialog::OnCreate() {
         [](bool on) { QualityManager::i()->SetSimpleQuality(on); }, true);
     Bind(*bloodToggle, BloodManager::i()->BloodOn(), [](bool on) { BloodManager::i()->SetBlood(on); });
     turnSensitivitySlider->SetValueSilently(settings.TurnSensitivity());
-    // TODO(#8): " AL" when only the game service is signed in.
-    versionText->SetText(DeviceManager::i()->GetDetailedVersionStr() + (CVN::Cloud::i()->LoggedIn() ? " CL" : " NL"));
+    const char* signedIn = CVN::Cloud::i()->LoggedIn() ? " CL" : AuthManager::i()->LoggedIn() ? " AL" : " NL";
+    versionText->SetText(DeviceManager::i()->GetDetailedVersionStr() + signedIn);
 }
 
 void SettingsDialog::Bind(Toggle& toggle, bool value, void (*change)(bool), bool inverseSound) {

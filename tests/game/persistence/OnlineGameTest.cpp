@@ -95,6 +95,31 @@ TEST_F(OnlineGame, RacesTheDownloadedGhostOfAnotherPlayer) {
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
+TEST_F(OnlineGame, TheRemoteConfigurationOffersAnUpdateOrANoticeOnTheTitle) {
+    struct Case {
+        const char* config;
+        const char* header;
+        const char* button;
+        bool opensStore;
+    };
+    for (const Case& test :
+         {Case{R"({"CurrentGameVersion": "211"})", "Zoom over and get the latest update", "UPDATE", true},
+          Case{R"({"CurrentGameVersion": 211, "TitleNotificationHeader": "News",
+                                      "TitleNotificationMessage": "A new road", "TitleNotificationButton": "Look",
+                                      "TitleNotificationButtonAction": "1"})",
+               "A new road", "LOOK", false}}) {
+        SCOPED_TRACE(test.header);
+        std::filesystem::create_directories(data.Location() / "services");
+        WriteFileAtomically(data.Location() / "services" / "remote-config.json", test.config);
+        Start("Title");
+        Do(fmt::format("until text \"{}\" 20\nwait 1\ntap text {}\nuntil gone \"{}\" 2", test.header, test.button,
+                       test.header));
+        EXPECT_EQ(driver->Opened().has_value(), test.opensStore);
+        driver.reset();
+    }
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 TEST_F(OnlineGame, StaysResponsiveAndOfflineWhenTheServerAnswersRubbishOrNothing) {
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>(LoopbackServer::Reply(200, "\x01rubbish{")), std::optional<std::string>(),
