@@ -184,9 +184,11 @@ bool GameManager::LoadLevel() {
     }
     if (setup.LevelFilePath.empty() && PvPGame()) {
         // TODO(#8): the download's status, over the road, while the run waits for it.
+        // An opponent without a ghost key has no ghost on the server: theirs is already in the archive.
         const auto& loaded = GhostReplayInfoManager::i()->CurrentLoadedChallenge();
+        const auto& wanted = setup.playerChallenge;
         const bool thisOpponent =
-            loaded && setup.playerChallenge && loaded->ghostKey == setup.playerChallenge->ghostKey;
+            wanted && (wanted->ghostKey.empty() || (loaded && loaded->ghostKey == wanted->ghostKey));
         if (!thisOpponent ||
             !ZipArchiveExtensions::ExtractOnly(SavedLevelManager::MatchArchive(), SavedLevelManager::MatchFile())) {
             PlayerChallengeInfoManager::i()->PlayerChallengeIsDirty = true;

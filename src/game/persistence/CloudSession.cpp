@@ -44,8 +44,9 @@ std::optional<Json> ReplyObject(const HttpReply& reply) {
 }  // namespace
 
 void Cloud::OnStart() {
-    // Without a backend there is nothing to connect to, and the game plays offline.
-    if (!databaseSettings.mainServerURL.empty()) FetchRemoteConfig();
+    // Without a backend there is nothing to connect to, and no update of the catalogues for the save to wait for.
+    if (databaseSettings.mainServerURL.empty()) return;
+    FetchRemoteConfig();
     StartRoutine("UpdateAllHelper", UpdateAllHelper());
 }
 

@@ -1,5 +1,7 @@
 #include "game/replay/GhostReplayInfoManager.h"
 
+#include <random>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,12 @@ constexpr int kMaxStars = 4;
 constexpr float kMetadataTimeoutSeconds = 15;
 constexpr auto kRequestTimeout = std::chrono::seconds(15), kFileTimeout = std::chrono::seconds(60);
 constexpr size_t kMaxGhostBytes = size_t{4} << 20;
+
+/// Its own, so that when a request goes out never changes how a run goes.
+RandomSequence& SkillOffsets() {
+    static RandomSequence sequence(std::random_device{}());
+    return sequence;
+}
 
 std::optional<Json> ReplyObject(const HttpReply& reply) {
     if (!reply.Succeeded() || reply.body.empty()) return std::nullopt;
@@ -71,7 +79,7 @@ void GhostReplayInfoManager::GetNewGhostInfo(const PlayerSave& p) {
 }
 
 Routine GhostReplayInfoManager::GetNewGhostInfoHelper(std::string playerKey, int stars) {
-    const int skillLevel = std::clamp(stars + Random().Int(-1, 2), 0, kMaxStars);
+    const int skillLevel = std::clamp(stars + SkillOffsets().Int(-1, 2), 0, kMaxStars);
     const std::string url =
         fmt::format("{}?playerId={}&skillLevel={}&version={}", Cloud::i()->databaseSettings.GetSelectRandomGhostURL(),
                     EscapeForUrl(playerKey.empty() ? "none" : playerKey), skillLevel, kVersion);

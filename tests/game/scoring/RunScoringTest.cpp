@@ -20,9 +20,6 @@ protected:
 
 TEST_F(RunScoring, AMultiRunGoalCarriesOnFromItsSavedProgress) {
     Ride();
-    // Offline, the catalogues stop waiting for an update after ten seconds, and the save then drops held goals that
-    // they lack, as the end of a run does.
-    RunFor(11);
     auto goal = std::make_shared<ChallengeInfo>();
     goal->key = "ManyTricks";
     goal->challengeType = ChallengeType::MultiRun;
