@@ -141,12 +141,19 @@ TEST_F(AudioTest, AnApproachingSoundIsHigher) {
     EXPECT_NEAR(Listen({0, 0, -68.6f}).hertz, kToneHertz, 10);
 }
 
-TEST_F(AudioTest, TwentyLoudSoundsDoNotClip) {
+TEST_F(AudioTest, LoudSoundsTogetherAreTurnedDownOnlyNearFullScale) {
     PlayAt({0, 0, 1});
-    for (int count = 0; count < 20; ++count) source.PlayOneShot(source.Clip());
-    const Heard heard = Listen();
-    EXPECT_GT(heard.left, 0.7f);
-    EXPECT_EQ(heard.clipped, 0);
+    const auto together = [this](int count) {
+        source.Stop();
+        for (int index = 0; index < count; ++index) source.PlayOneShot(source.Clip());
+        return Listen();
+    };
+    const float one = together(1).left;
+    EXPECT_NEAR(together(2).left, 2 * one, 0.02f);
+    const Heard twenty = together(20);
+    EXPECT_GT(twenty.left, 2 * one);
+    EXPECT_LT(twenty.left, 0.9f);
+    EXPECT_EQ(twenty.clipped, 0);
 }
 
 }  // namespace
