@@ -33,6 +33,18 @@ Signal BoostEnd() {
     return Finish(hiss * 1.6f + pop * 3, 0.45f);
 }
 
+/// A full tank drops into its cradle, its valve opens with a hiss, and the burner lights again.
+Signal ReserveTank() {
+    const Signal clunk = Struck(170, {{1, 1, 0.03f}, {2.32f, 0.6f, 0.02f}, {4.1f, 0.4f, 0.012f}, {6.7f, 0.2f, 0.006f}});
+    const Signal latch = HighPass(Noise(0.05f, 11), 2500) * Decay(0.0003f, 0.004f);
+    const Signal hiss = BandPass(Noise(0.5f, 12), Glide(2600, 5200, 0.4f), 1.5f) * Decay(0.02f, 0.1f);
+    const Signal light =
+        LowPass(Noise(0.45f, 13), Glide(200, 900, 0.3f), 1.3f) * Through({{0, 0}, {0.25f, 1}, {0.45f, 0}});
+    Signal sound = clunk * 0.8f + latch * 1.5f;
+    sound.Add(latch * 1.1f, 0.07f).Add(hiss * 0.9f, 0.1f).Add(light * 2.2f, 0.22f);
+    return Finish(Reverb(sound, 0.3f, 0.1f), 0.5f);
+}
+
 /// Long enough for the whole brake reserve, wherever in its first second it is begun.
 Signal Skid() {
     constexpr float kSeconds = 4;
@@ -85,6 +97,7 @@ Signal ConstructionHit(unsigned seed) {
 const Family kBike("bike", {
                                {"boost", Boost},
                                {"boost-end", BoostEnd},
+                               {"reserve-tank", ReserveTank},
                                {"skid", Skid},
                                {"car-hit-1", [] { return CarHit(1); }},
                                {"car-hit-2", [] { return CarHit(2); }},

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "bake/Effects.h"
 #include "bake/Recipes.h"
 #include "bake/Sources.h"
@@ -96,6 +99,38 @@ Signal Denied() {
     return InRoom(grunt(kE3, 0.11f).Add(grunt(kE3 - 3, 0.2f), 0.14f), 0.55f);
 }
 
+/// Something loose inside a wooden crate that is shaken harder and harder, over a roll that swells to the lid
+/// bursting: as long as the shaking on screen.
+Signal BoxShake() {
+    constexpr float kSeconds = 2.4f;
+    Signal sound(kSeconds);
+    int knock = 0;
+    for (float time = 0, gap = 0.16f; time < kSeconds - 0.1f; time += gap, gap = std::max(gap * 0.93f, 0.035f)) {
+        const float strength = 0.35f + 0.65f * time / kSeconds;
+        const Signal rattle = Wood(Note(knock % 3 == 0 ? kE3 + 12 : kE3 + 19)) * 0.8f + Snap(1800, knock + 3) * 1.4f;
+        sound.Add(rattle * strength, time);
+        sound.Add(Snap(3200, knock + 40) * 0.6f * strength, time + gap * 0.45f);
+        ++knock;
+    }
+    const Contour swell = Through({{0, 0.05f}, {kSeconds - 0.15f, 1}, {kSeconds, 0.3f}});
+    const Contour flutter = [](float time) { return 0.6f + 0.4f * std::sin(kTau * 28 * time); };
+    const Signal roll = BandPass(Noise(kSeconds, 9), Glide(700, 2400, kSeconds), 1.2f) * flutter * swell;
+    sound.Add(roll * 0.5f).Add(Thump(Note(kE3 - 12)) * 0.8f + Snap(2400, 77) * 2, kSeconds - 0.12f);
+    return InRoom(sound, 0.6f);
+}
+
+/// A rubber stamp comes down on the finished challenge, and sparks fly up from it.
+Signal Stamp() {
+    Signal sound = Thump(Note(kE3 - 12)) * 1.2f + Snap(900, 5) * 2.5f + Wood(Note(kE3 + 7)) * 0.5f;
+    float time = 0.05f;
+    for (const float note : {kE6, kB5, kGSharp6, kE6, kB6, kGSharp6 + 12}) {
+        sound.Add(Bell(note, 0.05f) * 0.22f + Snap(9000, static_cast<unsigned>(note)) * 0.4f, time);
+        time += 0.028f;
+    }
+    const Signal fizz = HighPass(Noise(0.5f, 12), 6000) * Decay(0.01f, 0.08f) * 0.15f;
+    return InRoom(sound.Add(fizz, 0.05f), 0.65f);
+}
+
 const Family kInterface("ui", {
                                   {"click", Click},
                                   {"main-button", MainButton},
@@ -108,6 +143,8 @@ const Family kInterface("ui", {
                                   {"coin", Coin},
                                   {"reward", Reward},
                                   {"denied", Denied},
+                                  {"box-shake", BoxShake},
+                                  {"stamp", Stamp},
                               });
 
 }  // namespace

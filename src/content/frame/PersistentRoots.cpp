@@ -80,6 +80,8 @@ void SetUpRewards(RewardManager& manager) {
 /// The table is made from the map's own layout, so that it holds whatever the scene's points are.
 void SetUpWorldMap(WorldMapManager& manager) { manager.mapPointsInfo = WorldMapPointsTable(); }
 
+void SetUpBoosts(BoostManager& manager) { manager.boostCooldownCrumb = {AudioClip::Named("bike/reserve-tank"), 0.8f}; }
+
 void SetUpChallenges(ChallengeManager& manager) { manager.increaseChallengeScoreClip = AudioClip::Named("ui/coin"); }
 
 }  // namespace
@@ -100,7 +102,7 @@ void AddPersistentRoots(Scene& scene) {
         Manager(SetUpInterfaceSounds),
         Manager(SetUpCharacters),
         Manager(SetUpCurrencyPictures),
-        Manager<BoostManager>(),
+        Manager(SetUpBoosts),
         Manager(SetUpRewards),
         Manager(SetUpStoreIcons),
         Manager<QualityManager>(),

@@ -169,7 +169,7 @@ void AddWorldMap(Scene& scene) {
     Object& map = AddLand(scene, layout);
     auto& world = map.Add<WorldMap>();
     world.completeMapItemPrefab = {"Map Completion Burst", BuildCompletionBurst};
-    world.completeChallengeCrumb = {AudioClip::Named("run/perfect"), 0.7f};
+    world.completeChallengeCrumb = {AudioClip::Named("ui/stamp"), 0.7f};
     AddCameraWork(map, world, layout);
     AddOverlay(scene);
 }

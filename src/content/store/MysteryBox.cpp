@@ -41,7 +41,7 @@ void AddMysteryBox(Object& panel) {
     screen.doneButton->Get<Button>()->clickEvent.Connect([shown] { shown->DonePressed(); });
 
     screen.showBoxClip = AudioClip::Named("ui/swipe");
-    screen.openBoxClip = AudioClip::Named("results/tally");
+    screen.openBoxClip = AudioClip::Named("ui/box-shake");
     screen.cheerClip = AudioClip::Named("ui/reward");
 }
 
