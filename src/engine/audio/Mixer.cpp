@@ -169,6 +169,7 @@ void Mixer::Voice::FadeOut() {
 }
 
 void Mixer::Voice::Set(const Settings& settings) {
+    if (!mixer_) return;
     Apply(source_, settings);
     mixer_->state_->sounding.at(source_).settings = settings;
 }

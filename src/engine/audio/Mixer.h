@@ -12,7 +12,8 @@ enum class AudioOutput {
     Loopback,  ///< Mixed only on request, into memory.
 };
 
-/// Mixes voices and sends them to an output, never above full scale. It knows nothing of objects or space.
+/// Mixes voices and sends them to an output. When loud sounds pile up it turns the whole mix down, ahead of time, so
+/// that it stays a decibel below full scale. It knows nothing of objects or space.
 class Mixer {
 public:
     struct Settings {
