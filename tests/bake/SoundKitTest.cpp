@@ -64,5 +64,14 @@ TEST(BakedSoundsTest, EachIsAudibleAndEndsWhereItBegins) {
     }
 }
 
+TEST(BakedSoundsTest, EachTuneIsInStereoAndLongEnoughNotToWearOut) {
+    const auto tunes = AudioClip::AllNamed("music/");
+    ASSERT_GE(tunes.size(), 2u);
+    for (const AudioClipPtr& tune : tunes) {
+        EXPECT_GE(tune->Length(), 45) << tune->Name();
+        EXPECT_EQ(tune->Load().channels, 2) << tune->Name();
+    }
+}
+
 }  // namespace
 }  // namespace velo::bake
