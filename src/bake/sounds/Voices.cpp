@@ -17,6 +17,7 @@ struct Part {
     std::string rider;
     Voice voice;
     std::array<Lines, kSituations.size()> lines;
+    bool onRadio = false;  ///< Heard through a helmet's radio: narrow, and ringing in the bubble.
 };
 
 std::vector<Part> Cast() {
@@ -100,7 +101,8 @@ std::vector<Part> Cast() {
            {"All systems ready."},
            {"Your planet has too many trucks."},
            {"Relaunching!"},
-           {"Cleared for launch!"}}}},
+           {"Cleared for launch!"}}},
+         true},
     };
 }
 
@@ -117,13 +119,23 @@ Voice Strained(Voice voice, float pitch, float speed) {
     return voice;
 }
 
+/// A small loudspeaker inside a helmet: no bass, no air, a little crackle and a close, hard echo.
+Signal OnRadio(Signal speech) {
+    const Signal crackled = Distort(Normalize(std::move(speech), 1), 3);
+    const Signal narrow = LowPass(LowPass(HighPass(HighPass(crackled, 450), 450), 3000), 3000);
+    return Finish(Echo(narrow + BandPass(narrow, 1800, 3) * 0.8f, 0.011f, 0.35f), 0.8f);
+}
+
 std::vector<Recipe> Recordings() {
     std::vector<Recipe> recipes;
     for (const Part& part : Cast()) {
         const auto record = [&](const std::string& folder, const Lines& lines, const Voice& voice, float drive) {
             for (size_t take = 0; take < lines.size(); ++take) {
                 recipes.push_back({part.rider + "/" + folder + "/" + std::to_string(take + 1),
-                                   [text = lines[take], voice, drive] { return Say(text, voice, drive); }});
+                                   [text = lines[take], voice, drive, radio = part.onRadio] {
+                                       const Signal said = Say(text, voice, drive);
+                                       return radio ? OnRadio(said) : said;
+                                   }});
             }
         };
         for (size_t index = 0; index < kSituations.size(); ++index) {
