@@ -3,6 +3,7 @@
 #include "content/map/MapPin.h"
 #include "content/map/WorldMapLand.h"
 #include "content/map/WorldMapLayout.h"
+#include "content/store/Store.h"
 #include "content/style/Widgets.h"
 #include "content/ui/Interface.h"
 #include "engine/animation/BezierPath.h"
@@ -21,6 +22,7 @@
 #include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapTutorialUI.h"
 #include "game/map/WorldMapUI.h"
+#include "game/store/CurrencyParticles.h"
 #include "game/ui/AutoDestroy.h"
 
 namespace velo {
@@ -160,6 +162,9 @@ void AddOverlay(Scene& scene) {
     ui.safeAreaRect = RectTransform::Of(safeArea);
     AddTutorial(canvas, ui);
     AddSprites(ui);
+    // Over the pins that pay out.
+    ui.currencyParticles = AddCurrencyParticles(canvas, "Pay-Out Particles");
+    ui.infiniteBoostParticles = AddCurrencyParticles(canvas, "Infinite Boost Particles");
 }
 
 }  // namespace

@@ -235,8 +235,8 @@ void AddGasCapsBadge(Object& panel) {
     Wire(MakeButton(*badge.countText->Owner().Get<CanvasImage>()), [shown] { shown->ButtonPressed(); });
 }
 
-void AddCurrencyParticles(Object& panel) {
-    Object& object = AddRect(panel, "Currency Particles", Sized({}));
+CurrencyParticles& AddCurrencyParticles(Object& panel, std::string name) {
+    Object& object = AddRect(panel, std::move(name), Sized({}));
     auto& burst = object.Add<CurrencyParticles>();
     burst.uiParticleSystem = object.Add<UIParticleSystem>();
     ParticleSystem& particles = object.Add<ParticleSystem>();
@@ -253,12 +253,13 @@ void AddCurrencyParticles(Object& panel) {
     sound.SetClip(AudioClip::Named("results/tally"));
     sound.volume = 0.5f;
     burst.audioSource = sound;
+    return burst;
 }
 
 void AddCareerScreens(Object& panel) {
     AddMysteryBox(panel);
     AddCurrencyBar(panel);
-    AddCurrencyParticles(panel);
+    AddCurrencyParticles(panel, "Currency Particles");
 }
 
 void AddStore(Scene& scene, Object& panel) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "content/style/Placement.h"
 #include "engine/scene/Scene.h"
 
 namespace velo {
 
 class CurrencyManager;
+class CurrencyParticles;
 class RewardGroup;
 class StoreManager;
 
@@ -15,6 +18,8 @@ void AddStore(Scene& scene, Object& panel);
 void AddCurrencyBar(Object& panel);
 /// The opening of a reward box, over everything but the currency bar.
 void AddMysteryBox(Object& panel);
+/// A burst of currency icons, or of an item's picture, played where something is won.
+CurrencyParticles& AddCurrencyParticles(Object& panel, std::string name);
 /// The mystery box and the currency bar, for the map that a run's end opens.
 void AddCareerScreens(Object& panel);
 /// A currency's icon and an amount, for a price or a prize.

@@ -24,7 +24,12 @@
 #include "game/scoring/RewardInfoManager.h"
 #include "game/services/GameAnalytics.h"
 #include "game/store/BoostManager.h"
+#include "game/store/CurrencyManager.h"
+#include "game/store/CurrencyParticles.h"
+#include "game/store/CurrencyUI.h"
+#include "game/store/MysteryBoxScreen.h"
 #include "game/store/RewardManager.h"
+#include "game/store/StoreIcons.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/DialogManager.h"
@@ -410,9 +415,8 @@ void WorldMapPinUI::ShowPopup() {
             const std::optional<StoreItemContainer> reward = std::exchange(pin->reward, std::nullopt);
             WorldMapManager::i()->RemoveChallengePath(pin->challengePathName);
             Hide();
-            // TODO(#7): the mystery box screen opens it, as a silver box, and shows the map again once it is closed.
-            Pay(reward);
-            WorldMapUI::i()->Show(true);
+            // The box screen pays it and brings the map back when it is closed.
+            MysteryBoxScreen::i()->Show(reward, MysteryBoxType::Silver);
             return;
         }
         case Type::OptionalVideoReward:
@@ -485,8 +489,7 @@ void WorldMapPinUI::GetMapRewardedMysteryBox() {
     WorldMapManager::i()->RemoveReward(*pin);
     Hide();
     RewardManager::i()->RedeemRewardedMapBox(pin->type);
-    // TODO(#7): the mystery box screen opens it, as a silver plus box.
-    Pay(reward);
+    MysteryBoxScreen::i()->Show(reward, MysteryBoxType::SilverPlus);
 }
 
 void WorldMapPinUI::GetInfiniteBoostsReward() {
@@ -508,6 +511,8 @@ Routine WorldMapPinUI::GetInfiniteBoostRewardHelper() {
     rewardGroup->SetInfo(StoreItemContainer(CurrencyType::Boosts, 1));
     rewardGroup->rewardText->SetText("∞");
     rewardGroup->Show();
+    if (CurrencyParticles* burst = WorldMapUI::i()->infiniteBoostParticles.Get())
+        burst->PlayAt(rewardGroup->Owner(), CurrencyManager::i()->boostsTexture, 0.5f);
     animating_ = true;
     co_await Seconds(2.2f);
     animating_ = false;
@@ -544,7 +549,7 @@ Routine WorldMapPinUI::GiveRewardHelper(MapPin pin, std::optional<StoreItemConta
     }
     co_await Seconds(0.4f);
     if (reward && reward->IsValid()) {
-        // TODO(#7): the currency flies to the currency bar.
+        PlayPayOutParticles(*reward);
         co_await Seconds(2.2f);
         UIManager::Play(&UIManager::pinCompletedClip);
     }
@@ -555,6 +560,21 @@ Routine WorldMapPinUI::GiveRewardHelper(MapPin pin, std::optional<StoreItemConta
     } else {
         Hide();
     }
+}
+
+void WorldMapPinUI::PlayPayOutParticles(const StoreItemContainer& reward) {
+    CurrencyParticles* burst = WorldMapUI::i()->currencyParticles.Get();
+    if (!burst) return;
+    Object& target = rewardGroup->Owner();
+    if (!reward.IsCurrencyReward()) {
+        const StoreIcons* icons = StoreManager::i()->storeIcons.get();
+        const SpritePtr icon = icons && reward.storeItem ? icons->GetSpriteNamed(reward.storeItem->key) : nullptr;
+        if (icon) burst->PlayAt(target, icon->Picture());
+        return;
+    }
+    burst->PlayAt(target, reward.currencyType, reward.currencyAmount);
+    CurrencyUI::i()->Show(reward.currencyType == CurrencyType::EngineParts ? CurrencyUI::ScreenType::EngineParts
+                                                                           : CurrencyUI::ScreenType::Basic);
 }
 
 void WorldMapPinUI::PlayPressed() {

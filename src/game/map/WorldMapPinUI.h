@@ -78,6 +78,8 @@ private:
     void SetHeaders(std::initializer_list<WorldMapPinHeaderUI*> groups, std::string_view text);
     void SetIcons(std::optional<ChallengeType> ct);
     void SetChallengeTexts(const ChallengeInfo& c);
+    /// Where a pin pays out: a burst of the currency, or of the item's picture.
+    void PlayPayOutParticles(const StoreItemContainer& reward);
     void SetGroupAlpha(float alpha);
     void ShowPin();
     void ShowAsPlayerMatch(int stars);

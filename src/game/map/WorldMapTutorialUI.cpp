@@ -51,10 +51,12 @@ void WorldMapTutorialUI::Show(State s) {
             text->SetText(
                 "You've been <size=60><color=white>challenged</color></size> by 21_Ravik! Try to get the higher "
                 "score!");
+            // A relaunch opens the map at its home, which may leave the rival's pin off the screen.
+            MoveToPin(1, true);
             MapTutorialArrow::i()->ShowDelayed(1);
             break;
         case State::BasicGameplay:
-            MoveToFirstPin(true);
+            MoveToPin(0, true);
             text->SetText(
                 CurrencyManager::i()->GasCaps() > 0
                     ? "Welcome back! <size=60><color=white>Tap Riding Basics</color></size> see what's new!"
@@ -72,10 +74,10 @@ void WorldMapTutorialUI::Hide() {
     visible_ = false;
 }
 
-void WorldMapTutorialUI::MoveToFirstPin(bool immediately) {
+void WorldMapTutorialUI::MoveToPin(size_t index, bool immediately) {
     const auto& pins = WorldMapUI::i()->GetMapPins();
-    if (!pins.empty() && pins.front()->MapPoint())
-        MapView::i()->MoveToPoint(pins.front()->MapPoint()->Position(), immediately);
+    if (index < pins.size() && pins[index]->MapPoint())
+        MapView::i()->MoveToPoint(pins[index]->MapPoint()->Position(), immediately);
 }
 
 Routine WorldMapTutorialUI::SlideInHelper() {
@@ -97,7 +99,7 @@ Routine WorldMapTutorialUI::FinishTutorialHelper() {
     WorldMapManager::i()->UpdateMap(true);
     WorldMapUI::i()->UpdateMap(true);
     co_await Seconds(0.5f);
-    MoveToFirstPin(false);
+    MoveToPin(0, false);
     co_await Seconds(6);
     Hide();
 }

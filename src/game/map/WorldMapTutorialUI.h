@@ -22,7 +22,8 @@ private:
 
     Routine SlideInHelper();
     Routine FinishTutorialHelper();
-    void MoveToFirstPin(bool immediately);
+    /// Brings the map camera to the pin of the overlay at that place in its list.
+    void MoveToPin(size_t index, bool immediately);
 
     TutorialState::State currentState_ = TutorialState::State::BasicGameplay;
     Vec2 startPos_;

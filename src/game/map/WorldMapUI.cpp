@@ -16,6 +16,10 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/Vignette.h"
 #include "game/scoring/ChallengeInfo.h"
+#include "game/store/CurrencyManager.h"
+#include "game/store/CurrencyParticles.h"
+#include "game/store/CurrencyUI.h"
+#include "game/store/MysteryBoxScreen.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/UIManager.h"
 #include "platform/system/Log.h"
@@ -43,11 +47,14 @@ void WorldMapUI::OnEnable() {
 
 void WorldMapUI::Show(bool autoUpdate) {
     BackButton::i()->Show();
+    for (CurrencyParticles* burst : {currencyParticles.Get(), infiniteBoostParticles.Get()}) {
+        if (burst) burst->Stop();
+    }
     activeMapPin_ = nullptr;
     WorldMap::i()->ClearSelection();
     safeAreaRect->Owner().SetActive(true);
     visible_ = true;
-    // TODO(#7): the currency bar, in its basic form.
+    CurrencyUI::i()->Show(CurrencyUI::ScreenType::Basic);
 
     WorldMapManager& model = *WorldMapManager::i();
     const auto modelCheck = [&model] {
@@ -87,14 +94,26 @@ void WorldMapUI::Hide() {
     BackButton::i()->Hide();
     WorldMapTutorialUI::i()->Hide();
     mapTutorialArrow->Hide();
+    CurrencyUI::i()->Hide();
     if (Vignette::Exists() && Vignette::i()->IsVisible()) Vignette::i()->Hide(true);
     visible_ = false;
 }
 
-void WorldMapUI::UpdateMap(bool /*updateCurrency*/) {
+void WorldMapUI::UpdateMap(bool updateCurrency) {
     if (!visible_) return;
     UpdatePins();
-    // TODO(#7): with updateCurrency, the currency bar counts up to what was paid.
+    if (!updateCurrency) return;
+    StopRoutine("UpdateCurrency");
+    StartRoutine("UpdateCurrency", UpdateCurrency());
+}
+
+Routine WorldMapUI::UpdateCurrency() {
+    // A moment on the old totals first, so that the bar is seen to count up to what was paid.
+    co_await Seconds(1);
+    CurrencyManager& currency = *CurrencyManager::i();
+    if (!currency.HasChanged()) co_return;
+    currency.SetShouldUpdateDisplay(true);
+    co_await Seconds(0.5f);
 }
 
 void WorldMapUI::UpdatePins() {
@@ -240,7 +259,7 @@ Routine WorldMapUI::UpdatePinsHelper() {
 
 Routine WorldMapUI::ShowFullMapHelper() {
     co_await Seconds(0.4f);
-    // TODO(#7): wait while a mystery box is open.
+    while (MysteryBoxScreen::Exists() && MysteryBoxScreen::i()->IsVisible()) co_await NextFrame();
     co_await Seconds(0.4f);
     WorldMapTutorialUI::i()->Show(TutorialState::State::ShowFullMap);
 }

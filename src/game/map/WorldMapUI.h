@@ -10,6 +10,7 @@
 
 namespace velo {
 
+class CurrencyParticles;
 class MapTutorialArrow;
 class RectTransform;
 class WorldMapPinUI;
@@ -23,6 +24,8 @@ public:
     Ref<WorldMapPinUI> templateElement;  ///< Cloned into the pool, then destroyed.
     Ref<RectTransform> mapPinPoolGroup, safeAreaRect;
     Ref<MapTutorialArrow> mapTutorialArrow;
+    /// Played where a pin pays out, and where the infinite boosts are won.
+    Ref<CurrencyParticles> currencyParticles, infiniteBoostParticles;
     SpritePtr freeRideSprite, storeSprite, challengeSprite, eventSprite, playerVSSprite, fugitiveSprite, survivorSprite,
         scoreSprite, multiRunSprite, rewardSprite, silverRewardSprite, inifiteBoostsSprite;
 
@@ -56,6 +59,7 @@ private:
     void SortPins();
     Routine UpdatePinsHelper();
     Routine ShowFullMapHelper();
+    Routine UpdateCurrency();
 
     std::vector<Ref<WorldMapPinUI>> mapPinPool_, currentMapPins_;
     Ref<WorldMapPinUI> activeMapPin_;

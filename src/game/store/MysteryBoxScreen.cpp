@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frame/Vectorx.h"
 #include "game/map/WorldMapManager.h"
+#include "game/map/WorldMapUI.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/VOManager.h"
 #include "game/store/CurrencyUI.h"
@@ -63,7 +64,7 @@ void MysteryBoxScreen::Show(std::optional<StoreItemContainer> reward, MysteryBox
 
     if (BackButton* back = BackButton::Exists() ? BackButton::i().Get() : nullptr; back && back->IsVisible())
         back->Hide();
-    // TODO(#7): hide the map's overlay while the box opens.
+    if (WorldMapUI* map = WorldMapUI::Exists() ? WorldMapUI::i().Get() : nullptr; map && map->Visible()) map->Hide();
     if (CurrencyUI* bar = CurrencyUI::Exists() ? CurrencyUI::i().Get() : nullptr)
         bar->Show(CurrencyUI::ScreenType::Basic);
     visible_ = true;
@@ -168,7 +169,11 @@ void MysteryBoxScreen::Hide() {
     if (visible_) {
         if (WorldMapManager* map = WorldMapManager::Exists() ? WorldMapManager::i().Get() : nullptr)
             map->UpdateMap(false);
-        // TODO(#7): when the map's overlay shows, show the back button and replay its pins without the currency.
+        if (WorldMapUI* overlay = WorldMapUI::Exists() ? WorldMapUI::i().Get() : nullptr;
+            overlay && overlay->Visible()) {
+            BackButton::i()->Show();
+            overlay->UpdateMap(false);
+        }
     }
     visible_ = false;
 }
@@ -176,7 +181,7 @@ void MysteryBoxScreen::Hide() {
 void MysteryBoxScreen::DonePressed() {
     UIManager::Play(&UIManager::clickClip);
     Hide();
-    // TODO(#7): show the map's overlay again, with its automatic update.
+    if (WorldMapUI::Exists()) WorldMapUI::i()->Show(true);
 }
 
 }  // namespace velo

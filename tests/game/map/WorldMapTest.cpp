@@ -19,6 +19,7 @@
 #include "game/scoring/ChallengeInfoManager.h"
 #include "game/screens/TitleManager.h"
 #include "game/store/CurrencyManager.h"
+#include "game/store/MysteryBoxScreen.h"
 #include "platform/system/Clock.h"
 #include "support/GameFixture.h"
 
@@ -124,10 +125,32 @@ TEST_F(WorldMapTest, APathsEndBoxPaysItsOwnRewardAndTakesThePathAway) {
     const MapPin other = AddPin(Type::Reward, 75);
     const int before = Caps();
     Do("tap object NewGame\npan-to \"World Map Pin (Challenge Path 12)\"\n"
-       "tap object \"World Map Pin (Challenge Path 12)\"\nwait 3");
+       "tap object \"World Map Pin (Challenge Path 12)\"\nuntil text \"YOU GOT\" 5");
+    // The box opens over the map, which waits behind it, and pays once it has opened.
+    EXPECT_FALSE(WorldMapUI::i()->Visible());
+    EXPECT_EQ(Caps(), before);
+    EXPECT_TRUE(Model().GetChallengePathPins("Challenge Path 12").empty());
+    Do("until targets has \"Done Button\" 3\nexpect targets lacks \"Back Button\"");
+    EXPECT_EQ(Caps(), before + 150);
+    Do("tap object \"Done Button\"\nwait 0.5\nexpect targets has \"Back Button\"");
+    EXPECT_TRUE(WorldMapUI::i()->Visible());
+    EXPECT_EQ(Caps(), before + 150);
+    EXPECT_TRUE(InModel(other));
+}
+
+TEST_F(WorldMapTest, APathsEndBoxLeftBeforeItOpensIsPaidOnceAndDoesNotComeBack) {
+    const MapPin end = AddPin(Type::ChallengePathReward, 150);
+    end->challengePathName = "Challenge Path 12";
+    end->challengePathPinNum = 3;
+    end->mapPointHash = WorldMapPointsInfo::HashOf("Challenge Path 12/3");
+    const int before = Caps();
+    Do("tap object NewGame\npan-to \"World Map Pin (Challenge Path 12)\"\n"
+       "tap object \"World Map Pin (Challenge Path 12)\"\nwait 2");
+    Start("Title");
+    Do("until targets has NewGame 15\ntap object NewGame\nwait 3");
     EXPECT_EQ(Caps(), before + 150);
     EXPECT_TRUE(Model().GetChallengePathPins("Challenge Path 12").empty());
-    EXPECT_TRUE(InModel(other));
+    EXPECT_FALSE(MysteryBoxScreen::i()->IsVisible());
 }
 
 TEST_F(WorldMapTest, TheVersusEntryBringsTheMapRoundToTheOpponent) {
@@ -187,7 +210,9 @@ TEST_F(WorldMapOnboardingTest, TheWonPathsBoxLeadsToTheFullMap) {
     const int before = CurrencyManager::i()->GasCaps();
     Do("tap object NewGame\nwait 3");
     EXPECT_TRUE(MapTutorialArrow::i()->Visible());
-    Do("tap object \"World Map Pin (Challenge Path 19)\"\nuntil text \"Nice job!\" 6");
+    // The banner waits for the box to be closed.
+    Do("tap object \"World Map Pin (Challenge Path 19)\"\nuntil targets has \"Done Button\" 7\n"
+       "expect texts lacks \"Nice job!\"\ntap object \"Done Button\"\nuntil text \"Nice job!\" 5");
     EXPECT_EQ(CurrencyManager::i()->GasCaps(), before + 150);
     EXPECT_TRUE(TutorialState::i().IsCompleted());
     Do("until mapPins has \"Arcade\" 3\nuntil gone \"Nice job!\" 10");
