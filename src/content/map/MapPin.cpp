@@ -132,6 +132,8 @@ void AddPopup(Object& root, WorldMapPinUI& pin) {
                                   Tone::Accent, "icons/gas-cap");
     OnClick(*popup.claimButton, pin, &WorldMapPinUI::ClaimPressed);
     pin.popup = popup;
+    // Clear of the currency bar.
+    pin.popupTopMargin = 100;
 }
 
 }  // namespace

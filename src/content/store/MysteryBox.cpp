@@ -33,7 +33,9 @@ void AddMysteryBox(Object& panel) {
     screen.rewardGroup = row;
     screen.rewardGroupRect = row.Owner();
 
-    screen.youGotHeaderImage = AddLabel(root, "You Got", Across(1, -40, 80), "YOU GOT", HeadingText(64), kGold).Owner();
+    // Under the currency bar, which a narrow screen brings over the middle.
+    screen.youGotHeaderImage =
+        AddLabel(root, "You Got", Across(1, -125, 80), "YOU GOT", HeadingText(64), kGold).Owner();
     screen.subheaderText = AddLabel(root, "Subheader", Across(0, 134, 56), "", HeadingText(40));
 
     const Ref<MysteryBoxScreen> shown = screen;

@@ -52,6 +52,13 @@ void MapView::MoveToPoint(Vec3 pos, bool immediately) {
     StartRoutine("MoveHelper", MoveHelper(target));
 }
 
+void MapView::MoveBy(Vec3 delta) {
+    Vec3 target = ClampPos(CameraRig().Position() + Vec3{delta.x, 0, delta.z});
+    target.y = CameraRig().Position().y;
+    StopRoutine("MoveHelper");
+    StartRoutine("MoveHelper", MoveHelper(target));
+}
+
 Routine MapView::MoveHelper(Vec3 target) {
     const Vec3 start = CameraRig().Position();
     for (float timer = 0; timer < kEaseLength; timer += Time::Delta()) {

@@ -19,6 +19,8 @@ public:
     void Hide() { active_ = false; }
     /// Centres the camera on a point of the land.
     void MoveToPoint(Vec3 pos, bool immediately);
+    /// Eases the camera along the ground by that much, within the map.
+    void MoveBy(Vec3 delta);
     Vec3 ClampPos(Vec3 pos) const;
 
 private:

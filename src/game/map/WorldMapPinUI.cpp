@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Strings.h"
+#include "engine/math/Shapes.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
@@ -11,6 +13,7 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/Mathfx.h"
 #include "game/frame/Vectorx.h"
+#include "game/map/MapView.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinGroups.h"
@@ -440,6 +443,7 @@ void WorldMapPinUI::ShowPopup() {
     const std::string& highway = WorldMapManager::i()->mapPointsInfo.GetEnvironmentForHash(pin->mapPointHash);
     GameSetup::i().Environment = highway.empty() ? 1000 : HighwayManager::NameToHighwayID(highway);
     expanded_ = true;
+    KeepPopupOnScreen();
     popUpOpenOrCloseEvent.Raise(*this, true);
     Owner().SetSiblingIndex(static_cast<int>(Owner().Parent()->Children().size()));
 }
@@ -575,6 +579,30 @@ void WorldMapPinUI::PlayPayOutParticles(const StoreItemContainer& reward) {
     burst->PlayAt(target, reward.currencyType, reward.currencyAmount);
     CurrencyUI::i()->Show(reward.currencyType == CurrencyType::EngineParts ? CurrencyUI::ScreenType::EngineParts
                                                                            : CurrencyUI::ScreenType::Basic);
+}
+
+void WorldMapPinUI::KeepPopupOnScreen() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !mapPoint_ || !MapView::Exists()) return;
+    const auto top = [](const RectTransform& rect) {
+        float y = -std::numeric_limits<float>::infinity();
+        for (const Vec3& corner : rect.WorldCorners()) y = std::max(y, corner.y);
+        return y;
+    };
+    const RectTransform& canvas = RectTransform::Of(WorldMapUI::i()->Owner());
+    const auto corners = canvas.WorldCorners();
+    const float height = corners[1].y - corners[0].y;
+    if (height <= 0 || canvas.Size().y <= 0) return;
+    const float margin = popupTopMargin * height / canvas.Size().y;
+    const float overshoot = top(RectTransform::Of(popup->Owner())) - (top(canvas) - margin);
+    if (overshoot <= 0) return;
+    // The camera moves along the ground, so the pin comes to where the ground that much lower down shows now.
+    const Vec3 point = mapPoint_->Position();
+    const Vec3 viewport = camera->WorldToViewportPoint(point);
+    const Ray ray = camera->ScreenPointToRay(Vec2{viewport.x, viewport.y - overshoot / height} * camera->PixelSize());
+    if (std::abs(ray.direction.y) < 1e-4f) return;
+    const Vec3 below = ray.PointAt((point.y - ray.origin.y) / ray.direction.y);
+    MapView::i()->MoveBy(point - below);
 }
 
 void WorldMapPinUI::PlayPressed() {

@@ -43,6 +43,7 @@ public:
     Ref<TimerPinGroup> timerPinGroup;
     Ref<Object> checkmarkGroup;
     Ref<MapBobber> mapBobber;
+    float popupTopMargin = 0;  ///< Canvas units that an open popup keeps clear at the top of the screen.
 
     bool IsUsed() const { return isUsed_; }
     void SetUsed(bool used) { isUsed_ = used; }
@@ -80,6 +81,8 @@ private:
     void SetChallengeTexts(const ChallengeInfo& c);
     /// Where a pin pays out: a burst of the currency, or of the item's picture.
     void PlayPayOutParticles(const StoreItemContainer& reward);
+    /// Brings the map round so that an open popup is wholly on the screen.
+    void KeepPopupOnScreen();
     void SetGroupAlpha(float alpha);
     void ShowPin();
     void ShowAsPlayerMatch(int stars);

@@ -17,13 +17,14 @@ public:
     void Hide();
     bool IsVisible() const { return visible_; }
 
+    /// Brings the map camera to the pin of the overlay at that place in its list.
+    void MoveToPin(size_t index, bool immediately);
+
 private:
     void OnCreate() override;
 
     Routine SlideInHelper();
     Routine FinishTutorialHelper();
-    /// Brings the map camera to the pin of the overlay at that place in its list.
-    void MoveToPin(size_t index, bool immediately);
 
     TutorialState::State currentState_ = TutorialState::State::BasicGameplay;
     Vec2 startPos_;

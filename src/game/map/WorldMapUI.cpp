@@ -73,6 +73,8 @@ void WorldMapUI::Show(bool autoUpdate) {
             case State::RewardBox:
                 modelCheck();
                 UpdateMap(true);
+                // The box that ends the first path may stand off the screen after a relaunch.
+                WorldMapTutorialUI::i()->MoveToPin(2, true);
                 mapTutorialArrow->ShowDelayed(2);
                 return;
             case State::ShowFullMap:

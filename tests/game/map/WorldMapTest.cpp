@@ -1,9 +1,11 @@
 #include "content/map/WorldMapLayout.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/TutorialState.h"
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
+#include "game/map/MapView.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinGroups.h"
@@ -151,6 +153,27 @@ TEST_F(WorldMapTest, APathsEndBoxLeftBeforeItOpensIsPaidOnceAndDoesNotComeBack) 
     EXPECT_EQ(Caps(), before + 150);
     EXPECT_TRUE(Model().GetChallengePathPins("Challenge Path 12").empty());
     EXPECT_FALSE(MysteryBoxScreen::i()->IsVisible());
+}
+
+TEST_F(WorldMapTest, APopupOverAPinHighOnTheScreenBringsTheMapRoundUntilItIsWhollyBelowTheTop) {
+    Do("tap object NewGame\npan-to \"World Map Pin (Arcade)\"\nwait 1");
+    const Ref<WorldMapPinUI> arcade = *std::ranges::find_if(
+        WorldMapUI::i()->GetMapPins(), [](const auto& pin) { return pin->WorldMapPinItem()->type == Type::FreeRide; });
+    // The centre of the view a little below the pin, which stands near the top.
+    MapView::i()->MoveToPoint(arcade->MapPoint()->Position() - Vec3{0, 0, 12}, true);
+    Do("wait 0.2\ntap object \"World Map Pin (Arcade)\"\nuntil text \"Do your best in one run!\" 1\nwait 1.5");
+    const auto highest = [](const RectTransform& rect) {
+        float y = -1e9f;
+        for (const Vec3& corner : rect.WorldCorners()) y = std::max(y, corner.y);
+        return y;
+    };
+    const RectTransform& canvas = RectTransform::Of(WorldMapUI::i()->Owner());
+    const float unit = (canvas.WorldCorners()[1].y - canvas.WorldCorners()[0].y) / canvas.Size().y;
+    const float popupTop = highest(RectTransform::Of(arcade->popup->Owner()));
+    // Within the bob of the pin.
+    EXPECT_LE(popupTop, highest(canvas) - (arcade->popupTopMargin - 10) * unit);
+    EXPECT_GT(popupTop, highest(canvas) - (arcade->popupTopMargin + 60) * unit);
+    Do("tap text PLAY\nuntil riding 30\nexpect gameType == Arcade");
 }
 
 TEST_F(WorldMapTest, TheVersusEntryBringsTheMapRoundToTheOpponent) {
