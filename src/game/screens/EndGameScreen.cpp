@@ -192,7 +192,7 @@ void EndGameScreen::MapPressed() {
     UIManager::Play(&UIManager::clickClip);
     Hide();
     WeatherParticleEffects::i()->Hide();
-    // TODO(#7): the new items that a win has brought come first.
+    // TODO(#10): the new-items showcase, which the UI workshop drives; a run never offers it, so the map comes at once.
     WorldMap::i()->Show(true);
 }
 

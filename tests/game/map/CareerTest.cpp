@@ -131,6 +131,49 @@ TEST_F(CareerTest, TheMapBoxComesAtLevelTwoAndBackAfterFourHours) {
     EXPECT_TRUE(hasBox());
 }
 
+TEST_F(CareerTest, ALongCareerAlwaysLeavesTheMapSomethingToRide) {
+    BeginCareer(2);
+    size_t boxesOpened = 0;
+    for (int visit = 0; visit < 150; ++visit) {
+        // Visits an hour to a day and a half apart.
+        Clock::Advance((1 + visit * 7 % 36) * 3600);
+        Data().CheckForChallengePathUpdates(false);
+        Data().CheckForChallengeUpdates(false);
+        Map().UpdateMap(true);
+        const std::vector<Type> types = PinTypes();
+        ASSERT_THAT(types, Contains(Type::FreeRide)) << "visit " << visit;
+        const auto rides = std::ranges::count_if(types, [](Type type) {
+            return type == Type::Challenge || type == Type::MultiRunChallenge || type == Type::PvP;
+        });
+        ASSERT_GT(rides, 0) << "visit " << visit;
+
+        // Each visit wins the first step of every path and the goal over several runs, and opens finished paths' boxes.
+        std::vector<std::string> finished;
+        for (const MapPin& pin : std::vector(Map().GetMapItems())) {
+            if (pin->type == Type::MultiRunChallenge && pin->challengeInfo && visit % 3 == 2) {
+                Data().GetPlayer().CompleteChallenge(pin->challengeInfo->key, ChallengeType::MultiRun);
+            } else if (pin->type == Type::Challenge && pin->OnPath() && pin->challengeInfo) {
+                ChallengeManager::i()->CompleteChallenge(pin->challengeInfo);
+                Data().GetPlayer().CompleteChallengePathChallenge(pin->challengePathName, -1);
+                Map().AdvanceChallengePath(pin->challengePathName, pin->challengePathPinNum);
+            }
+        }
+        Map().UpdateMap(false);
+        for (const MapPin& pin : Map().GetMapItems()) {
+            const bool stepsLeft =
+                std::ranges::any_of(Map().GetChallengePathPins(pin->challengePathName),
+                                    [](const MapPin& step) { return step->type == Type::Challenge; });
+            if (pin->type == Type::ChallengePathReward && !stepsLeft) finished.push_back(pin->challengePathName);
+        }
+        for (const std::string& path : finished) Map().RemoveChallengePath(path);
+        boxesOpened += finished.size();
+        Map().SeenLatestMapPins();
+        Data().GetPlayer().SetUnlockLevel(Data().GetPlayer().UnlockLevel() + (visit % 4 == 0), 50);
+    }
+    EXPECT_GE(Data().GetPlayer().UnlockLevel(), 30);
+    EXPECT_GT(boxesOpened, 10u);
+}
+
 TEST_F(CareerTest, ARetiredBikeIsReplacedEverywhere) {
     CharacterManager::i()->SetCharacter("Hellcat", "", "", "Boar", "BoarPaintRust", "", "");
     CVN::Cloud::updatedCoreFilesEvent.Raise(true);
