@@ -49,6 +49,14 @@ protected:
         return pin;
     }
 
+    /// The box at the end of a path of four, on the map.
+    static void AddPathEndBox(int caps) {
+        const MapPin end = AddPin(Type::ChallengePathReward, caps);
+        end->challengePathName = "Challenge Path 12";
+        end->challengePathPinNum = 3;
+        end->mapPointHash = WorldMapPointsInfo::HashOf("Challenge Path 12/3");
+    }
+
     static bool InModel(const MapPin& pin) { return std::ranges::count(Model().GetMapItems(), pin) > 0; }
 };
 
@@ -120,10 +128,7 @@ TEST_F(WorldMapTest, LeavingTheMapDuringAPayOutNeitherLosesNorRepeatsIt) {
 }
 
 TEST_F(WorldMapTest, APathsEndBoxPaysItsOwnRewardAndTakesThePathAway) {
-    const MapPin end = AddPin(Type::ChallengePathReward, 150);
-    end->challengePathName = "Challenge Path 12";
-    end->challengePathPinNum = 3;
-    end->mapPointHash = WorldMapPointsInfo::HashOf("Challenge Path 12/3");
+    AddPathEndBox(150);
     const MapPin other = AddPin(Type::Reward, 75);
     const int before = Caps();
     Do("tap object NewGame\npan-to \"World Map Pin (Challenge Path 12)\"\n"
@@ -141,10 +146,7 @@ TEST_F(WorldMapTest, APathsEndBoxPaysItsOwnRewardAndTakesThePathAway) {
 }
 
 TEST_F(WorldMapTest, APathsEndBoxLeftBeforeItOpensIsPaidOnceAndDoesNotComeBack) {
-    const MapPin end = AddPin(Type::ChallengePathReward, 150);
-    end->challengePathName = "Challenge Path 12";
-    end->challengePathPinNum = 3;
-    end->mapPointHash = WorldMapPointsInfo::HashOf("Challenge Path 12/3");
+    AddPathEndBox(150);
     const int before = Caps();
     Do("tap object NewGame\npan-to \"World Map Pin (Challenge Path 12)\"\n"
        "tap object \"World Map Pin (Challenge Path 12)\"\nwait 2");
