@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "game/presentation/ColourEffects.h"
 #include "game/tools/MotorcycleBody.h"
 #include "game/tools/SceneTools.h"
 #include "game/world/Backgrounds.h"
@@ -83,9 +84,46 @@ void BuildModelSpin(Scene& scene) {
     AddTool(panel, "NAME", [maker, status] { status->SetText(maker->GenerateName()); });
 }
 
+void BuildColourEffects(Scene& scene) {
+    Camera& camera = AddStudio(scene);
+    camera.Owner().SetPosition({-4.2f, 2.8f, 7.6f});
+    camera.Owner().LookAt({-1.4f, 0.8f, 0});
+    scene.Add("Model", {0, 0.1f, 0}).AddChild("Seat").Add<Seating>();
+
+    auto& saturate = camera.Owner().Add<SaturateEffect>();
+    saturate.shader = &Shader::Require("Color Grade");
+    saturate.saturationAmount = 1.6f;
+    saturate.hueAmount = 0.3f;
+    auto& desaturate = camera.Owner().Add<DesaturateEffect>();
+    desaturate.shader = &Shader::Require("Color Grade");
+    desaturate.saturationAmount = 0.15f;
+    saturate.SetEnabled(false);
+    desaturate.SetEnabled(false);
+
+    const ToolPanel panel = AddToolPanel(scene, "COLOUR", 4);
+    panel.status.SetText("No effect");
+    const Ref<SaturateEffect> hue = saturate;
+    const Ref<DesaturateEffect> grey = desaturate;
+    const Ref<Label> status = panel.status;
+    // Each button leaves one effect on, or none.
+    const auto pick = [hue, grey, status](ColourEffect* on, const Shader* shader, std::string_view news) {
+        hue->SetEnabled(on == hue.Get());
+        grey->SetEnabled(on == grey.Get());
+        if (on) on->shader = shader;
+        status->SetText(news);
+    };
+    const Shader* grade = &Shader::Require("Color Grade");
+    AddTool(panel, "SATURATE", [=] { pick(hue.Get(), grade, "Saturated and turned in hue"); });
+    AddTool(panel, "DESATURATE", [=] { pick(grey.Get(), grade, "Desaturated"); });
+    AddTool(panel, "NO SHADER",
+            [=] { pick(hue.Get(), nullptr, "Saturate without its shader lets the picture through"); });
+    AddTool(panel, "OFF", [=] { pick(nullptr, nullptr, "No effect"); });
+}
+
 }  // namespace
 
 void RegisterSmallToolScenes() {
+    RegisterScene("Colour Effects", BuildColourEffects);
     RegisterScene("Model Spin", BuildModelSpin);
     RegisterScene("Motorcycle Body", BuildMotorcycleBody);
 }
