@@ -14,6 +14,7 @@
 #include "content/tools/DrivingScenes.h"
 #include "content/tools/LaunchScenes.h"
 #include "content/tools/LevelEditorScene.h"
+#include "content/tools/ScriptedDrivingScene.h"
 #include "content/tools/SmallToolScenes.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/Dialogs.h"
@@ -53,6 +54,7 @@ void RegisterContent() {
     RegisterLaunchScenes();
     RegisterDrivingScenes();
     RegisterSmallToolScenes();
+    RegisterScriptedDrivingScene();
     RegisterScene("Empty", [](Scene&) {});
 }
 
