@@ -14,6 +14,7 @@
 #include "content/tools/DrivingScenes.h"
 #include "content/tools/LaunchScenes.h"
 #include "content/tools/LevelEditorScene.h"
+#include "content/tools/ResultPanelsScene.h"
 #include "content/tools/ScriptedDrivingScene.h"
 #include "content/tools/SmallToolScenes.h"
 #include "content/traffic/Vehicles.h"
@@ -55,6 +56,7 @@ void RegisterContent() {
     RegisterDrivingScenes();
     RegisterSmallToolScenes();
     RegisterScriptedDrivingScene();
+    RegisterResultPanelsScene();
     RegisterScene("Empty", [](Scene&) {});
 }
 

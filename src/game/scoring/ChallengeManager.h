@@ -69,6 +69,14 @@ public:
 
     /// The next rung above the best arcade score; -1 just after a reward.
     int NextArcadeScore() const { return nextArcadeScore_; }
+    void SetNextArcadeScore(int score) { nextArcadeScore_ = score; }
+    /// No run beats the arcade target yet; only the developer scenes set what it would grant, for the result panels.
+    bool DidBeatArcadeScore() const { return didBeatArcadeScore_; }
+    const std::string& NextArcadeScoreReward() const { return nextArcadeScoreReward_; }
+    void SetArcadeReward(bool beaten, std::string reward) {
+        didBeatArcadeScore_ = beaten;
+        nextArcadeScoreReward_ = std::move(reward);
+    }
     static int GetNextArcadeScore(int score);
 
     // The challenges on offer change every four hours of local time.
@@ -118,6 +126,8 @@ private:
     int multiRunChallengeScore_ = 0, multiRunStartScore_ = 0;
     int eventScore_ = 0, eventStartScore_ = 0;
     int nextArcadeScore_ = 0;
+    bool didBeatArcadeScore_ = false;
+    std::string nextArcadeScoreReward_;
 };
 
 }  // namespace velo

@@ -40,6 +40,7 @@ void ChallengeManager::newGameEvent(GameType gameType, bool) {
     const int sinceReward = TimestampManager::i()->SecondsSinceStamp("Arcade Reward");
     const bool rewardDue = sinceReward == -1 || sinceReward > kSecondsBetweenArcadeRewards;
     nextArcadeScore_ = rewardDue ? GetNextArcadeScore(LocalHighScoreManager::i()->GetHighScore("CLOSE_CALLS")) : -1;
+    didBeatArcadeScore_ = false;
 }
 
 void ChallengeManager::endGameEvent(GameType gameType, EndGameType endGameType) {

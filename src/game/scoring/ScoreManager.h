@@ -31,6 +31,12 @@ public:
     int RegularCloseCalls() const { return regularCloseCalls_; }
     int VeryCloseCalls() const { return veryCloseCalls_; }
     int PerfectCloseCalls() const { return perfectCloseCalls_; }
+    /// A run's counts without the run, for the developer scenes' sample results.
+    void SetCloseCalls(int regular, int veryClose, int perfect) {
+        regularCloseCalls_ = regular;
+        veryCloseCalls_ = veryClose;
+        perfectCloseCalls_ = perfect;
+    }
 
 private:
     void OnEnable() override;
