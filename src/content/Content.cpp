@@ -12,6 +12,7 @@
 #include "content/screens/SettingsPanel.h"
 #include "content/tools/DebugScreen.h"
 #include "content/tools/DrivingScenes.h"
+#include "content/tools/HighwayPickerScene.h"
 #include "content/tools/LaunchScenes.h"
 #include "content/tools/LevelEditorScene.h"
 #include "content/tools/ResultPanelsScene.h"
@@ -57,6 +58,7 @@ void RegisterContent() {
     RegisterSmallToolScenes();
     RegisterScriptedDrivingScene();
     RegisterResultPanelsScene();
+    RegisterHighwayPickerScene();
     RegisterScene("Empty", [](Scene&) {});
 }
 
