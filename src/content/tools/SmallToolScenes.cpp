@@ -4,7 +4,10 @@
 #include "content/highway/Highways.h"
 #include "content/rider/Roster.h"
 #include "content/riders/DisplayMotorcycle.h"
+#include "content/style/Flat3D.h"
+#include "content/style/Palette.h"
 #include "content/tools/ToolPanel.h"
+#include "content/ui/Interface.h"
 #include "content/workshop/RiderShowcase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,6 +16,7 @@
 #include "game/presentation/ColourEffects.h"
 #include "game/tools/MotorcycleBody.h"
 #include "game/tools/SceneTools.h"
+#include "game/ui/Instructions.h"
 #include "game/world/Backgrounds.h"
 #include "game/world/HighwayManager.h"
 
@@ -120,9 +124,45 @@ void BuildColourEffects(Scene& scene) {
     AddTool(panel, "OFF", [=] { pick(nullptr, nullptr, "No effect"); });
 }
 
+/// The steering hint: a card that flies in, rocks and shrinks away between four markers.
+Template InstructionCard(Object& root) {
+    const auto marker = [&root](const char* name, Vec3 position, float roll) {
+        Object& mark = root.AddChild(name, position);
+        mark.SetLocalEuler({0, 0, roll});
+        return Ref<Object>(mark);
+    };
+    const Ref<Object> offscreen = marker("Offscreen", {0, -1.6f, 0}, 0), center = marker("Center", {0.2f, 0.1f, 0}, 0),
+                      left = marker("Left", {0.12f, 0.12f, 0}, 14), right = marker("Right", {0.28f, 0.12f, 0}, -14);
+    return {"Instruction Card", [=](Object& card) {
+                using namespace style;
+                auto& hint = card.Add<Instructions>();
+                hint.offscreenTransform = offscreen;
+                hint.centerTransform = center;
+                hint.leftRotTransform = left;
+                hint.rightRotTransform = right;
+                AddQuad(card, "Card", {0, 0, 0.05f}, Vec2{420, 300} * kFlatUnit, "ui/card", kRaised);
+                AddQuad(card, "Phone", {0, 30 * kFlatUnit, 0}, Vec2{150 * kFlatUnit}, "icons/phone");
+                AddText3D(card, "Text", {0, -100 * kFlatUnit, 0}, "TILT TO STEER", HeadingText(40 * kFlatUnit));
+            }};
+}
+
+void BuildInstructions(Scene& scene) {
+    AddStudio(scene);
+    AddInterface(scene);
+    Object& root = AddFlatRoot(scene, "Instructions");
+    const Template card = InstructionCard(root);
+    const ToolPanel panel = AddToolPanel(scene, "INSTRUCTIONS", 1);
+    panel.status.SetText("The hint plays once, then is gone");
+    const Ref<Object> parent = root;
+    AddTool(panel, "PLAY", [card, parent] {
+        if (!parent->Child("Instruction Card")) Instantiate(card, parent.Get());
+    });
+}
+
 }  // namespace
 
 void RegisterSmallToolScenes() {
+    RegisterScene("Instructions", BuildInstructions);
     RegisterScene("Colour Effects", BuildColourEffects);
     RegisterScene("Model Spin", BuildModelSpin);
     RegisterScene("Motorcycle Body", BuildMotorcycleBody);
