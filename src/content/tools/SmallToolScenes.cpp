@@ -6,14 +6,19 @@
 #include "content/riders/DisplayMotorcycle.h"
 #include "content/style/Flat3D.h"
 #include "content/style/Palette.h"
+#include "content/style/Widgets.h"
 #include "content/tools/ToolPanel.h"
 #include "content/ui/Interface.h"
 #include "content/workshop/RiderShowcase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/ColourEffects.h"
+#include "game/screens/MainMenuUI.h"
+#include "game/screens/MansBubbleUI.h"
+#include "game/store/CurrencyManager.h"
 #include "game/tools/MotorcycleBody.h"
 #include "game/tools/SceneTools.h"
 #include "game/ui/Instructions.h"
@@ -159,9 +164,38 @@ void BuildInstructions(Scene& scene) {
     });
 }
 
+/// The plain menu panel, with its login and gas-caps lines, and the speech bubble.
+void BuildMenuPanels(Scene& scene) {
+    using namespace style;
+    AddStudio(scene);
+    Object& safeArea = AddInterface(scene);
+    Object& menu = AddPanel(safeArea, "Main Menu", At(anchor::kTopRight, {-24, -24}, {340, 220}));
+    auto& ui = menu.Add<MainMenuUI>();
+    ui.userText = AddLabel(menu, "User", Across(1, -24, 40, 20), "Not logged in", BodyText(26), kMuted);
+    ui.loginButtonText = AddLabel(menu, "Login", Across(1, -76, 48, 20), {}, HeadingText(36));
+    ui.currencyText = AddLabel(menu, "Gas Caps", Across(0, 28, 56, 20), {}, NumberText(44), kGold);
+
+    Object& bubble = AddFlatRoot(scene, "Bubble", {0.35f, -0.1f, 0});
+    auto& speech = bubble.Add<MansBubbleUI>();
+    speech.bubbleRenderer = AddQuad(bubble, "Picture", {}, Vec2{360, 200} * kFlatUnit, "ui/intro-bubble");
+    speech.bubbleRenderer->SetEnabled(false);
+
+    const ToolPanel panel = AddToolPanel(scene, "MENU PANELS", 3);
+    panel.status.SetText("The menu keeps the gas caps");
+    const Ref<MainMenuUI> shown = ui;
+    const Ref<MansBubbleUI> talk = speech;
+    AddTool(panel, "100 GAS CAPS", [] { CurrencyManager::i()->GiveGasCaps(100, false); });
+    AddTool(panel, "MENU", [shown] {
+        if (shown->Owner().Child("Gas Caps")->ActiveSelf()) return shown->Hide();
+        shown->Show();
+    });
+    AddTool(panel, "BUBBLE", [talk] { talk->Show(); });
+}
+
 }  // namespace
 
 void RegisterSmallToolScenes() {
+    RegisterScene("Menu Panels", BuildMenuPanels);
     RegisterScene("Instructions", BuildInstructions);
     RegisterScene("Colour Effects", BuildColourEffects);
     RegisterScene("Model Spin", BuildModelSpin);
