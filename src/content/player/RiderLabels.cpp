@@ -4,6 +4,7 @@
 #include "content/style/Widgets.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/replay/MPRespawnCountdownUI.h"
+#include "game/replay/OpponentDistanceUI.h"
 #include "game/replay/PlayerMatchStartUI.h"
 #include "game/ui/FloatingName.h"
 #include "game/ui/FloatingText.h"
@@ -37,6 +38,14 @@ void AddRespawnCountdown(Scene& scene) {
                                      style::HeadingText(72));
     countdown.tickClip = AudioClip::Named("ui/tick");
     countdown.rideClip = AudioClip::Named("ui/main-button");
+}
+
+void AddOpponentDistance(Scene& scene) {
+    using namespace style;
+    Object& canvas = AddCanvas(scene, "Opponent Distance");
+    auto& marker = canvas.Add<OpponentDistanceUI>();
+    marker.textMesh =
+        AddLabel(canvas, "Distance", Around(anchor::kBottom, {0, 70}, {260, 52}), {}, NumberText(40), kGold);
 }
 
 void AddOpponentBanner(Scene& scene) {

@@ -11,6 +11,8 @@ void BuildNameTag(Object& root);
 
 /// "Get Set" and "RIDE!", above the rider who comes back from a crash.
 void AddRespawnCountdown(Scene& scene);
+/// How far behind the other player of a match rides, low on the screen.
+void AddOpponentDistance(Scene& scene);
 /// The name and stars of the ghost that a run races, while it rides in.
 void AddOpponentBanner(Scene& scene);
 

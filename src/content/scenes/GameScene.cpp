@@ -10,6 +10,7 @@
 #include "content/presentation/Photography.h"
 #include "content/riders/RiderModels.h"
 #include "content/screens/EndScreen.h"
+#include "content/screens/MatchEndScreen.h"
 #include "content/screens/VersusSet.h"
 #include "content/store/Store.h"
 #include "content/traffic/Traffic.h"
@@ -81,6 +82,7 @@ void BuildGameScene(Scene& scene) {
     AddCameras(scene);
     Object& panel = AddInterface(scene);
     AddEndScreen(panel);
+    AddMatchEndScreen(panel);
     AddCareerScreens(panel);
     AddBackButton(scene);
     AddVersusSet(scene);
@@ -88,6 +90,7 @@ void BuildGameScene(Scene& scene) {
     AddTutorial(scene);
     AddRiders(scene);
     AddRespawnCountdown(scene);
+    AddOpponentDistance(scene);
     AddOpponentBanner(scene);
     AddScoring(scene);
     AddRunFlow(scene);

@@ -1,6 +1,7 @@
 #include "content/ui/Speedometer.h"
 
 #include "content/style/Widgets.h"
+#include "game/replay/MPClockUI.h"
 #include "game/ui/Jitter.h"
 #include "game/ui/UIProgressBar.h"
 
@@ -48,12 +49,25 @@ void AddBoost(SpeedometerUI& meter) {
     meter.tankJitter->maxAngle = 12;
 }
 
+/// Above the dial, where the eye goes for the speed.
+void AddMatchClock(SpeedometerUI& meter) {
+    Object& root = AddRect(meter.Owner(), "Match Clock", Around(anchor::kTop, {0, 30}, {132, 50}));
+    auto& clock = root.Add<MPClockUI>();
+    Object& plate = AddPlate(root, "Plate", Filling());
+    AddIcon(plate, "Stopwatch", Around(anchor::kLeft, {26, 0}, {30, 30}), "icons/clock");
+    clock.text = AddLabel(plate, "Time", Inset(44, 0, 12, 0), "60s", NumberText(30));
+    clock.tickClip = AudioClip::Named("ui/tick");
+    clock.warningColor = kBad;
+    meter.clock = clock;
+}
+
 }  // namespace
 
 SpeedometerUI& AddSpeedometer(Object& canvas) {
     Object& root = AddRect(canvas, "Speedometer", At(anchor::kBottomRight, {-6, 4}, kDialSize));
     auto& meter = root.Add<SpeedometerUI>();
     AddBoost(meter);
+    AddMatchClock(meter);
 
     Object& dial = AddImage(root, "Dial", Filling(), "hud/dial").Owner();
     AddNumerals(dial);

@@ -43,7 +43,7 @@ void GameManager::OnEnable() {
     Listen(ChallengeManager::completedEventChallengeEvent, [this](const auto&) {
         if (GameState::i().GameType == GameType::Event) EndGame(EndGameType::ChallengeFinished);
     });
-    // TODO(#9): when the other player leaves, say so on the match's end screen and hide its ride-again button.
+    Listen(MultiplayerManager::opponentDisconnectedEvent, &GameManager::opponentDisconnectedEvent);
 }
 
 void GameManager::OnStart() { StartRoutine(FirstRunHelper()); }
@@ -51,7 +51,7 @@ void GameManager::OnStart() { StartRoutine(FirstRunHelper()); }
 void GameManager::OnFrame() {
     GameState& state = GameState::i();
     if (!state.GameActive || PauseManager::Paused()) return;
-    // TODO(#9): in a match, show how far behind the other player is.
+    if (MultiplayerGame() && state.CurrentState != GameState::State::Crashing) ShowOpponentDistance();
     if (Input::KeyHeld(Key::Escape)) PauseAndHideHud();
     if (!TutorialGame()) {
         state.MinimumSpeed =

@@ -53,6 +53,8 @@ public:
     float MultiplayerMotorcycleSpeed() const { return multiplayerMotorcycleSpeed_; }
     /// Another match with the same player, from its end screen.
     void Rematch();
+    /// Whole seconds left of a real-time match, on the shared clock; 0 in any other run.
+    float TimeLeft() const;
     /// Whether the pause button may show and act.
     bool ShouldShowBackButton() const { return shouldShowBackButton_; }
     void SetShouldShowBackButton(bool show) { shouldShowBackButton_ = show; }
@@ -97,6 +99,7 @@ private:
     void scoreEvent(Player& scoringMotorcycle, float carDistance);
     void completedChallengeEvent();
     void motorcycleCrashedEvent(Player& motorcycleCrashed, int crashObjCollisionLayer);
+    void opponentDisconnectedEvent();
     void PauseAndHideHud();
     static void ResetTime();
     static void LeaveFor(std::string scene);
@@ -140,6 +143,8 @@ private:
     static Routine MatchStartHelper();
     Routine MatchClosingHelper();
     void ShowMatchResult();
+    /// Each frame of a match: how far behind the other player rides, while they are behind.
+    void ShowOpponentDistance();
 
     Vec3 initialPlayerPos_;
     Quat initialPlayerRot_;

@@ -13,6 +13,7 @@
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/MusicManager.h"
 #include "game/replay/MultiplayerManager.h"
+#include "game/replay/OpponentDistanceUI.h"
 #include "game/replay/SavedLevelManager.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerInput.h"
@@ -48,7 +49,6 @@ void GameManager::EndGame(EndGameType endType) {
     state.Player->StopTurningImmediately();
     if (SavedLevelManager::i()->IsRecording()) SavedLevelManager::i()->StopRecording();
     SavedLevelManager::i()->End();
-    // TODO(#9): hide the other player's distance.
     if (MultiplayerGame()) MultiplayerManager::i()->EndMatch();
     StopAllRoutines();
 
@@ -58,6 +58,7 @@ void GameManager::EndGame(EndGameType endType) {
     GameCamera::i()->mainCamera->fieldOfView = CameraUtilities::defaultFOV;
     EndGameCamera::i()->Hide();
     GameUI::i()->Hide();
+    if (OpponentDistanceUI::Exists()) OpponentDistanceUI::i()->Hide();
     highwayAmbientObj->volume = 1;
     endGameEvent.Raise(state.GameType, endType);
 

@@ -1,16 +1,18 @@
+#include "engine/core/Strings.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/frame/Mathfx.h"
-#include "game/presentation/GameCamera.h"
 #include "game/replay/MatchPackets.h"
 #include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerManager.h"
 #include "game/replay/MultiplayerSkillManager.h"
 #include "game/replay/NetworkTime.h"
+#include "game/replay/OpponentDistanceUI.h"
 #include "game/rider/CharacterController.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerManager.h"
-#include "game/screens/EndGameScreen.h"
+#include "game/screens/EndGameMPScene.h"
+#include "game/screens/EndGameScreenMP.h"
 #include "game/ui/Fader.h"
 #include "game/world/HighwayManager.h"
 #include "game/world/PoolManager.h"
@@ -20,9 +22,10 @@
 namespace velo {
 namespace {
 
-constexpr float kInGameWait = 1;      ///< Seconds to wait for the other player's arrival in the run.
-constexpr float kPoolsWait = 5;       ///< Seconds for which a guest waits for the host's pools.
-constexpr float kStopSeconds = 2.5f;  ///< The glide to a stop at the end of a match.
+constexpr float kInGameWait = 1;         ///< Seconds to wait for the other player's arrival in the run.
+constexpr float kPoolsWait = 5;          ///< Seconds for which a guest waits for the host's pools.
+constexpr float kStopSeconds = 2.5f;     ///< The glide to a stop at the end of a match.
+constexpr float kLevelWithRider = 1.2f;  ///< Units behind within which the other player counts as level.
 
 }  // namespace
 
@@ -90,18 +93,41 @@ void GameManager::ShowMatchResult() {
     const MultiplayerGameResult result = state.PlayerScore > state.OpponentScore    ? Win
                                          : state.PlayerScore == state.OpponentScore ? Tie
                                                                                     : Loss;
-    MultiplayerSkillManager::i()->EndMatchResult(result);
-    GameCamera::i()->Owner().SetActive(false);
+    // The stage puts the rig out of action and stands it where it sees both riders.
     PlayerManager::i()->Clear();
-    // TODO(#9): the versus scene with both riders, and the match's own end screen with its waiting and left signs.
-    EndGameScreen::i()->Show(state.GameType);
+    EndGameMPScene::i()->Show();
+    EndGameScreenMP::i()->Show();
+    MultiplayerSkillManager::i()->EndMatchResult(result);
     Fader::i()->FadeFromBlack(0.5f);
 }
 
 void GameManager::Rematch() {
-    GameCamera::i()->Owner().SetActive(true);
-    EndGameScreen::i()->Hide();
+    EndGameScreenMP::i()->Hide();
     NewGame(GameType::ArcadeMultiplayer, false);
+}
+
+float GameManager::TimeLeft() const {
+    if (!MultiplayerGame()) return 0;
+    const float left = std::ceil(MultiplayerManager::i()->matchEndTime - NetworkTime::Time());
+    return std::clamp(left, 0.f, static_cast<float>(gameSettings->multiplayerGameLength));
+}
+
+void GameManager::ShowOpponentDistance() {
+    const GameState& state = GameState::i();
+    if (!state.Player || !state.Opponent || !OpponentDistanceUI::Exists()) return;
+    OpponentDistanceUI& marker = *OpponentDistanceUI::i();
+    const float behind = static_cast<float>(state.Opponent->Owner().Position().z - state.Player->Owner().Position().z);
+    if (behind < -kLevelWithRider) {
+        marker.Show();
+        marker.SetText(FormatNumber(std::abs(behind)) + " ft");
+    } else {
+        marker.Hide();
+    }
+}
+
+void GameManager::opponentDisconnectedEvent() {
+    if (!MultiplayerGame() || !EndGameScreenMP::Exists() || !EndGameScreenMP::i()->Visible()) return;
+    EndGameScreenMP::i()->ShowOpponentLeft();
 }
 
 }  // namespace velo

@@ -16,6 +16,7 @@ public:
         if (!instance) Log::Info("Error: There needs to be exactly one {} in the scene.", TypeName(typeid(T)));
         return instance;
     }
+    static bool Exists() { return (instance && instance->ActiveAndEnabled()) || World::Current().FindFirst<T>(); }
 
 private:
     static inline Ref<T> instance;

@@ -7,6 +7,7 @@
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/VOManager.h"
 #include "game/presentation/Vignette.h"
+#include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/rider/Bike.h"
 #include "game/rider/Character.h"
@@ -26,9 +27,9 @@ namespace {
 constexpr Color kStageColor = Rgb(0x1F1F1F);
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 
-/// The opponent's rider and bike, as the run knew them.
+/// The opponent's rider and bike, as the run knew them. The other player of a match told us only of their rider.
 std::pair<std::string, std::string> OpponentLoadout() {
-    // TODO(#9): a real-time match's opponent rides what the other player chose.
+    if (!GameState::i().PlayerMatch()) return {MultiplayerGameManager::i()->OpponentCharacterID(), {}};
     const ChallengeManager& goals = *ChallengeManager::i();
     if (const auto& ghost = goals.CurrentPlayerChallenge()) {
         return {ConfiguredItem(ghost->playerCharacterInfo.selectedCharacter).GetPrimaryItem(),
@@ -36,7 +37,7 @@ std::pair<std::string, std::string> OpponentLoadout() {
     }
     if (const auto& challenge = goals.CurrentChallenge())
         return {challenge->opponentCharacter, challenge->opponentMotorcycle};
-    return {};
+    return {MultiplayerGameManager::i()->OpponentCharacterID(), {}};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/frame/Mathfx.h"
+#include "game/replay/MPClockUI.h"
 #include "game/rider/Player.h"
 #include "game/store/BoostManager.h"
 #include "game/ui/Jitter.h"
@@ -42,7 +43,7 @@ void SpeedometerUI::Show(bool animateIn) {
     GetBoosts();
     Reveal(animateIn ? 1 : 0);
     boostGroup->SetActive(GameManager::SingleplayerGame());
-    // TODO(#9): show the match clock in a real-time match. It is a child, and so hides with the dial.
+    GameManager::MultiplayerGame() ? clock->Show() : clock->Hide();
     boostTanksText->SetEnabled(!GameManager::TutorialGame());
     tankJitter->SetEnabled(false);
 }

@@ -7,6 +7,7 @@ namespace velo {
 
 class Jitter;
 class Label;
+class MPClockUI;
 class UIProgressBar;
 
 /// The HUD's dial, with the count of boost tanks and the gauge of the one in use.
@@ -23,6 +24,7 @@ public:
     Ref<Object> tankRectTransform;  ///< Swells and rocks during a boost.
     Ref<Jitter> tankJitter;
     Ref<UIProgressBar> boostBar;
+    Ref<MPClockUI> clock;  ///< A child, and so hidden with the dial.
 
     void Show(bool animateIn);
     void HideBoosts() { boostGO->SetActive(false); }

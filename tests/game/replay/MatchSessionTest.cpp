@@ -1,10 +1,17 @@
+#include <random>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Label.h"
+#include "game/frame/GameManager.h"
 #include "game/persistence/CloudPrefs.h"
+#include "game/replay/MPClockUI.h"
 #include "game/replay/MatchPackets.h"
+#include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerManager.h"
 #include "game/replay/MultiplayerSkillManager.h"
 #include "game/replay/NetworkTime.h"
+#include "game/replay/OpponentDistanceUI.h"
 #include "game/screens/TitleManager.h"
 #include "game/world/HighwayManager.h"
 #include "platform/formats/Json.h"
@@ -41,7 +48,44 @@ protected:
 
     static MultiplayerManager& Session() { return *MultiplayerManager::i(); }
     static void Receive(const std::string& body) { Session().packetQueue.push_back(body); }
+
+    /// A host with nobody at the other end: the handshake is answered by hand, and the match runs on its own clock.
+    void RideAlone() {
+        Session().FindMatch(true);
+        Session().ManualConnect();
+        Receive(Encode(OpponentReadyPacket{.seed = -1000, .riderKey = "Hellcat", .highway = 1001}));
+        Receive(Encode(OpponentReadyAckPacket{.alias = "Rival"}));
+        Do("wait 0.5");
+        Receive(Encode(ClockSyncPacket{}));
+        Do("until riding 30");
+    }
 };
+
+TEST_F(MatchSession, TheClockShowsTheExtraSecondAsSixtyAndTurnsRedForTheLastThree) {
+    RideAlone();
+    const MPClockUI& clock = *MPClockUI::i();
+    EXPECT_EQ(clock.text->Text(), "60s") << "61 s are left as the riders set off";
+    EXPECT_EQ(clock.text->color, kWhite);
+    Do("expect texts lacks \" ft\"");  // Level with each other, neither is behind.
+    ASSERT_TRUE(RunUntil([] { return GameManager::i()->TimeLeft() <= 4; }, 70));
+    EXPECT_EQ(clock.text->color, kWhite);
+    ASSERT_TRUE(RunUntil([] { return GameManager::i()->TimeLeft() <= 3; }, 2));
+    Do("wait 0.05");
+    EXPECT_EQ(clock.text->Text(), "3s");
+    EXPECT_EQ(clock.text->color, clock.warningColor);
+    Do("until state EndGame 10");
+    EXPECT_FALSE(OpponentDistanceUI::i()->Visible());
+    EXPECT_EQ(MultiplayerGameManager::i()->OpponentCharacterID(), "Hellcat") << "the rider on the left of the stage";
+}
+
+TEST(MatchDistance, TheMarkerLeansTowardsTheOtherPlayerAsFarAsItsReach) {
+    struct Case {
+        float opponentX, riderX, expected;
+    } cases[] = {{10, 0, 1.5f}, {-1, 0, -0.8f}, {3, 3, 0}, {-11, 11, -1.5f}};
+    for (const Case& test : cases) {
+        EXPECT_FLOAT_EQ(OpponentDistanceUI::MarkerX(test.opponentX, test.riderX), test.expected) << test.opponentX;
+    }
+}
 
 TEST_F(MatchSession, HandlesAHundredBodiesAFrameAndNoneWhileNotConnected) {
     Session().FindMatch(false);
@@ -158,6 +202,88 @@ TEST_F(MatchSession, SkillRisesOnlyAsFarAsThreeAndFallsAfterFiveBadResults) {
     EXPECT_EQ(CloudPrefs::GetInt("PlayerMatch-19Skill", -1), 3);
 }
 
+/// Where a session stands when the bodies come.
+enum class SessionState { Idle, Handshaking, InARun, OnTheEndScreen };
+
+class MatchBodies : public MatchSession, public testing::WithParamInterface<SessionState> {};
+
+/// One well-formed body of each type but `DISCONNECT`, which ends the session whatever follows its type.
+std::vector<std::string> SampleBodies() {
+    PreSpawnObjectsPacket pools;
+    pools.cars = std::vector<int>(24, 3);
+    pools.hazards = pools.roadblocks = std::vector<int>(6, 1);
+    return {Encode(OpponentReadyPacket{.seed = 5, .skillLevel = 1, .riderKey = "Hellcat", .highway = 1002}),
+            Encode(OpponentReadyAckPacket{.alias = "Rival"}),
+            Encode(MatchStartTimePacket{.startTime = 3, .endTime = 64}),
+            Encode(TimeRequestPacket{}),
+            Encode(ClockSyncPacket{}),
+            Encode(OpponentInGamePacket{}),
+            Encode(pools),
+            Encode(SpawnObjectPacket{.poolIndex = 2, .lane = 1, .sharedTime = 4}),
+            Encode(IncreaseSpeedPacket{.amount = 5}),
+            Encode(MotorcycleUpdatePacket{.sharedTime = 2, .x = 3, .speed = 120}),
+            Encode(TauntPacket{.trick = 1}),
+            Encode(ScorePacket{.gap = 0.5f, .totalScore = 40}),
+            Encode(CrashPacket{.layer = 10}),
+            Encode(OpponentWantsRematchPacket{})};
+}
+
+/// A sample changed at random: bytes flipped or overwritten, cut short, or run on; or noise behind a type.
+std::string Mutate(const std::vector<std::string>& samples, std::mt19937& random) {
+    const auto draw = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    std::string body = samples[static_cast<size_t>(draw(0, static_cast<int>(samples.size()) - 1))];
+    switch (draw(0, 3)) {
+        case 0:
+            for (int flips = draw(1, 4); flips > 0; --flips) {
+                // Mostly past the type, so that the body reaches the reader of its layout.
+                const int at = draw(body.size() > 4 && draw(0, 4) ? 4 : 0, static_cast<int>(body.size()) - 1);
+                body[static_cast<size_t>(at)] = static_cast<char>(draw(0, 255));
+            }
+            break;
+        case 1: body.resize(static_cast<size_t>(draw(0, static_cast<int>(body.size()) - 1))); break;
+        case 2:
+            for (int extra = draw(1, 12); extra > 0; --extra) body.push_back(static_cast<char>(draw(0, 255)));
+            break;
+        default:
+            body = body.substr(0, 4);
+            for (int length = draw(0, 64); length > 0; --length) body.push_back(static_cast<char>(draw(0, 255)));
+    }
+    return body;
+}
+
+TEST_P(MatchBodies, RandomAndDamagedBodiesOfEveryTypeBreakNothing) {
+    switch (GetParam()) {
+        case SessionState::Idle: Session().FindMatch(false); break;
+        case SessionState::Handshaking:
+            Session().FindMatch(true);
+            Session().ManualConnect();
+            break;
+        case SessionState::InARun: RideAlone(); break;
+        case SessionState::OnTheEndScreen:
+            RideAlone();
+            Do("wait 2");
+            GameManager::i()->EndGame(EndGameType::CourseFinished);
+            Do("until text \"RIDE AGAIN\" 10");
+            break;
+    }
+    const std::vector<std::string> samples = SampleBodies();
+    std::mt19937 random(static_cast<unsigned>(GetParam()) + 11);
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int body = 0; body < 100; ++body) {
+            const std::string mutated = Mutate(samples, random);
+            if (PeekPacketType(mutated) == static_cast<int>(PacketType::DISCONNECT)) continue;
+            Session().ReceivePacket(mutated);
+        }
+        Do("wait 0.017");
+    }
+    EXPECT_TRUE(Session().connected) << "no body said goodbye";
+    if (GetParam() == SessionState::OnTheEndScreen) Do("expect texts has \"RIDE AGAIN\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MatchBodies,
+                         testing::Values(SessionState::Idle, SessionState::Handshaking, SessionState::InARun,
+                                         SessionState::OnTheEndScreen));
+
 /// Two games on loopback, on the real clock, each with its own data folder; `extra` runs in the shell beside them.
 ProgramResult RunMatch(const std::string& hostScript, const std::string& guestScript, const std::string& extra = "") {
     const uint16_t port = MatchLink::Host({"127.0.0.1", 0})->Port();
@@ -219,6 +345,46 @@ TEST(MatchProcesses, APlayerWhoLeavesEndsTheOtherOnesRun) {
     ASSERT_EQ(dumps.size(), 2u) << match.out;
     EXPECT_EQ(dumps[0].at("state"), "EndGame");
     EXPECT_EQ(dumps[1].at("scene"), "Title");
+}
+
+TEST(MatchProcesses, BothRideAgainAndTheRematchEndsWithMirroredScores) {
+    const std::string script =
+        "skip-onboarding\nuntil riding 60\nautopilot close\nuntil state EndGame 100\nuntil text \"RIDE AGAIN\" 10\n"
+        "dump\ntap text \"RIDE AGAIN\"\nuntil riding 60\nautopilot close\nuntil state EndGame 100\n"
+        // Either may close first once both have their result.
+        "until text \" pts\" 10\ndump\nwait 3";
+    const ProgramResult match = RunMatch(script, script);
+    ASSERT_EQ(match.status, 0) << match.out << match.err;
+    const std::vector<Json> dumps = Dumps(match);
+    ASSERT_EQ(dumps.size(), 4u) << match.out;
+    for (const int second : {0, 1}) {
+        const Json &host = dumps[static_cast<size_t>(second)], &guest = dumps[static_cast<size_t>(2 + second)];
+        EXPECT_EQ(host.at("score"), guest.at("opponentScore")) << "match " << second + 1;
+        EXPECT_EQ(guest.at("score"), host.at("opponentScore")) << "match " << second + 1;
+        EXPECT_EQ(guest.at("errors"), 0);
+    }
+    // Each match counts its own points.
+    EXPECT_GT(dumps[1].at("score"), 0);
+    EXPECT_NE(dumps[0].at("score"), dumps[1].at("score"));
+}
+
+TEST(MatchProcesses, WhenTheOtherGameIsKilledOnTheEndScreenTheRematchIsWithdrawn) {
+    const std::string host = "skip-onboarding\nuntil riding 60\nuntil text \"RIDE AGAIN\" 100\nwait 100";
+    const std::string guest =
+        "skip-onboarding\nuntil riding 60\nuntil text \"RIDE AGAIN\" 100\ndump\n"
+        "until text \"YOUR RIVAL HAS LEFT\" 20\nwait 1\ndump";
+    const std::string kill =
+        "for wait in $(seq 1200); do grep -q riding guest.out && break; sleep 0.1; done; sleep 1; kill -9 $host;";
+    const ProgramResult match = RunMatch(host, guest, kill);
+    ASSERT_EQ(match.status, 0) << match.out << match.err;
+    const std::vector<Json> dumps = Dumps(match);
+    ASSERT_EQ(dumps.size(), 2u) << match.out;
+    const Json& after = dumps[1];
+    EXPECT_EQ(after.at("scene"), "Game");
+    EXPECT_EQ(after.at("state"), "EndGame");
+    EXPECT_THAT(after.at("texts").get<std::vector<std::string>>(), testing::Not(testing::Contains("RIDE AGAIN")));
+    EXPECT_THAT(after.at("targets").get<std::vector<std::string>>(), testing::Contains("Menu Button"));
+    EXPECT_EQ(after.at("errors"), 0);
 }
 
 }  // namespace
