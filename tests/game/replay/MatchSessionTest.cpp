@@ -12,6 +12,8 @@
 #include "game/replay/MultiplayerSkillManager.h"
 #include "game/replay/NetworkTime.h"
 #include "game/replay/OpponentDistanceUI.h"
+#include "game/rider/Player.h"
+#include "game/screens/EndGameMPScene.h"
 #include "game/screens/TitleManager.h"
 #include "game/world/HighwayManager.h"
 #include "platform/formats/Json.h"
@@ -50,10 +52,10 @@ protected:
     static void Receive(const std::string& body) { Session().packetQueue.push_back(body); }
 
     /// A host with nobody at the other end: the handshake is answered by hand, and the match runs on its own clock.
-    void RideAlone() {
+    void RideAlone(const std::string& theirRider = "Hellcat") {
         Session().FindMatch(true);
         Session().ManualConnect();
-        Receive(Encode(OpponentReadyPacket{.seed = -1000, .riderKey = "Hellcat", .highway = 1001}));
+        Receive(Encode(OpponentReadyPacket{.seed = -1000, .riderKey = theirRider, .highway = 1001}));
         Receive(Encode(OpponentReadyAckPacket{.alias = "Rival"}));
         Do("wait 0.5");
         Receive(Encode(ClockSyncPacket{}));
@@ -62,7 +64,8 @@ protected:
 };
 
 TEST_F(MatchSession, TheClockShowsTheExtraSecondAsSixtyAndTurnsRedForTheLastThree) {
-    RideAlone();
+    // A rider that this game does not know is ridden, and stood on the stage, as the default one.
+    RideAlone("Nobody");
     const MPClockUI& clock = *MPClockUI::i();
     EXPECT_EQ(clock.text->Text(), "60s") << "61 s are left as the riders set off";
     EXPECT_EQ(clock.text->color, kWhite);
@@ -75,7 +78,9 @@ TEST_F(MatchSession, TheClockShowsTheExtraSecondAsSixtyAndTurnsRedForTheLastThre
     EXPECT_EQ(clock.text->color, clock.warningColor);
     Do("until state EndGame 10");
     EXPECT_FALSE(OpponentDistanceUI::i()->Visible());
-    EXPECT_EQ(MultiplayerGameManager::i()->OpponentCharacterID(), "Hellcat") << "the rider on the left of the stage";
+    Do("until text \" pts\" 10");
+    ASSERT_TRUE(EndGameMPScene::i()->LeftMotorcycle());
+    EXPECT_EQ(EndGameMPScene::i()->LeftMotorcycle()->GetCharacterID(), GameSettings::Shipped()->defaultCharacter);
 }
 
 TEST(MatchDistance, TheMarkerLeansTowardsTheOtherPlayerAsFarAsItsReach) {
