@@ -4,6 +4,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/GameState.h"
 #include "game/persistence/CloudPrefs.h"
 #include "game/replay/MPClockUI.h"
 #include "game/replay/MatchPackets.h"
@@ -81,6 +82,35 @@ TEST_F(MatchSession, TheClockShowsTheExtraSecondAsSixtyAndTurnsRedForTheLastThre
     Do("until text \" pts\" 10");
     ASSERT_TRUE(EndGameMPScene::i()->LeftMotorcycle());
     EXPECT_EQ(EndGameMPScene::i()->LeftMotorcycle()->GetCharacterID(), GameSettings::Shipped()->defaultCharacter);
+}
+
+TEST_F(MatchSession, TheOtherPlayersPacketsMoveScoreTauntAndCrashTheirRider) {
+    RideAlone();
+    Player& opponent = *GameState::i().Opponent;
+    const float startX = opponent.Owner().Position().x;
+    // An update comes every step, and a stale one is dropped.
+    for (int step = 0; step < 30; ++step) {
+        Receive(Encode(MotorcycleUpdatePacket{.sharedTime = NetworkTime::Time(), .x = startX + 3, .speed = 150}));
+        Receive(Encode(MotorcycleUpdatePacket{.sharedTime = 0.01f, .x = startX - 30, .speed = 150}));
+        Do("wait 0.02");
+    }
+    EXPECT_GT(opponent.Owner().Position().x, startX + 0.3f) << "it steers towards where they say they are";
+    EXPECT_LT(opponent.Owner().Position().x, startX + 6.1f);
+
+    Receive(Encode(ScorePacket{.gap = 0.5f, .totalScore = 42}));
+    Do("wait 0.1");
+    EXPECT_EQ(GameState::i().OpponentScore, 42) << "their own count";
+
+    Receive(Encode(TauntPacket{.trick = 1}));
+    Do("wait 0.1");
+    EXPECT_TRUE(opponent.DoingTrick());
+
+    Receive(Encode(CrashPacket{.layer = 10}));
+    Do("wait 0.1");
+    EXPECT_FALSE(opponent.IsAlive());
+    EXPECT_TRUE(GameState::i().GameActive) << "a crash in a match ends nothing";
+    Do("wait 2");
+    EXPECT_TRUE(opponent.IsAlive()) << "their rider comes back as ours would";
 }
 
 TEST(MatchDistance, TheMarkerLeansTowardsTheOtherPlayerAsFarAsItsReach) {
