@@ -10,6 +10,7 @@
 #include "content/scenes/StartUpScenes.h"
 #include "content/scenes/TitleScene.h"
 #include "content/screens/SettingsPanel.h"
+#include "content/store/BundleDialogs.h"
 #include "content/tools/DebugScreen.h"
 #include "content/tools/DrivingScenes.h"
 #include "content/tools/HighwayPickerScene.h"
@@ -34,6 +35,7 @@ void RegisterContent() {
     RegisterSprites();
     RegisterGameSettings();
     RegisterDialogs();
+    RegisterBundleDialogs();
     RegisterSettingsDialog();
     RegisterVoices();
     RegisterEngineSounds();

@@ -42,6 +42,7 @@
 #include "game/services/GameAnalytics.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
+#include "game/store/PackManager.h"
 #include "game/store/RewardManager.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/UIManager.h"
@@ -102,6 +103,7 @@ void AddPersistentRoots(Scene& scene) {
         Manager(SetUpInterfaceSounds),
         Manager(SetUpCharacters),
         Manager(SetUpCurrencyPictures),
+        Manager(SetUpPacks),
         Manager(SetUpBoosts),
         Manager(SetUpRewards),
         Manager(SetUpStoreIcons),

@@ -120,6 +120,12 @@ void GameAnalytics::MapPlayEvent(GameType gt, std::string_view challengeKey, flo
                       {"Time", fmt::format("{}", secondsOnMap)}});
 }
 
+void GameAnalytics::ShowIAPStoreEvent() { Send("Show IAP Store"); }
+
+void GameAnalytics::BuyIAPPackEvent(std::string_view packName) {
+    Send("Buy IAP Pack", {{"Pack Name", std::string(packName)}});
+}
+
 void GameAnalytics::RedeemMapMysteryBox() { Send("Redeem Map Mystery Box"); }
 
 // TODO(#8): the "Type" and running "Count" of these two.

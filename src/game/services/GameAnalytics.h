@@ -40,6 +40,9 @@ public:
     static void SpendGasCapsEvent(int amount);
     static void SpendKeysEvent(int amount);
     static void SpendEnginePartsEvent(int amount);
+    static void ShowIAPStoreEvent();
+    /// `packName`: "Currency Bundle 1" to "Currency Bundle 3".
+    static void BuyIAPPackEvent(std::string_view packName);
 
 private:
     void OnEnable() override;

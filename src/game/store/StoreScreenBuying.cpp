@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasImage.h"
+#include "engine/ui/Label.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/PhotoModeOrbitCamera.h"
 #include "game/rider/Bike.h"
@@ -9,6 +10,8 @@
 #include "game/services/ShareManager.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyUI.h"
+#include "game/store/IAPStoreDialog.h"
+#include "game/store/PackManager.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreScreen.h"
 #include "game/store/StoreSound.h"
@@ -75,7 +78,15 @@ void StoreScreen::CloseDialogEvent(Dialog& dialog) {
 }
 
 void StoreScreen::ShowIAPDialog() {
-    // TODO(#8): open the currency bundles' dialog, with the prices of "ZK_CURRENCY_BUNDLE_1" to "_3", in `iapDialog_`.
+    iapDialog_ = DialogManager::i()->ShowIAPStoreDialog();
+    auto* bundles = dynamic_cast<IAPStoreDialog*>(iapDialog_.Get());
+    if (!bundles || !PackManager::Exists()) return;
+    for (size_t index = 0; index < bundles->priceText.size(); ++index) {
+        const std::string id = "ZK_CURRENCY_BUNDLE_" + std::to_string(index + 1);
+        if (const Pack* pack = PackManager::i()->PackFromIdentifier(id, true)) {
+            bundles->priceText[index]->SetText(ToUpper(pack->formattedPrice));
+        }
+    }
 }
 
 void StoreScreen::TauntPressed() {
