@@ -20,6 +20,7 @@
 #include "content/tools/ScriptedDrivingScene.h"
 #include "content/tools/SmallToolScenes.h"
 #include "content/traffic/Vehicles.h"
+#include "content/ui/AdPlaceholders.h"
 #include "content/ui/Dialogs.h"
 #include "content/workshop/EngineShowcase.h"
 #include "content/workshop/PhysicsShowcase.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterGameSettings();
     RegisterDialogs();
     RegisterBundleDialogs();
+    RegisterAdPlaceholders();
     RegisterSettingsDialog();
     RegisterVoices();
     RegisterEngineSounds();

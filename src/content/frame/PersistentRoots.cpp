@@ -39,6 +39,7 @@
 #include "game/scoring/StoreInfoManager.h"
 #include "game/screens/TitleNotificationManager.h"
 #include "game/services/AchievementManager.h"
+#include "game/services/AdManager.h"
 #include "game/services/GameAnalytics.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
@@ -46,6 +47,7 @@
 #include "game/store/RewardManager.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/UIManager.h"
+#include "platform/system/Config.h"
 
 namespace velo {
 namespace {
@@ -80,6 +82,8 @@ void SetUpRewards(RewardManager& manager) {
 
 /// The table is made from the map's own layout, so that it holds whatever the scene's points are.
 void SetUpWorldMap(WorldMapManager& manager) { manager.mapPointsInfo = WorldMapPointsTable(); }
+
+void SetUpAds(AdManager& manager) { manager.applicationKey = Config::Text("ads.applicationKey"); }
 
 void SetUpBoosts(BoostManager& manager) { manager.boostCooldownCrumb = {AudioClip::Named("bike/reserve-tank"), 0.8f}; }
 
@@ -120,8 +124,8 @@ void AddPersistentRoots(Scene& scene) {
     };
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
     // The clients of the online services.
-    for (Template manager :
-         {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>(), Manager<PlayServicesHighScoreManager>()}) {
+    for (Template manager : {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>(), Manager(SetUpAds),
+                             Manager<PlayServicesHighScoreManager>()}) {
         global.general.push_back(std::move(manager));
     }
     // The real-time match, which goes on across the loads of its scenes.

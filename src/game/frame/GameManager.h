@@ -127,6 +127,8 @@ private:
 
     // GameManagerEnd.cpp
     Routine ClosingSceneHelper();
+    /// The interstitial after a run, for a player who has bought nothing.
+    Routine ShowMainAd();
     /// In place of the end screen: the map, which leads on through the onboarding.
     void OnboardingEnd();
     Routine EndGameHelper();

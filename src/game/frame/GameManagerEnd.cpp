@@ -22,8 +22,10 @@
 #include "game/scoring/ChallengeManager.h"
 #include "game/screens/EndGameMPScene.h"
 #include "game/screens/EndGameScreen.h"
+#include "game/services/AdManager.h"
 #include "game/services/CVNAnalytics.h"
 #include "game/services/ScreenshotManager.h"
+#include "game/store/PackManager.h"
 #include "game/ui/Fader.h"
 #include "game/ui/GameUI.h"
 #include "game/world/PoolManager.h"
@@ -88,6 +90,18 @@ Routine GameManager::VersusSceneHelper() {
     co_await Fader::i()->FadeFromBlack(1);
 }
 
+Routine GameManager::ShowMainAd() {
+    const GameType type = GameState::i().GameType;
+    if (type == GameType::ChallengePlayer || type == GameType::PvP) co_return;
+    if (PackManager::HasBoughtSomething() || !AdManager::Exists()) co_return;
+    AdManager::i()->ShowInterstitial("In Game");
+    // Without an ad service there is nothing to wait for.
+    if (!AdManager::i()->ServiceAvailable()) co_return;
+    co_await Seconds(1.25f);
+    while (AdManager::i()->ShowingInterstitial() || AdManager::i()->ShowingVideo()) co_await NextFrame();
+    co_await Seconds(0.15f);
+}
+
 Routine GameManager::EndGameHelper() {
     co_await ClosingSceneHelper();
     PlayerDataManager::i()->SavePlayer(true);
@@ -102,7 +116,8 @@ Routine GameManager::EndGameHelper() {
     if (MusicManager::i()->PlayMusic()) MusicManager::i()->StopMusic();
     if (PvPGame() && TutorialState::i().IsCompleted()) co_await VersusSceneHelper();
     if (!TutorialState::i().IsCompleted() || GameState::i().GameType == GameType::Tutorial) co_return OnboardingEnd();
-    // TODO(#8): show an interstitial and, when it is due, the review prompt.
+    co_await ShowMainAd();
+    // TODO(#8): the review prompt, when it is due.
     EndGameScreen::i()->Show(GameState::i().GameType);
     PlayerDataManager::i()->CheckForChallengeUpdates(false);
 }

@@ -35,6 +35,7 @@
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/screens/ControlsSelectScreen.h"
+#include "game/services/AdManager.h"
 #include "game/services/GameAnalytics.h"
 #include "game/services/ScreenshotManager.h"
 #include "game/ui/Fader.h"
@@ -95,7 +96,7 @@ void GameManager::NewGame(GameType gt, bool firstRun) {
     PauseManager::i()->Reset();
     PauseScreen::i()->Hide();
     ResetView();
-    // TODO(#8): cache an interstitial.
+    if (AdManager::Exists()) AdManager::i()->CacheInterstitial();
     if (SingleplayerGame()) ScreenshotManager::i()->Reset();
     if (PlayerSave& save = PlayerDataManager::i()->GetPlayer(); TutorialGame() && save.Boosts() < 0.99f)
         save.SetBoosts(3);

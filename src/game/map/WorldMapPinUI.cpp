@@ -25,6 +25,7 @@
 #include "game/scoring/ChallengeManager.h"
 #include "game/scoring/EventInfo.h"
 #include "game/scoring/RewardInfoManager.h"
+#include "game/services/AdManager.h"
 #include "game/services/GameAnalytics.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
@@ -459,9 +460,14 @@ void WorldMapPinUI::HidePopup() {
 }
 
 void WorldMapPinUI::ShowRewardedVideo(int kind) {
-    // TODO(#8): the rewarded video plays first; without one the box pays at once, as it does here.
-    if (kind == 0) GetMapRewardedMysteryBox();
-    if (kind == 1) GetInfiniteBoostsReward();
+    // The reward goes to this pin only while it still stands.
+    const auto pay = [pin = Ref<WorldMapPinUI>(*this), kind] {
+        if (!pin) return;
+        if (kind == 0) pin->GetMapRewardedMysteryBox();
+        if (kind == 1) pin->GetInfiniteBoostsReward();
+    };
+    if (!AdManager::Exists()) return pay();
+    AdManager::i()->ShowRewardedVideo(pay, kind == 0 ? "OptionalVideoReward" : "OptionalInfiniteBoostsReward");
 }
 
 void WorldMapPinUI::WatchVideoEvent(Dialog& dialog) {

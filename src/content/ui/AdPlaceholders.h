@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velo {
+
+/// The labelled panels that stand in for ads on the desktop.
+void RegisterAdPlaceholders();
+
+}  // namespace velo
