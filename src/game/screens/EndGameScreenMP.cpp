@@ -9,6 +9,8 @@
 #include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerManager.h"
 #include "game/screens/EndGameMPScene.h"
+#include "game/services/AdManager.h"
+#include "game/store/PackManager.h"
 #include "game/ui/Fader.h"
 #include "game/ui/UIManager.h"
 
@@ -101,7 +103,13 @@ void EndGameScreenMP::MainMenuButtonPressed() {
 }
 
 Routine EndGameScreenMP::PlayAdAndReturnToMainMenu() {
-    // TODO(#8): an interstitial for a player who has never bought anything, waited for while it shows.
+    if (!PackManager::HasBoughtSomething() && AdManager::Exists()) {
+        AdManager::i()->ShowInterstitial("MP End");
+        if (AdManager::ServiceAvailable()) {
+            co_await Seconds(0.5f);
+            while (AdManager::i()->ShowingInterstitial() || AdManager::i()->ShowingVideo()) co_await NextFrame();
+        }
+    }
     Fader::i()->Set(1);
     World::Current().LoadScene("Title");
     co_return;
