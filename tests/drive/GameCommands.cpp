@@ -15,6 +15,8 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/PlayerSave.h"
 #include "game/presentation/GameCamera.h"
+#include "game/replay/MultiplayerManager.h"
+#include "game/replay/NetworkTime.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/replay/SavedLevel.h"
 #include "game/replay/SavedLevelManager.h"
@@ -33,8 +35,12 @@
 #include "game/store/CurrencyManager.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/UIButton.h"
+#include "game/world/Car.h"
+#include "game/world/Hazard.h"
 #include "game/world/HighwayManager.h"
+#include "game/world/PoolManager.h"
 #include "game/world/PvPSpawnManager.h"
+#include "game/world/Roadblock.h"
 #include "game/world/SimulatedCar.h"
 #include "platform/system/Folders.h"
 
@@ -234,6 +240,34 @@ Value OpponentAlive(const Driver&) {
     return opponent ? Value(opponent->IsAlive()) : Value(nullptr);
 }
 
+/// The live vehicles, hazards and roadblocks, in order along the road: their names and where they are.
+Value Traffic(const Driver&) {
+    if (!PoolManager::Exists()) return nullptr;
+    struct Seen {
+        std::string name;
+        Vec3 at;
+    };
+    std::vector<Seen> seen;
+    const auto add = [&seen](const auto& pool) {
+        for (const auto& item : pool) {
+            if (item && item->IsAlive()) seen.push_back({item->Owner().Name(), item->Owner().Position()});
+        }
+    };
+    const PoolManager& pools = *PoolManager::i();
+    add(pools.CarsList());
+    add(pools.HazardsList());
+    add(pools.RoadblocksList());
+    std::ranges::sort(seen, std::ranges::greater{}, [](const Seen& item) { return item.at.z; });
+    Value traffic = Value::array();
+    for (const Seen& item : seen) traffic.push_back({{"name", item.name}, {"x", item.at.x}, {"z", item.at.z}});
+    return traffic;
+}
+
+Value OpponentTrick(const Driver&) {
+    const Player* opponent = GameState::i().Opponent;
+    return opponent ? Value(opponent->DoingTrick()) : Value(nullptr);
+}
+
 Value CompletedChallenges(const Driver&) {
     if (!PlayerDataManager::Exists()) return nullptr;
     return PlayerDataManager::i()->GetPlayer().CompletedChallenges();
@@ -274,6 +308,10 @@ constexpr DumpField kFields[] = {
     {"multiRun", MultiRun},
     {"opponentZ", OpponentZ},
     {"opponentAlive", OpponentAlive},
+    {"opponentTrick", OpponentTrick},
+    {"traffic", Traffic},
+    {"sharedTime",
+     [](const Driver&) { return MultiplayerManager::Exists() ? Value(NetworkTime::Time()) : Value(nullptr); }},
 };
 
 }  // namespace

@@ -340,19 +340,54 @@ std::vector<Json> Dumps(const ProgramResult& result) {
     return dumps;
 }
 
-TEST(MatchProcesses, TwoGamesPairRideOneHighwayForTheWholeMatchAndAgreeOnTheScores) {
-    const std::string script =
+/// How many of what one end has on the road, well inside the stretch that both have placed, the other has too: the
+/// same vehicle, in the same place.
+int MatchedTraffic(const Json& here, const Json& there, int& unmatched) {
+    int matched = 0;
+    const double riderZ = here.at("z");
+    for (const Json& item : here.at("traffic")) {
+        const double z = item.at("z");
+        if (z < riderZ - 30 || z > riderZ + 220) continue;
+        const bool found = std::ranges::any_of(there.at("traffic"), [&item, z](const Json& other) {
+            return other.at("name") == item.at("name") && std::abs(double(other.at("x")) - double(item.at("x"))) < 1 &&
+                   std::abs(double(other.at("z")) - z) < 12;
+        });
+        found ? ++matched : ++unmatched;
+    }
+    return matched;
+}
+
+TEST(MatchProcesses, TwoGamesPairRideOneHighwayWithTheSameTrafficForTheWholeMatchAndAgreeOnTheScores) {
+    // A look at the road every twelve seconds of the match; then the host taunts and crashes, as the guest sees.
+    const std::string ride =
         "skip-onboarding\nuntil riding 60\nexpect gameType == ArcadeMultiplayer\nautopilot close\n"
-        "until state EndGame 100\nwait 4\ndump";
-    const ProgramResult match = RunMatch(script, script);
+        "wait 8\ndump\nwait 12\ndump\nwait 12\ndump\nwait 12\ndump\n";
+    const std::string end = "until state EndGame 100\nwait 4\ndump";
+    const ProgramResult match =
+        RunMatch(ride + "key press T\nautopilot crash\n" + end,
+                 ride + "until opponentTrick == true 3\nuntil opponentAlive == false 8\n" + end);
     ASSERT_EQ(match.status, 0) << match.out << match.err;
     const std::vector<Json> dumps = Dumps(match);
-    ASSERT_EQ(dumps.size(), 2u) << match.out;
-    const Json &host = dumps[0], &guest = dumps[1];
-    EXPECT_EQ(host.at("highway"), guest.at("highway"));
-    EXPECT_GT(host.at("score"), 0);
-    EXPECT_EQ(host.at("score"), guest.at("opponentScore"));
-    EXPECT_EQ(guest.at("score"), host.at("opponentScore"));
+    ASSERT_EQ(dumps.size(), 10u) << match.out;
+    const std::span<const Json> host(dumps.data(), 5), guest(dumps.data() + 5, 5);
+
+    int matched = 0, unmatched = 0;
+    for (size_t look = 0; look < 4; ++look) {
+        EXPECT_NEAR(host[look].at("sharedTime"), guest[look].at("sharedTime"), 0.25) << "both set off together";
+        // Each sees the other where they are.
+        EXPECT_NEAR(host[look].at("opponentZ"), guest[look].at("z"), 15) << look;
+        EXPECT_NEAR(guest[look].at("opponentZ"), host[look].at("z"), 15) << look;
+        matched += MatchedTraffic(host[look], guest[look], unmatched);
+        matched += MatchedTraffic(guest[look], host[look], unmatched);
+    }
+    // A vehicle knocked aside in a crash is out of place at one end only.
+    EXPECT_GE(matched, 20);
+    EXPECT_LE(unmatched * 10, matched) << matched << " vehicles met at both ends, " << unmatched << " at one";
+
+    EXPECT_EQ(host[4].at("highway"), guest[4].at("highway"));
+    EXPECT_GT(host[4].at("score"), 0);
+    EXPECT_EQ(host[4].at("score"), guest[4].at("opponentScore"));
+    EXPECT_EQ(guest[4].at("score"), host[4].at("opponentScore"));
 }
 
 TEST(MatchProcesses, WhenTheOtherGameIsKilledInTheRunTheMatchEnds) {
