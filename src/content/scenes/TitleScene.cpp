@@ -9,6 +9,7 @@
 #include "content/riders/RiderModels.h"
 #include "content/store/Store.h"
 #include "content/title/ChasingTruck.h"
+#include "content/title/MatchNotice.h"
 #include "content/title/TitleCorners.h"
 #include "content/title/TitleDialogs.h"
 #include "content/title/TitleMenu.h"
@@ -71,6 +72,7 @@ void BuildTitleScene(Scene& scene) {
     AddTitleMenu(title, panel);
     AddTitleWidgets(scene).Get<TitleWidgets>()->cornerButtons = AddCornerButtons(scene, title.Owner());
     AddGasCapsBadge(panel);
+    AddMatchNotice(panel);
     AddStore(scene, panel);
     AddWorldMap(scene);
 }

@@ -6,6 +6,7 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/persistence/CloudPrefs.h"
+#include "game/replay/ConnectingUI.h"
 #include "game/replay/MatchPackets.h"
 #include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerSkillManager.h"
@@ -47,6 +48,7 @@ void MultiplayerManager::OnEnable() { Answer("ManualConnect", &MultiplayerManage
 
 void MultiplayerManager::OnFrame() {
     CarryTransport();
+    ShowSearch();
     for (int handled = 0; handled < kBodiesPerFrame && !packetQueue.empty(); ++handled) {
         const std::string body = std::move(packetQueue.front());
         packetQueue.pop_front();
@@ -67,6 +69,14 @@ void MultiplayerManager::CarryTransport() {
         return;
     }
     PairWhenReady();
+}
+
+void MultiplayerManager::ShowSearch() const {
+    if (!ConnectingUI::Exists()) return;
+    ConnectingUI& notice = *ConnectingUI::i();
+    const bool searching = Transport() && !opponentConnected;
+    if (searching && !notice.Visible()) notice.Show(ConnectingUI::kSearching);
+    if (!searching && notice.Visible()) notice.Hide();
 }
 
 void MultiplayerManager::PairWhenReady() {

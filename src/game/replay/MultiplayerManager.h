@@ -73,6 +73,8 @@ private:
     void CarryTransport();
     /// Pairs with the player at the other end once both are at the title.
     void PairWhenReady();
+    /// The title's notice, while there is another player to wait for.
+    void ShowSearch() const;
     void StopSessionRoutines();
 
     Routine SetupMatch(bool programatically);

@@ -113,6 +113,18 @@ TEST_F(MatchSession, TheOtherPlayersPacketsMoveScoreTauntAndCrashTheirRider) {
     EXPECT_TRUE(opponent.IsAlive()) << "their rider comes back as ours would";
 }
 
+TEST_F(MatchSession, TheTitleSaysThatItWaitsForTheOtherPlayerUntilTheyAnswer) {
+    Do("expect texts lacks \"Searching for Match...\"");
+    MultiplayerManager::SetTransport(MatchLink::Host({"127.0.0.1", 0}));
+    Do("until text \"Searching for Match...\" 1");
+    Session().FindMatch(true);
+    Session().ManualConnect();
+    Receive(Encode(OpponentReadyPacket{.seed = -1000, .riderKey = "Hellcat", .highway = 1001}));
+    Receive(Encode(OpponentReadyAckPacket{.alias = "Rival"}));
+    Do("until gone \"Searching for Match...\" 1");
+    MultiplayerManager::SetTransport(nullptr);
+}
+
 TEST(MatchDistance, TheMarkerLeansTowardsTheOtherPlayerAsFarAsItsReach) {
     struct Case {
         float opponentX, riderX, expected;
