@@ -4,6 +4,7 @@
 #include "content/style/Widgets.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/replay/MPRespawnCountdownUI.h"
+#include "game/replay/MultiplayerTutorial.h"
 #include "game/replay/OpponentDistanceUI.h"
 #include "game/replay/PlayerMatchStartUI.h"
 #include "game/ui/FloatingName.h"
@@ -61,6 +62,16 @@ void AddOpponentBanner(Scene& scene) {
     banner.skill->grayStar = RequireSprite("icons/star-empty");
     for (int star = 0; star < 5; ++star)
         banner.skill->items.emplace_back(AddIcon(stars.Owner(), "Star", Sized({30, 30}), "icons/star"));
+}
+
+void AddMatchHint(Scene& scene) {
+    using namespace style;
+    Object& canvas = AddCanvas(scene, "Match Hint");
+    auto& hint = canvas.Add<MultiplayerTutorial>();
+    Object& plate = AddPlate(canvas, "Plate", At(anchor::kTop, {0, -120}, {720, 64}));
+    hint.textTransform = plate;
+    AddLabel(plate, "Text", Inset(20, 0, 20, 0), "Score more than your rival before the clock runs out!",
+             HeadingText(28));
 }
 
 }  // namespace velo

@@ -15,5 +15,7 @@ void AddRespawnCountdown(Scene& scene);
 void AddOpponentDistance(Scene& scene);
 /// The name and stars of the ghost that a run races, while it rides in.
 void AddOpponentBanner(Scene& scene);
+/// How a match is won, for its first seconds.
+void AddMatchHint(Scene& scene);
 
 }  // namespace velo

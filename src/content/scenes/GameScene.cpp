@@ -92,6 +92,7 @@ void BuildGameScene(Scene& scene) {
     AddRespawnCountdown(scene);
     AddOpponentDistance(scene);
     AddOpponentBanner(scene);
+    AddMatchHint(scene);
     AddScoring(scene);
     AddRunFlow(scene);
     AddWorldMap(scene);

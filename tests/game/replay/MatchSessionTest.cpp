@@ -11,6 +11,7 @@
 #include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerManager.h"
 #include "game/replay/MultiplayerSkillManager.h"
+#include "game/replay/MultiplayerTutorial.h"
 #include "game/replay/NetworkTime.h"
 #include "game/replay/OpponentDistanceUI.h"
 #include "game/rider/Player.h"
@@ -123,6 +124,27 @@ TEST_F(MatchSession, TheTitleSaysThatItWaitsForTheOtherPlayerUntilTheyAnswer) {
     Receive(Encode(OpponentReadyAckPacket{.alias = "Rival"}));
     Do("until gone \"Searching for Match...\" 1");
     MultiplayerManager::SetTransport(nullptr);
+}
+
+TEST_F(MatchSession, AMatchRunOpensWithItsHintForFiveSecondsAndAnArcadeRunWithout) {
+    Session().FindMatch(true);
+    Session().ManualConnect();
+    Receive(Encode(OpponentReadyPacket{.seed = -1000, .riderKey = "Hellcat", .highway = 1001}));
+    Receive(Encode(OpponentReadyAckPacket{.alias = "Rival"}));
+    Do("wait 0.5");
+    Receive(Encode(ClockSyncPacket{}));
+    Do("until scene Game 20");
+    Do("until text \"Score more than your rival\" 1");
+    EXPECT_TRUE(MultiplayerTutorial::visible);
+    Do("until gone \"Score more than your rival\" 6");
+    EXPECT_FALSE(MultiplayerTutorial::visible);
+
+    Session().LeaveMatch();
+    Do("ride Arcade 1001");
+    Do("until gameType == Arcade 20");
+    Do("wait 0.1");
+    EXPECT_FALSE(MultiplayerTutorial::Exists()) << "a new scene, and no hint in it";
+    EXPECT_FALSE(MultiplayerTutorial::visible);
 }
 
 TEST(MatchDistance, TheMarkerLeansTowardsTheOtherPlayerAsFarAsItsReach) {
