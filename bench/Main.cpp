@@ -1,19 +1,19 @@
 // Measures the game as a player runs it: an arcade run in dense traffic, simulated and drawn. Each measurement runs in
 // a process of its own, so that none inherits another's caches, heap or peak memory.
 
-#include <sched.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "HeapCounter.h"
 #include "drive/Driver.h"
