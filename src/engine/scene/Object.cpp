@@ -26,9 +26,18 @@ void Object::UpdateActiveFlags(std::vector<Component*>& affected) {
 }
 
 void Object::RefreshActive() {
+    // A component's refresh may change another object's activity, so each call has a list of its own. The lists are
+    // kept for the next calls, so that pools showing and hiding their objects take nothing from the heap.
+    static std::vector<std::vector<Component*>> spareLists;
     std::vector<Component*> affected;
+    if (!spareLists.empty()) {
+        affected = std::move(spareLists.back());
+        spareLists.pop_back();
+    }
     UpdateActiveFlags(affected);
     for (Component* component : affected) component->Refresh();
+    affected.clear();
+    spareLists.push_back(std::move(affected));
 }
 
 void Object::Destroy() {
