@@ -19,6 +19,7 @@
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapPoints.h"
+#include "game/map/WorldMapStatusText.h"
 #include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapTutorialUI.h"
 #include "game/map/WorldMapUI.h"
@@ -152,6 +153,15 @@ void AddTutorial(Object& canvas, WorldMapUI& ui) {
     canvas.Add<WorldMapTutorial>();
 }
 
+void AddStatusLine(Object& canvas, WorldMapUI& ui) {
+    Object& line = AddRect(canvas, "Status Line", Around(anchor::kBottom, {0, 44}, {640, 52}));
+    auto& status = line.Add<WorldMapStatusText>();
+    status.background = AddImage(line, "Plate", Filling(), "ui/plate", kInk.WithAlpha(0.9f));
+    status.offlineText = AddLabel(line, "Text", Filling({24, 4}), {}, HeadingText(28), kGold);
+    status.Hide();
+    ui.statusText = status;
+}
+
 void AddOverlay(Scene& scene) {
     Object& canvas = AddCanvas(scene, "World Map UI", kOverlayOrder);
     auto& ui = canvas.Add<WorldMapUI>();
@@ -161,6 +171,7 @@ void AddOverlay(Scene& scene) {
     Object& safeArea = AddRect(canvas, "Safe Area");
     ui.safeAreaRect = RectTransform::Of(safeArea);
     AddTutorial(canvas, ui);
+    AddStatusLine(canvas, ui);
     AddSprites(ui);
     // Over the pins that pay out.
     ui.currencyParticles = AddCurrencyParticles(canvas, "Pay-Out Particles");

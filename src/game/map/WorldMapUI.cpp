@@ -12,6 +12,7 @@
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapPoints.h"
+#include "game/map/WorldMapStatusText.h"
 #include "game/map/WorldMapTutorialUI.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/Vignette.h"
@@ -53,6 +54,10 @@ void WorldMapUI::Show(bool autoUpdate) {
     activeMapPin_ = nullptr;
     WorldMap::i()->ClearSelection();
     safeAreaRect->Owner().SetActive(true);
+    statusText->Owner().SetActive(true);
+    statusText->Hide();
+    // Never over the onboarding's banner.
+    statusPending_ = TutorialState::i().IsCompleted();
     visible_ = true;
     CurrencyUI::i()->Show(CurrencyUI::ScreenType::Basic);
 
@@ -92,6 +97,7 @@ void WorldMapUI::Show(bool autoUpdate) {
 
 void WorldMapUI::Hide() {
     safeAreaRect->Owner().SetActive(false);
+    statusText->Owner().SetActive(false);
     mapPinPoolGroup->Owner().SetActive(false);
     BackButton::i()->Hide();
     WorldMapTutorialUI::i()->Hide();
@@ -246,6 +252,11 @@ Routine WorldMapUI::UpdatePinsHelper() {
     }
     model.SeenLatestMapPins();
     animating_ = false;
+    // Once the pins have settled.
+    if (statusPending_) {
+        statusPending_ = false;
+        statusText->Show();
+    }
 
     if (PlayerDataManager::i()->HasAtLeastUnlockLevel(kLevelWithoutHints)) co_return;
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
@@ -275,6 +286,9 @@ void WorldMapUI::OnLateFrame() {
         if (!pin->MapPoint()) continue;
         const Vec3 viewport = camera->WorldToViewportPoint(pin->MapPoint()->Position());
         pin->Rect()->SetAnchoredPosition(Vec2{viewport} * canvas);
+        // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing.
+        const bool offScreen = viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1;
+        if (pin == activeMapPin_ && offScreen) HideActivePinPopUp();
     }
 }
 

@@ -14,6 +14,7 @@ class CurrencyParticles;
 class MapTutorialArrow;
 class RectTransform;
 class WorldMapPinUI;
+class WorldMapStatusText;
 
 /// The pins over the map, each on the screen place of its map point. When it is shown it plays out what changed since
 /// the last visit: finished pins pay out or go, one by one, then new ones drop in.
@@ -24,6 +25,7 @@ public:
     Ref<WorldMapPinUI> templateElement;  ///< Cloned into the pool, then destroyed.
     Ref<RectTransform> mapPinPoolGroup, safeAreaRect;
     Ref<MapTutorialArrow> mapTutorialArrow;
+    Ref<WorldMapStatusText> statusText;
     /// Played where a pin pays out, and where the infinite boosts are won.
     Ref<CurrencyParticles> currencyParticles, infiniteBoostParticles;
     SpritePtr freeRideSprite, storeSprite, challengeSprite, eventSprite, playerVSSprite, fugitiveSprite, survivorSprite,
@@ -65,6 +67,7 @@ private:
     Ref<WorldMapPinUI> activeMapPin_;
     bool visible_ = false;
     bool animating_ = false;
+    bool statusPending_ = false;  ///< The status line is told once the first pass since the map opened has played.
 };
 
 }  // namespace velo

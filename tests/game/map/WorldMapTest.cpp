@@ -11,6 +11,7 @@
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapPoints.h"
+#include "game/map/WorldMapStatusText.h"
 #include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/PlayerDataManager.h"
@@ -260,6 +261,45 @@ TEST_F(WorldMapTest, ABurstOverAWonPinTakesItselfAway) {
     EXPECT_GT(World::Current().ObjectCount(), before);
     RunFor(3);
     EXPECT_EQ(World::Current().ObjectCount(), before);
+}
+
+TEST(WorldMapStatusText, CountsDownInHoursAndMinutesThenRoundedMinutesThenSeconds) {
+    const std::pair<double, const char*> cases[] = {
+        {3900, "NEW CHALLENGES IN: 1H 5M"}, {3570, "NEW CHALLENGES IN: 60M"}, {60, "NEW CHALLENGES IN: 2M"},
+        {45, "NEW CHALLENGES IN: 45S"},     {-3, "NEW CHALLENGES IN: 0S"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(WorldMapStatusText::CountdownText(seconds), text) << seconds;
+}
+
+class WorldMapStatusLine : public GameFixture {
+protected:
+    WorldMapStatusLine() { options.game.backend = Options::Backend::Embedded; }
+
+    void OpenMap() { Do("until targets has NewGame 15\ntap object NewGame\nuntil mapPins has \"Arcade\" 8"); }
+    void LeaveMap() { Do("tap object \"Back Button\""); }
+};
+
+TEST_F(WorldMapStatusLine, RemindsOnceADayOfTheRhythmAndCountsDownTheLastTwoHours) {
+    Start("Title");
+    Do("skip-onboarding");
+    OpenMap();
+    Do("until text \"NEW CHALLENGES EVERY 4 HOURS\" 10\nuntil gone \"NEW CHALLENGES\" 6");
+    LeaveMap();
+    OpenMap();
+    Do("wait 4\nexpect texts lacks \"NEW CHALLENGES\"");
+    LeaveMap();
+    // Half past two: the challenges change at four.
+    Clock::Advance(2.5 * 3600);
+    OpenMap();
+    Do("until text \"NEW CHALLENGES IN: 1H 29M\" 10");
+}
+
+TEST_F(WorldMapStatusLine, SaysNothingWithoutTheOnlineServices) {
+    options.game.backend = Options::Backend::Off;
+    Start("Title");
+    Do("skip-onboarding");
+    OpenMap();
+    Do("wait 4\nexpect texts lacks \"NEW CHALLENGES\"\nexpect texts lacks \"SERVER\"");
 }
 
 }  // namespace
