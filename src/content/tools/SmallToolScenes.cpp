@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "game/map/MapUI.h"
 #include "game/presentation/ColourEffects.h"
 #include "game/screens/MainMenuUI.h"
 #include "game/screens/MansBubbleUI.h"
@@ -169,11 +170,26 @@ void BuildMenuPanels(Scene& scene) {
     using namespace style;
     AddStudio(scene);
     Object& safeArea = AddInterface(scene);
-    Object& menu = AddPanel(safeArea, "Main Menu", At(anchor::kTopRight, {-24, -24}, {340, 220}));
-    auto& ui = menu.Add<MainMenuUI>();
+    // Each panel hides its children, its plate among them.
+    Object& menuRoot = AddRect(safeArea, "Main Menu", At(anchor::kTopRight, {-24, -24}, {340, 300}));
+    auto& ui = menuRoot.Add<MainMenuUI>();
+    Object& menu = AddPanel(menuRoot, "Panel", Filling());
     ui.userText = AddLabel(menu, "User", Across(1, -24, 40, 20), "Not logged in", BodyText(26), kMuted);
     ui.loginButtonText = AddLabel(menu, "Login", Across(1, -76, 48, 20), {}, HeadingText(36));
-    ui.currencyText = AddLabel(menu, "Gas Caps", Across(0, 28, 56, 20), {}, NumberText(44), kGold);
+    ui.currencyText = AddLabel(menu, "Gas Caps", Across(1, -140, 56, 20), {}, NumberText(44), kGold);
+    const Ref<MainMenuUI> menuUI = ui;
+    AddButton(menu, "Map Button", Around(anchor::kBottom, {0, 56}, {220, 64}), "MAP", Tone::Secondary, "icons/flag")
+        .clickEvent.Connect([menuUI] { menuUI->ShowMap(); });
+
+    Object& mapRoot = AddRect(safeArea, "Map Panel", At(anchor::kTopRight, {-24, -24}, {340, 300}));
+    auto& map = mapRoot.Add<MapUI>();
+    Object& mapPanel = AddPanel(mapRoot, "Panel", Filling());
+    AddLabel(mapPanel, "Title", Across(1, -24, 60, 20), "MAP", HeadingText(44));
+    AddLabel(mapPanel, "Text", Across(1, -96, 80, 24), "The career map opens from the title.", BodyText(26), kMuted);
+    const Ref<MapUI> mapUI = map;
+    AddButton(mapPanel, "Leave Button", Around(anchor::kBottom, {0, 56}, {220, 64}), "BACK", Tone::Secondary,
+              "icons/back")
+        .clickEvent.Connect([mapUI] { mapUI->Leave(); });
 
     Object& bubble = AddFlatRoot(scene, "Bubble", {0.35f, -0.1f, 0});
     auto& speech = bubble.Add<MansBubbleUI>();
@@ -186,7 +202,7 @@ void BuildMenuPanels(Scene& scene) {
     const Ref<MansBubbleUI> talk = speech;
     AddTool(panel, "100 GAS CAPS", [] { CurrencyManager::i()->GiveGasCaps(100, false); });
     AddTool(panel, "MENU", [shown] {
-        if (shown->Owner().Child("Gas Caps")->ActiveSelf()) return shown->Hide();
+        if (shown->Owner().Child("Panel")->ActiveSelf()) return shown->Hide();
         shown->Show();
     });
     AddTool(panel, "BUBBLE", [talk] { talk->Show(); });

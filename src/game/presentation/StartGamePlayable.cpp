@@ -4,6 +4,7 @@
 #include "game/presentation/GameCamera.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/rider/Player.h"
+#include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/world/Car.h"
 #include "game/world/PoolManager.h"
@@ -61,9 +62,13 @@ Routine StartGameVSPlayable::PlacementHelper(Ref<Player> motorcycle, Ref<Player>
     GameCamera::i()->SetPlayer(opponent);
     motorcycle->Owner().Move({0.8f, 0, 150});
     opponent->Owner().Move({-2, 0, 0});
-    // TODO(#7): without a current challenge, the map tutorial's.
-    if (const auto& challenge = ChallengeManager::i()->CurrentPlayerChallenge())
-        opponent->ShowName(challenge->playerName);
+    // Without another player's challenge, the rival is the one that the onboarding's challenge names.
+    const ChallengeManager& challenges = *ChallengeManager::i();
+    if (const auto& match = challenges.CurrentPlayerChallenge()) {
+        opponent->ShowName(match->playerName);
+    } else if (const auto& challenge = challenges.CurrentChallenge(); challenge && !challenge->opponentName.empty()) {
+        opponent->ShowName(challenge->opponentName);
+    }
     co_await Seconds(4.1f);
     if (opponent) opponent->Taunt(Player::kRandomTrick);
 }

@@ -1,6 +1,7 @@
 #include "game/screens/MainMenuUI.h"
 
 #include "engine/ui/Label.h"
+#include "game/map/MapUI.h"
 #include "game/persistence/Cloud.h"
 #include "game/store/CurrencyManager.h"
 
@@ -16,6 +17,11 @@ void MainMenuUI::OnStep() { loginButtonText->SetText(CVN::Cloud::i()->LoggedIn()
 void MainMenuUI::Show() {
     ShowGasCaps(CurrencyManager::i()->GasCaps());
     Owner().SetChildrenActive(true);
+}
+
+void MainMenuUI::ShowMap() {
+    Hide();
+    MapUI::i()->Show();
 }
 
 void MainMenuUI::ShowGasCaps(int total) { currencyText->SetText(std::to_string(total) + " GCs"); }

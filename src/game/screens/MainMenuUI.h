@@ -13,7 +13,8 @@ public:
 
     void Show();
     void Hide() { Owner().SetChildrenActive(false); }
-    // TODO(#7): `ShowMap`, which hides this and shows the map's panel.
+    /// Gives the place to the map's panel.
+    void ShowMap();
 
 private:
     void OnCreate() override { Show(); }
