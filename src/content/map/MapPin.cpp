@@ -89,11 +89,6 @@ void AddHead(Object& body, WorldMapPinUI& pin) {
 
     pin.glowShowPin = RectTransform::Of(AddRect(bob, "Glow Show Pin", head));
     pin.glowShowPinIcon = AddIcon(pin.glowShowPin->Owner(), "Ring", Filling(), "ui/ring", kGold);
-
-    Object& check = AddRect(bob, "Checkmark", head);
-    AddIcon(check, "Disc", Filling(), "ui/disc", kGood);
-    AddIcon(check, "Check", Filling({16, 16}), "icons/check", kInk);
-    pin.checkmarkGroup = check;
 }
 
 void AddTimers(Object& body, WorldMapPinUI& pin) {
@@ -146,6 +141,14 @@ void BuildMapPin(Object& root) {
     pin.bodyGroup = RectTransform::Of(body);
     AddHead(body, pin);
     AddTimers(body, pin);
+    // Beside the body, which a won step hides.
+    Object& check = AddRect(root, "Checkmark");
+    pin.checkmarkGroup = check.Add<CheckmarkPinGroup>();
+    AddImage(check, "Stem", Around(anchor::kBottom, {0, 12}, {8, 28}), "ui/plate", kInk);
+    const Place disc = Around(anchor::kBottom, {0, kHeadY}, {kHeadSize - 12, kHeadSize - 12});
+    AddIcon(check, "Outline", Around(anchor::kBottom, {0, kHeadY}, {kHeadSize - 4, kHeadSize - 4}), "ui/disc", kInk);
+    AddIcon(check, "Disc", disc, "ui/disc", kGood);
+    AddIcon(check, "Check", Around(anchor::kBottom, {0, kHeadY}, {36, 36}), "icons/check", kInk);
     // A direct child of the pin, as the overlay's handler expects.
     CanvasImage& touch = AddImage(root, "Pin Button", Around(anchor::kBottom, {0, 80}, {140, 176}), {}, kClear);
     touch.takesPointer = true;

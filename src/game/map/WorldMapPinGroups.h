@@ -76,6 +76,13 @@ private:
     std::optional<DateTime> rewardedVideoExpirationTimestamp_;  ///< Local time.
 };
 
+/// The tick over a step of a path that has been won.
+class CheckmarkPinGroup : public Script {
+public:
+    void Show() { Owner().SetChildrenActive(true); }
+    void Hide() { Owner().SetChildrenActive(false); }
+};
+
 /// Bobs a pin's head, each pin in its own phase.
 class MapBobber : public Script {
 public:

@@ -258,7 +258,7 @@ void WorldMapPinUI::ShowPin() {
     popupRewardGroup->Hide();
     timerPinGroup->Hide();
     rewardedVideoPinGroup->Hide();
-    checkmarkGroup->SetChildrenActive(false);
+    checkmarkGroup->Hide();
     bodyGroup->Owner().SetActive(true);
     pinButton->interactable = true;
 
@@ -303,7 +303,7 @@ void WorldMapPinUI::ShowPin() {
         case Type::ChallengePathCompleted:
             pinButton->interactable = false;
             bodyGroup->Owner().SetActive(false);
-            checkmarkGroup->SetChildrenActive(true);
+            checkmarkGroup->Show();
             break;
         case Type::ChallengePathUpcoming:
             pinButton->interactable = false;

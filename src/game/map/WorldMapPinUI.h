@@ -16,6 +16,7 @@ class RewardGroup;
 class SkillGroup;
 class Label;
 class MapBobber;
+class CheckmarkPinGroup;
 class RewardedVideoPinGroup;
 class TimerPinGroup;
 class WorldMapPinHeaderUI;
@@ -41,7 +42,7 @@ public:
     Ref<RewardGroup> rewardGroup, popupRewardGroup;
     Ref<RewardedVideoPinGroup> rewardedVideoPinGroup;
     Ref<TimerPinGroup> timerPinGroup;
-    Ref<Object> checkmarkGroup;
+    Ref<CheckmarkPinGroup> checkmarkGroup;
     Ref<MapBobber> mapBobber;
     float popupTopMargin = 0;  ///< Canvas units that an open popup keeps clear at the top of the screen.
 

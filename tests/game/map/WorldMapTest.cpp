@@ -1,4 +1,5 @@
 #include "content/map/WorldMapLayout.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/GameManager.h"
@@ -144,6 +145,18 @@ TEST_F(WorldMapTest, APathsEndBoxPaysItsOwnRewardAndTakesThePathAway) {
     EXPECT_TRUE(WorldMapUI::i()->Visible());
     EXPECT_EQ(Caps(), before + 150);
     EXPECT_TRUE(InModel(other));
+}
+
+TEST_F(WorldMapTest, AWonStepOfAPathShowsItsTickAndNothingElse) {
+    const MapPin step = AddPin(Type::ChallengePathCompleted, 0, WorldMapPinState::Idle);
+    step->challengePathName = "Challenge Path 12";
+    step->mapPointHash = WorldMapPointsInfo::HashOf("Challenge Path 12/0");
+    Do("tap object NewGame\nwait 1");
+    const Ref<WorldMapPinUI> widget = WorldMapUI::i()->GetMapPin(step->id);
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(widget->checkmarkGroup->Owner().Child("Check")->ActiveInHierarchy());
+    EXPECT_FALSE(widget->bodyGroup->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(widget->pinButton->interactable);
 }
 
 TEST_F(WorldMapTest, APathsEndBoxLeftBeforeItOpensIsPaidOnceAndDoesNotComeBack) {
