@@ -1,6 +1,7 @@
 #include "content/map/MapPin.h"
 
 #include "content/style/Widgets.h"
+#include "game/map/MapDecorations.h"
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapUI.h"
@@ -37,6 +38,15 @@ WorldMapPinHeaderUI& AddHeader(Object& body, std::string name, Color plate = kIn
     header.bodyIcon = AddIcon(root, "Icon", At(anchor::kLeft, {-22, 0}, {34, 34}), {});
     header.bodyIcon->SetEnabled(false);
     return header;
+}
+
+/// A ring that swells out of the head and fades, again and again.
+void AddGlow(Object& parent, Color color) {
+    Object& glow = AddRect(parent, "Glow", Filling());
+    auto& ring = glow.Add<MapPinGlow>();
+    ring.image = AddIcon(glow, "Ring", Filling(), "ui/ring", color);
+    ring.scaleCurve = {{0, 1}, {0.6f, 1.45f}, {1, 1.6f}};
+    ring.duration = 1.6f;
 }
 
 WorldMapPinHeaderUI& AddIconHeader(Object& body, std::string name, std::string_view icon, Color color) {
@@ -79,6 +89,8 @@ void AddHead(Object& body, WorldMapPinUI& pin) {
     pin.playerMatchSkillGroup = skill;
 
     WorldMapPinHeaderUI& box = AddIconHeader(bob, "Reward Box", "icons/box", kGold);
+    AddGlow(box.Owner(), kGold);
+    box.Owner().Child("Glow")->SetSiblingIndex(0);
     AddIcon(box.Owner(), "Broken Icon", Sized({52, 52}), "icons/box-open", kGold);
     box.bodyIcon->Owner().SetName("Icon");
     pin.rewardBoxBodyGroup = box;
@@ -96,11 +108,20 @@ void AddTimers(Object& body, WorldMapPinUI& pin) {
     pin.timerPinGroup = timer.Add<TimerPinGroup>();
     AddImage(timer, "Background", Filling(), "ui/plate", kInk.WithAlpha(0.85f));
     pin.timerPinGroup->timerText = AddLabel(timer, "Text", Filling({10, 2}), {}, NumberText(20), kGold);
-    Object& video = AddRect(body, "Video Timer", Around(anchor::kBottom, {0, -18}, {150, 30}));
+    // With the head, which it covers with the box's own.
+    Object& video = AddRect(*body.Child("Bob"), "Video Box");
     pin.rewardedVideoPinGroup = video.Add<RewardedVideoPinGroup>();
-    AddImage(video, "Background", Filling(), "ui/plate", kInk.WithAlpha(0.85f));
-    pin.rewardedVideoPinGroup->timerText = AddLabel(video, "Text", Filling({10, 2}), {}, NumberText(20), kBoost);
-    AddIcon(video, "Box", Around(anchor::kBottom, {0, kHeadY + 18}, {52, 52}), "icons/box", kBoost);
+    Object& plate = AddRect(video, "Timer", Around(anchor::kBottom, {0, -18}, {150, 30}));
+    AddImage(plate, "Background", Filling(), "ui/plate", kInk.WithAlpha(0.85f));
+    pin.rewardedVideoPinGroup->timerText = AddLabel(plate, "Text", Filling({10, 2}), {}, NumberText(20), kBoost);
+    Object& head = AddRect(video, "Head", Around(anchor::kBottom, {0, kHeadY}, {kHeadSize, kHeadSize}));
+    AddGlow(head, kBoost);
+    AddIcon(head, "Outline", Filling({-4, -4}), "ui/disc", kBoost);
+    AddIcon(head, "Disc", Filling(), "ui/disc", kHead);
+    AddIcon(head, "Box", Sized({48, 48}), "icons/box", kBoost);
+    // Whatever the box holds costs nothing but a moment.
+    Object& badge = AddImage(head, "Badge", Around(anchor::kTop, {0, 18}, {104, 34}), "ui/plate", kAccent).Owner();
+    badge.Add<MapBadgeUI>().text = AddLabel(badge, "Text", Filling({14, 2}), "FREE", HeadingText(26));
 }
 
 void AddPopup(Object& root, WorldMapPinUI& pin) {

@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/map/MapDecorations.h"
 
 namespace velo {
 namespace {
@@ -144,6 +145,51 @@ Shape Dressing(const MapLayout::Region& region, const MapLayout& layout, uint32_
     return dressing;
 }
 
+/// A hot-air balloon in stripes, its basket hanging under it.
+Shape Balloon(Color stripe) {
+    std::vector<Vec2> profile;
+    for (int step = 0; step <= 10; ++step) {
+        const float a = glm::radians(-60.0f + 240.0f * static_cast<float>(step) / 10);
+        profile.push_back({std::max(0.0f, std::cos(a)) * 1.5f + 0.35f * (step < 3 ? 0 : 1), 1.8f + std::sin(a) * 1.7f});
+    }
+    profile.front() = {0.35f, 0.3f};
+    profile.back() = {0, profile.back().y};
+    LoftOptions paint;
+    paint.paint = [stripe](int, int side) { return side % 2 ? stripe : kWhite; };
+    Shape balloon = Lathe(profile, 12, paint);
+    balloon += Box({0.5f, 0.4f, 0.5f}).Move({0, -0.35f, 0}).Paint(Rgb(0x8A5A34));
+    for (const float x : {-0.22f, 0.22f}) {
+        for (const float z : {-0.22f, 0.22f}) balloon += Rod({x, -0.15f, z}, {x * 1.4f, 0.35f, z * 1.4f}, 0.03f);
+    }
+    return balloon;
+}
+
+/// Balloons over the land, each drifting up and down to its own rhythm.
+void AddBalloons(Object& map) {
+    struct Flight {
+        Vec3 place;
+        float speed;
+        Color stripe;
+    };
+    const Flight flights[] = {
+        {{9, 7, 6}, 0.9f, Rgb(0xE4572E)},
+        {{-38, 8, 24}, 1.2f, Rgb(0x2F6FB3)},
+        {{34, 7.5f, -24}, 0.7f, Rgb(0x3E8E5A)},
+        {{30, 8.5f, 28}, 1.05f, Rgb(0xE2A93B)},
+    };
+    for (size_t index = 0; index < std::size(flights); ++index) {
+        const Flight& flight = flights[index];
+        static std::map<size_t, MeshPtr> meshes;
+        MeshPtr& mesh = meshes[index];
+        if (!mesh) mesh = Balloon(flight.stripe).Finish();
+        Object& balloon = map.AddChild("Balloon " + std::to_string(index + 1), flight.place);
+        balloon.Add<MeshRenderer>(mesh, SceneryMaterial());
+        auto& bobber = balloon.Add<Bobber>();
+        bobber.speed = flight.speed;
+        bobber.height = 0.6f;
+    }
+}
+
 }  // namespace
 
 void AddMapLand(Object& map, const MapLayout& layout) {
@@ -163,6 +209,7 @@ void AddMapLand(Object& map, const MapLayout& layout) {
                                           ToUpper(region.name), style::HeadingText(2.2f), kWhite.WithAlpha(0.85f));
         name.Owner().SetLocalEuler({90, 0, 0});
     }
+    AddBalloons(map);
 }
 
 }  // namespace velo

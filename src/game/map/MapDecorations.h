@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/animation/Curve.h"
+#include "engine/math/Color.h"
+#include "game/frame/Script.h"
+
+namespace velo {
+
+class CanvasImage;
+class Label;
+
+/// A ring that grows along its curve and fades out, once every `duration` seconds, to draw the eye to a pin.
+class MapPinGlow : public Script {
+public:
+    Ref<CanvasImage> image;
+    Curve scaleCurve{{0, 1}, {1, 1}};
+    float duration = 2;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Vec3 startScale_{1};
+    Color color_ = kWhite;  ///< As built; it fades from this to clear.
+};
+
+/// Rises and sinks over the height it was built at, like a boat at anchor.
+class Bobber : public Script {
+public:
+    float speed = 1;
+    float height = 1;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    float startYPos_ = 0;
+};
+
+/// A word or two on a pin, such as what it costs.
+class MapBadgeUI : public Script {
+public:
+    Ref<Label> text;
+};
+
+}  // namespace velo
