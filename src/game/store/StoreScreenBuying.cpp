@@ -48,6 +48,8 @@ void StoreScreen::BuyPressed() {
     const StoreItem item = currentItem_;
     StoreManager::i()->BuyItem(item);
     ShowItem(item, false, false);
+    // The purchase has been written with the loadout from before it; what is now worn must outlive the game too.
+    PlayerDataManager::i()->SavePlayer(true);
     if (Player* display = player_; display && !display->DoingTrick()) display->StoreTaunt();
 }
 

@@ -51,8 +51,9 @@ TEST_F(StoreScreenTest, EveryCategoryBuysAndThePurchaseIsOnDiskAtOnce) {
         EXPECT_TRUE(Owns(item->key)) << item->key;
         bought.push_back(item->key);
     }
-    EXPECT_EQ(Bike(), "Zipper:ZipperPaintCream,ZipperWheelsSpoked,ZipperEngineTuned");
-    EXPECT_THAT(Rider(), StartsWith("NanaNitro:NanaNitroAerobics"));
+    const std::string bike = Bike(), rider = Rider();
+    EXPECT_EQ(bike, "Zipper:ZipperPaintCream,ZipperWheelsSpoked,ZipperEngineTuned");
+    EXPECT_THAT(rider, StartsWith("NanaNitro:NanaNitroAerobics"));
 
     // Only what has reached the disk outlives a killed process: a copy of the folder now is what a kill leaves.
     TemporaryFolder killed;
@@ -63,6 +64,9 @@ TEST_F(StoreScreenTest, EveryCategoryBuysAndThePurchaseIsOnDiskAtOnce) {
     for (const std::string& key : bought) EXPECT_TRUE(Owns(key)) << key;
     EXPECT_EQ(CurrencyManager::i()->GasCaps(), 5000 - 500 - 150 - 275 - 1200 - 450);
     EXPECT_EQ(CurrencyManager::i()->EngineParts(), 100 - 15);
+    // The loadout too, although the store was never left.
+    EXPECT_EQ(Bike(), bike);
+    EXPECT_EQ(Rider(), rider);
     driver.reset();  // Before its folder goes.
 }
 
