@@ -74,7 +74,11 @@ void AddHead(Object& body, WorldMapPinUI& pin) {
     pin.regularBodyGroup = AddHeader(bob, "Regular Header", kAccent);
     pin.arcadeBodyGroup = AddHeader(bob, "Arcade Header", kAccent);
     pin.challengeBodyGroup = AddHeader(bob, "Challenge Header");
-    pin.eventBodyGroup = AddHeader(bob, "Event Header");
+    // Its colour and its clock tell an event from a challenge at a glance.
+    pin.eventBodyGroup = AddHeader(bob, "Event Header", Rgb(0x0F6E7A), 230);
+    SetPlace(pin.eventBodyGroup->bodyIcon->Owner(), At(anchor::kLeft, {26, 0}, {28, 28}));
+    SetPlace(pin.eventBodyGroup->headerText->Owner(), Inset(46, 2, 14, 2));
+    pin.eventBodyGroup->bodyIcon->SetEnabled(true);
     pin.multiRunBodyGroup = AddHeader(bob, "Multi-Run Header", kRaised);
     pin.multiRunBodyGroup->progressBarImage =
         AddProgressBar(pin.multiRunBodyGroup->Owner(), "Progress", Across(0, -8, 8, 10), 0.03f, kGood);
@@ -104,7 +108,8 @@ void AddHead(Object& body, WorldMapPinUI& pin) {
 }
 
 void AddTimers(Object& body, WorldMapPinUI& pin) {
-    Object& timer = AddRect(body, "Timer", Around(anchor::kBottom, {0, -18}, {150, 30}));
+    // Under the reward, which an event shows too.
+    Object& timer = AddRect(body, "Timer", Around(anchor::kBottom, {0, -52}, {150, 30}));
     pin.timerPinGroup = timer.Add<TimerPinGroup>();
     AddImage(timer, "Background", Filling(), "ui/plate", kInk.WithAlpha(0.85f));
     pin.timerPinGroup->timerText = AddLabel(timer, "Text", Filling({10, 2}), {}, NumberText(20), kGold);

@@ -200,6 +200,9 @@ void WorldMapPinUI::SetPinItem(MapPin mapItem, Object& mapPointTrans) {
         case Type::PvP: {
             const std::string opponent = pin.playerChallengeInfo ? pin.playerChallengeInfo->playerName : "";
             playerMatchBodyGroup->bodyIcon->SetSprite(WorldMapUI::i()->SpriteForType(Type::PvP, ChallengeType::Player));
+            // The head and the popup show the rival's mark, as the onboarding's rival does.
+            SetIcons(ChallengeType::Player);
+            popup->bodyIcon->SetSprite(WorldMapUI::i()->SpriteForType(Type::PvP, ChallengeType::Player));
             playerMatchBodyGroup->headerText->SetText(opponent);
             popup->headerText->SetText(opponent);
             popup->titleText->SetText(opponent);
