@@ -61,7 +61,6 @@ void AddHead(Object& body, WorldMapPinUI& pin) {
     pin.mapBobber = bob.Add<MapBobber>();
     pin.mapBobber->maxHeight = 4;
     AddImage(bob, "Stem", Around(anchor::kBottom, {0, 12}, {8, 28}), "ui/plate", kInk);
-    AddIcon(bob, "Foot", Around(anchor::kBottom, {0, 0}, {22, 12}), "ui/disc", kInk.WithAlpha(0.5f));
     const Place head = Around(anchor::kBottom, {0, kHeadY}, {kHeadSize, kHeadSize});
     pin.glowPin = RectTransform::Of(AddRect(bob, "Glow Pin", Around(anchor::kBottom, {0, kHeadY}, {112, 112})));
     AddIcon(pin.glowPin->Owner(), "Ring", Filling(), "ui/ring", kGold);
@@ -167,6 +166,12 @@ void BuildMapPin(Object& root) {
     pin.bodyGroup = RectTransform::Of(body);
     AddHead(body, pin);
     AddTimers(body, pin);
+    // On the ground, under the bobbing head.
+    Object& dot = AddRect(root, "Dot", Around(anchor::kBottom, {0, 0}, {22, 12}));
+    pin.pinDot = dot.Add<WorldMapPinDot>();
+    pin.pinDot->image = AddIcon(dot, "Image", Filling(), "ui/disc", kInk.WithAlpha(0.6f));
+    pin.pinDot->regularImage = RequireSprite("ui/disc");
+    pin.pinDot->grayImage = RequireSprite("ui/ring");
     // Beside the body, which a won step hides.
     Object& check = AddRect(root, "Checkmark");
     pin.checkmarkGroup = check.Add<CheckmarkPinGroup>();

@@ -105,6 +105,8 @@ void RewardedVideoPinGroup::OnStep() {
     }
 }
 
+void WorldMapPinDot::Set(bool regular) { image->SetSprite(regular ? regularImage : grayImage); }
+
 void MapBobber::OnCreate() { seed_ = Random().Int(0, 1000); }
 
 void MapBobber::OnFrame() {

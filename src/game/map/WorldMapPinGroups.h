@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/Sprite.h"
 #include "game/frame/Script.h"
 #include "game/map/WorldMapPinItem.h"
 #include "platform/system/DateTime.h"
@@ -81,6 +82,15 @@ class CheckmarkPinGroup : public Script {
 public:
     void Show() { Owner().SetChildrenActive(true); }
     void Hide() { Owner().SetChildrenActive(false); }
+};
+
+/// The mark on the ground where a pin stands: plain for a pin in play, hollow for a step that has been won.
+class WorldMapPinDot : public Script {
+public:
+    Ref<CanvasImage> image;
+    SpritePtr regularImage, grayImage;
+
+    void Set(bool regular);
 };
 
 /// Bobs a pin's head, each pin in its own phase.

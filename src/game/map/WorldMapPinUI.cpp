@@ -221,6 +221,7 @@ void WorldMapPinUI::SetPinItem(MapPin mapItem, Object& mapPointTrans) {
         default: SetIcons(std::nullopt); break;
     }
     if (pin.OnPath()) name = "World Map Pin (" + pin.challengePathName + ")";
+    pinDot->Set(pin.type != Type::ChallengePathCompleted);
     Owner().SetName(name);
     pinButton->Owner().SetName(name);
     mapPoint_ = mapPointTrans;

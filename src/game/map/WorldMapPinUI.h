@@ -19,6 +19,7 @@ class MapBobber;
 class CheckmarkPinGroup;
 class RewardedVideoPinGroup;
 class TimerPinGroup;
+class WorldMapPinDot;
 class WorldMapPinHeaderUI;
 class WorldMapPinPopup;
 
@@ -43,6 +44,7 @@ public:
     Ref<RewardedVideoPinGroup> rewardedVideoPinGroup;
     Ref<TimerPinGroup> timerPinGroup;
     Ref<CheckmarkPinGroup> checkmarkGroup;
+    Ref<WorldMapPinDot> pinDot;
     Ref<MapBobber> mapBobber;
     float popupTopMargin = 0;  ///< Canvas units that an open popup keeps clear at the top of the screen.
 

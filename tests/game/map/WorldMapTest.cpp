@@ -1,5 +1,6 @@
 #include "content/map/WorldMapLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/GameManager.h"
@@ -157,6 +158,7 @@ TEST_F(WorldMapTest, AWonStepOfAPathShowsItsTickAndNothingElse) {
     EXPECT_TRUE(widget->checkmarkGroup->Owner().Child("Check")->ActiveInHierarchy());
     EXPECT_FALSE(widget->bodyGroup->Owner().ActiveInHierarchy());
     EXPECT_FALSE(widget->pinButton->interactable);
+    EXPECT_EQ(widget->pinDot->image->Sprite(), widget->pinDot->grayImage);
 }
 
 TEST_F(WorldMapTest, APathsEndBoxLeftBeforeItOpensIsPaidOnceAndDoesNotComeBack) {
