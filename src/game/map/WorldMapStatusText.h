@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/frame/SingletonScript.h"
+#include "game/frame/Script.h"
 
 namespace velo {
 
