@@ -159,8 +159,12 @@ TEST_F(SaveFile, BeingKilledAtAnySystemCallLeavesTheOldRecordOrTheNew) {
         Await(child);
         outcomes.push_back(GasCapsOnDisk());
     }
-    EXPECT_THAT(outcomes, AllOf(Each(AnyOf(kOld, kNew)), testing::Contains(kOld), testing::Contains(kNew)));
-    EXPECT_TRUE(std::ranges::is_sorted(outcomes));
+    EXPECT_THAT(outcomes, Each(AnyOf(kOld, kNew)));
+    // Killed before its first call, the save left the old record; killed after its last, the new one. Between them the
+    // order is not checked: under a sanitizer the calls of one child are not those of the next.
+    ASSERT_FALSE(outcomes.empty());
+    EXPECT_EQ(outcomes.front(), kOld);
+    EXPECT_EQ(outcomes.back(), kNew);
 }
 
 TEST_F(SaveFile, TheCipherIsFreshEachTimeAndNamesWhatIsWrong) {
