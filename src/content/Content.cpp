@@ -15,6 +15,7 @@
 #include "content/tools/DrivingScenes.h"
 #include "content/tools/HighwayPickerScene.h"
 #include "content/tools/LaunchScenes.h"
+#include "content/tools/LeaderboardScenes.h"
 #include "content/tools/LevelEditorScene.h"
 #include "content/tools/ResultPanelsScene.h"
 #include "content/tools/ScriptedDrivingScene.h"
@@ -63,6 +64,7 @@ void RegisterContent() {
     RegisterScriptedDrivingScene();
     RegisterResultPanelsScene();
     RegisterHighwayPickerScene();
+    RegisterLeaderboardScenes();
     RegisterScene("Empty", [](Scene&) {});
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/frame/GameState.h"
 #include "game/persistence/TimestampManager.h"
+#include "game/replay/PlayerChallengeInfo.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/scoring/ScoreManager.h"
@@ -54,6 +55,23 @@ EndGameTallyGroup& AddTally(Object& screen) {
     tally.score2Text = AddRow(panel, "Very Close", "Very close", -148);
     tally.score3Text = AddRow(panel, "Perfect", "Perfect", -206);
     tally.totalText = AddLabel(panel, "Total", Across(0, 36, 56, 24), {}, NumberText(40));
+    return tally;
+}
+
+EndGameTallyPlayerVersusGroup& AddVersusTally(Object& screen) {
+    auto [tally, panel] = AddBody<EndGameTallyPlayerVersusGroup>(screen, "Versus Tally", "YOU AND THEM");
+    const auto pair = [&panel](const char* name, std::string_view caption, float y) {
+        Object& row = AddRect(panel, name, Across(1, y, 48, 40));
+        AddLabel(row, "Caption", Filling(), caption, BodyText(28, anchor::kCenter), kMuted);
+        return std::pair<Ref<Label>, Ref<Label>>{
+            AddLabel(row, "Yours", Filling(), "0", NumberText(40, anchor::kLeft), kGold),
+            AddLabel(row, "Theirs", Filling(), "0", NumberText(40, anchor::kRight))};
+    };
+    std::tie(tally.score1Text, tally.score1Text2) = pair("Close", "Close", -90);
+    std::tie(tally.score2Text, tally.score2Text2) = pair("Very Close", "Very close", -148);
+    std::tie(tally.score3Text, tally.score3Text2) = pair("Perfect", "Perfect", -206);
+    tally.total1Text = AddLabel(panel, "Total", Across(0, 64, 40, 24), {}, NumberText(32));
+    tally.total1Text2 = AddLabel(panel, "Their Total", Across(0, 24, 40, 24), {}, NumberText(32), kMuted);
     return tally;
 }
 
@@ -111,19 +129,21 @@ void BuildResultPanels(Scene& scene) {
     Object& screenRoot = *safeArea.Child("End Screen");
     const Ref<EndGameScreen> screen = screenRoot.Get<EndGameScreen>();
     const Ref<EndGameTallyGroup> tally = AddTally(screenRoot);
+    const Ref<EndGameTallyPlayerVersusGroup> versus = AddVersusTally(screenRoot);
     const Ref<EndGameArcadeGroup> arcade = AddArcade(screenRoot);
     const Ref<EndGameChallengeGroup> challenge = AddChallenge(screenRoot);
     const Ref<EndGameRewardsGroup> rewards = AddRewards(screenRoot);
 
-    const ToolPanel panel = AddToolPanel(scene, "RESULTS", 7);
+    const ToolPanel panel = AddToolPanel(scene, "RESULTS", 8);
     panel.status.SetText("A sample run: 45, 12 and 3 close calls");
     const Ref<Label> status = panel.status;
     // Each button shows one panel on the bare end screen, for the sample run.
     const auto open = [=](EndGamePanel* shown) {
         ScoreManager::i()->SetCloseCalls(45, 12, 3);
         GameState::i().PlayerScore = kSampleScore;
+        GameState::i().GameType = GameType::Arcade;
         OpenBare(*screen);
-        for (EndGamePanel* each : std::initializer_list<EndGamePanel*>{tally, arcade, challenge, rewards})
+        for (EndGamePanel* each : std::initializer_list<EndGamePanel*>{tally, versus, arcade, challenge, rewards})
             if (each != shown) each->Hide();
     };
     const auto caps = [] { return fmt::format("Gas caps: {}", FormatNumber(CurrencyManager::i()->GasCaps())); };
@@ -133,9 +153,28 @@ void BuildResultPanels(Scene& scene) {
         status->SetText("Counting up; it hands over to the score");
     });
     AddTool(panel, "SKIP", [=] {
+        if (versus->IsVisible()) {
+            versus->Pressed();
+            return status->SetText("Skipped to the versus panel");
+        }
         if (!tally->IsVisible()) return status->SetText("Nothing is counting");
         tally->Pressed();
         status->SetText("Skipped to the score");
+    });
+    AddTool(panel, "VERSUS", [=] {
+        open(versus);
+        GameState::i().GameType = GameType::ChallengePlayer;
+        auto goal = std::make_shared<ChallengeInfo>(ChallengeType::Player, "Beat Dusty");
+        goal->key = "Sample Ghost";
+        goal->opponentName = "DUSTY";
+        goal->opponentSkillLevel = 2;
+        ChallengeManager::i()->SetChallenge(goal);
+        auto ghost = std::make_shared<PlayerChallengeInfo>();
+        ghost->score = 3900;
+        ghost->playerName = "DUSTY";
+        ChallengeManager::i()->SetPlayerChallenge(ghost);
+        versus->Show(true);
+        status->SetText("Against a ghost of 3,900pts; it hands over to the versus panel");
     });
     AddTool(panel, "ARCADE", [=] {
         open(arcade);

@@ -14,9 +14,10 @@ class Scene;
 struct ToolPanel {
     Object& buttons;
     Label& status;
+    float rowHeight;
 };
 
-/// Room for `rows` buttons.
+/// Room for `rows` buttons; many rows are made lower to stay on the screen.
 ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows);
 /// A button of the panel. `action` runs on each press.
 void AddTool(const ToolPanel& panel, std::string_view caption, std::function<void()> action);

@@ -15,6 +15,11 @@ namespace velo {
 
 using CVN::Cloud;
 
+std::string LeaderboardManager::ServiceId(const std::string& name) {
+    const Leaderboard* board = Exists() ? i()->GetLeaderboard(name) : nullptr;
+    return board ? board->androidID : name;
+}
+
 const Leaderboard* LeaderboardManager::GetLeaderboard(std::string_view name) const {
     const auto found = std::ranges::find(leaderboards, name, &Leaderboard::name);
     if (found != leaderboards.end()) return &*found;

@@ -8,10 +8,15 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/persistence/TimestampManager.h"
+#include "game/replay/PlayerChallengeInfo.h"
+#include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/scoring/LocalHighScoreManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/screens/EndGameHeaderGroup.h"
+#include "game/screens/EndGameMPScene.h"
+#include "game/screens/EndGamePvP.h"
 #include "game/screens/EndGameScore.h"
 #include "game/screens/EndGameScreen.h"
 #include "game/store/CurrencyManager.h"
@@ -20,21 +25,31 @@
 namespace velo {
 namespace {
 
-constexpr float kTallySpeed = 60;  ///< Counted up each second.
+constexpr float kTallySpeed = 60;        ///< Counted up each second.
+constexpr float kVersusTallySpeed = 10;  ///< Slower, beside the opponent's column.
 constexpr int kSecondsBetweenRewards = 300;
 
 std::string Points(int score) { return FormatNumber(score) + "pts"; }
 std::string YourScore(int score) { return "YOUR SCORE: " + Points(score); }
+std::string TheirScore(int score) { return "THEIR SCORE: " + Points(score); }
 
-/// Counts `text` up from nothing to `score`.
-Routine Tally(Ref<Label> text, int score) {
+/// The run's regular, very close and perfect close calls.
+void WriteCloseCalls(Label& regular, Label& veryClose, Label& perfect) {
+    const ScoreManager& scores = *ScoreManager::i();
+    regular.SetText(FormatNumber(scores.RegularCloseCalls()));
+    veryClose.SetText(FormatNumber(scores.VeryCloseCalls()));
+    perfect.SetText(FormatNumber(scores.PerfectCloseCalls()));
+}
+
+/// Counts `text` up from nothing to `score`, `speed` a second.
+Routine Tally(Ref<Label> text, int score, float speed = kTallySpeed, std::string postfix = {}) {
     float shown = 0;
     while (static_cast<int>(shown) < score) {
-        shown += kTallySpeed * Time::Delta();
-        text->SetText(FormatNumber(std::min(static_cast<int>(shown), score)));
+        shown += speed * Time::Delta();
+        text->SetText(FormatNumber(std::min(static_cast<int>(shown), score)) + postfix);
         co_await NextFrame();
     }
-    text->SetText(FormatNumber(score));
+    text->SetText(FormatNumber(score) + postfix);
 }
 
 }  // namespace
@@ -52,10 +67,7 @@ void EndGameTallyGroup::Show(bool firstShow) {
         StartRoutine("ShowScoreHelper", ShowScoreHelper());
         return;
     }
-    const ScoreManager& scores = *ScoreManager::i();
-    score1Text->SetText(FormatNumber(scores.RegularCloseCalls()));
-    score2Text->SetText(FormatNumber(scores.VeryCloseCalls()));
-    score3Text->SetText(FormatNumber(scores.PerfectCloseCalls()));
+    WriteCloseCalls(*score1Text, *score2Text, *score3Text);
     totalText->SetText(YourScore(GameState::i().PlayerScore));
 }
 
@@ -79,6 +91,72 @@ Routine EndGameTallyGroup::ShowScoreHelper() {
 
 void EndGameTallyGroup::HandOver() {
     if (EndGameScreen* screen = endGameScreen) screen->scoreGroup->ShowArcade(GameState::i().PlayerScore);
+}
+
+void EndGameTallyPlayerVersusGroup::OnCreate() {
+    EndGamePanel::OnCreate();
+    endGameScreen = Owner().GetInParent<EndGameScreen>();
+}
+
+void EndGameTallyPlayerVersusGroup::Show(bool firstShow) {
+    SetShown(true);
+    if (firstShow) {
+        for (Label* count : {score1Text.Get(), score2Text.Get(), score3Text.Get(), score1Text2.Get(), score2Text2.Get(),
+                             score3Text2.Get()})
+            count->SetText("0");
+        total1Text->SetText(YourScore(0));
+        total1Text2->SetText(TheirScore(0));
+        StartRoutine("ShowScoreHelper", ShowScoreHelper());
+        return;
+    }
+    WriteCloseCalls(*score1Text, *score2Text, *score3Text);
+    WriteTotals();
+}
+
+void EndGameTallyPlayerVersusGroup::WriteTotals() {
+    total1Text->SetText(YourScore(GameState::i().PlayerScore));
+    const auto& opponent = ChallengeManager::i()->CurrentPlayerChallenge();
+    total1Text2->SetText(TheirScore(opponent ? opponent->score : 0));
+}
+
+void EndGameTallyPlayerVersusGroup::Pressed() {
+    Hide();
+    HandOver(false);
+}
+
+Routine EndGameTallyPlayerVersusGroup::ShowScoreHelper() {
+    challenge_ = ChallengeManager::i()->CurrentPlayerChallenge();
+    const ScoreManager& scores = *ScoreManager::i();
+    const std::pair<Ref<Label>, Ref<Label>> rows[] = {
+        {score1Text, score1Text2}, {score2Text, score2Text2}, {score3Text, score3Text2}};
+    const int counts[] = {scores.RegularCloseCalls(), scores.VeryCloseCalls(), scores.PerfectCloseCalls()};
+    for (int row = 0; row < 3; ++row) {
+        // The ghost's close calls are not recorded with it, so its column stays at nothing.
+        StartRoutine(Tally(rows[row].second, 0, kVersusTallySpeed));
+        co_await Tally(rows[row].first, counts[row], kVersusTallySpeed);
+    }
+    co_await Seconds(0.8f);
+    WriteTotals();
+    co_await Seconds(2.5f);
+    SetShown(false);
+    HandOver(true);
+}
+
+void EndGameTallyPlayerVersusGroup::HandOver(bool taunt) {
+    EndGameScreen* screen = endGameScreen;
+    const ChallengeManager& goals = *ChallengeManager::i();
+    const auto& current = goals.CurrentChallenge();
+    const std::shared_ptr<PlayerChallengeInfo> opponent = challenge_ ? challenge_ : goals.CurrentPlayerChallenge();
+    if (!screen || !current || !opponent) return;
+    const GameState& state = GameState::i();
+    screen->pvpGroup2->Show(false, state.PlayerScore, opponent->score, current->opponentName,
+                            current->opponentSkillLevel);
+    const bool didWin = goals.DidWinPlayerMatch();
+    screen->headerGroup->Show(state.GameType, didWin);
+    const bool again = !didWin && PlayerChallengeInfoManager::i()->CurrentChallengePlays() < 3;
+    screen->ShowBottom(again ? EndGameScreen::BottomType::Lose : EndGameScreen::BottomType::Win, state.GameType);
+    if (taunt)
+        if (EndGameMPScene* scene = EndGameMPScene::i()) scene->AnimateEndTaunts(state.PlayerScore, opponent->score);
 }
 
 void EndGameArcadeGroup::OnEnable() {
