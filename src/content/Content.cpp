@@ -20,6 +20,7 @@
 #include "content/tools/ResultPanelsScene.h"
 #include "content/tools/ScriptedDrivingScene.h"
 #include "content/tools/SmallToolScenes.h"
+#include "content/tools/UIWorkshopScene.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/AdPlaceholders.h"
 #include "content/ui/Dialogs.h"
@@ -65,6 +66,7 @@ void RegisterContent() {
     RegisterResultPanelsScene();
     RegisterHighwayPickerScene();
     RegisterLeaderboardScenes();
+    RegisterUIWorkshopScene();
     RegisterScene("Empty", [](Scene&) {});
 }
 

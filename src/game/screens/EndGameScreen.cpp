@@ -28,6 +28,7 @@
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/CurrencyUI.h"
+#include "game/store/NewItemsAvailableScene.h"
 #include "game/ui/Fader.h"
 #include "game/ui/UIManager.h"
 #include "game/world/WeatherParticleEffects.h"
@@ -192,7 +193,9 @@ void EndGameScreen::MapPressed() {
     UIManager::Play(&UIManager::clickClip);
     Hide();
     WeatherParticleEffects::i()->Hide();
-    // TODO(#10): the new-items showcase, which the UI workshop drives; a run never offers it, so the map comes at once.
+    // The showcase of what is newly for sale is never offered after a run; the UI workshop shows it by itself.
+    if (NewItemsAvailableScene::ShouldShow() && NewItemsAvailableScene::Exists())
+        return NewItemsAvailableScene::i()->Show(-1);
     WorldMap::i()->Show(true);
 }
 
