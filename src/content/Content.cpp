@@ -17,6 +17,7 @@
 #include "content/tools/LaunchScenes.h"
 #include "content/tools/LeaderboardScenes.h"
 #include "content/tools/LevelEditorScene.h"
+#include "content/tools/MapScenes.h"
 #include "content/tools/ResultPanelsScene.h"
 #include "content/tools/ScriptedDrivingScene.h"
 #include "content/tools/SmallToolScenes.h"
@@ -67,6 +68,7 @@ void RegisterContent() {
     RegisterHighwayPickerScene();
     RegisterLeaderboardScenes();
     RegisterUIWorkshopScene();
+    RegisterMapScenes();
     RegisterScene("Empty", [](Scene&) {});
 }
 
