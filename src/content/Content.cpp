@@ -22,6 +22,7 @@
 #include "content/tools/ScriptedDrivingScene.h"
 #include "content/tools/SmallToolScenes.h"
 #include "content/tools/UIWorkshopScene.h"
+#include "content/tools/WorkshopScenes.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/AdPlaceholders.h"
 #include "content/ui/Dialogs.h"
@@ -69,6 +70,7 @@ void RegisterContent() {
     RegisterLeaderboardScenes();
     RegisterUIWorkshopScene();
     RegisterMapScenes();
+    RegisterWorkshopScenes();
     RegisterScene("Empty", [](Scene&) {});
 }
 

@@ -14,11 +14,13 @@ constexpr float kColumnRoom = 720 - 32 - 84 - kStatusHeight;  ///< Of the canvas
 
 }  // namespace
 
-ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows) {
+ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows, bool right) {
     Object& canvas = AddCanvas(scene, "Tools");
     const float row = std::min(kRow, kColumnRoom / static_cast<float>(std::max(rows, 1)) - kSpacing);
     const float column = static_cast<float>(rows) * (row + kSpacing);
-    Object& panel = AddPanel(canvas, "Panel", At(anchor::kTopLeft, {16, -16}, {kWidth, 84 + column + kStatusHeight}));
+    const Vec2 size{kWidth, 84 + column + kStatusHeight};
+    Object& panel = AddPanel(canvas, "Panel",
+                             right ? At(anchor::kTopRight, {-16, -16}, size) : At(anchor::kTopLeft, {16, -16}, size));
     AddLabel(panel, "Title", Across(1, -16, 48, 16), title, HeadingText(32));
     Object& buttons = AddColumn(panel, "Buttons", Across(1, -76, column, 16), kSpacing, anchor::kTop).Owner();
     Label& status = AddLabel(panel, "Status", Inset(16, 12, 16, 84 + column), "", BodyText(20, anchor::kTopLeft));

@@ -17,8 +17,9 @@ struct ToolPanel {
     float rowHeight;
 };
 
-/// Room for `rows` buttons; many rows are made lower to stay on the screen.
-ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows);
+/// Room for `rows` buttons; many rows are made lower to stay on the screen. A scene with more buttons than that adds
+/// a second panel at the top right.
+ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows, bool right = false);
 /// A button of the panel. `action` runs on each press.
 void AddTool(const ToolPanel& panel, std::string_view caption, std::function<void()> action);
 

@@ -1,6 +1,7 @@
 #include "game/store/StoreScreen.h"
 
 #include "game/frame/GameSettings.h"
+#include "game/frame/GameState.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/PhotoModeOrbitCamera.h"
@@ -95,7 +96,8 @@ void StoreScreen::RebuildConfigurations() {
 }
 
 void StoreScreen::Show() {
-    player_ = TitleManager::Exists() ? TitleManager::i()->TitleMotorcycle() : nullptr;
+    // Without the title, as in the store workshop, the local rider wears what is tried on.
+    player_ = TitleManager::Exists() ? TitleManager::i()->TitleMotorcycle() : GameState::i().Player;
     UnlockDefaults();
     CopySavedSelection();
 
