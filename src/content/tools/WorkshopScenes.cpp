@@ -2,14 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "content/frame/PersistentRoots.h"
-#include "content/highway/Highways.h"
 #include "content/player/Riders.h"
-#include "content/presentation/CameraRig.h"
 #include "content/riders/RiderModels.h"
-#include "content/store/Store.h"
+#include "content/tools/MenuSurroundings.h"
 #include "content/tools/ToolPanel.h"
-#include "content/ui/Interface.h"
 #include "content/workshop/RiderShowcase.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
@@ -86,14 +82,7 @@ void BuildPlayerWorkshop(Scene& scene) {
 }
 
 void BuildStoreWorkshop(Scene& scene) {
-    AddPersistentRoots(scene);
-    AddHighwaySetting(scene);
-    AddRiders(scene);
-    AddRagdollManagers(scene);
-    AddCameraRig(scene);
-    Object& panel = AddInterface(scene);
-    AddBackButton(scene);
-    AddStore(scene, panel);
+    AddMenuSurroundings(scene);
     scene.Add("Store Workshop").Add<StoreWorkshop>();
 }
 
