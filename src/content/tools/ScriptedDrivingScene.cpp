@@ -37,29 +37,6 @@ private:
     }
 };
 
-DrivingAnimationPath& AddLoop(Scene& scene) {
-    Object& root = scene.Add("Loop");
-    auto& line = root.Add<BezierPath>();
-    line.SetAnchors({{{-11, 0, -5}},
-                     {{0, 0, -8}},
-                     {{11, 0, -5}},
-                     {{13, 0, 4}},
-                     {{4, 0, 5}},
-                     {{0, 0, 10}},
-                     {{-8, 0, 9}},
-                     {{-13, 0, 3}}},
-                    true);
-    auto& path = root.Add<DrivingAnimationPath>();
-    path.pathSource = line;
-    path.keyframes = {{0, 5, 0}, {20, 8, 10}, {40, 5, -10}};
-    // The line that is driven, drawn on the floor.
-    for (const Vec3& point : line.Vertices()) {
-        root.AddChild("Mark", point + Vec3{0, 0.02f, 0})
-            .Add<MeshRenderer>(Box({0.25f, 0.02f, 0.25f}).Paint(style::kMuted).Finish(), MakeMaterial("Unlit"));
-    }
-    return path;
-}
-
 /// A timeline of one lean track, with its clips as lean and span.
 TimelinePlayer& AddLeanTimeline(Object& root, const char* name, AnimatedCube& cube,
                                 std::initializer_list<std::pair<float, TimeSpan>> clips) {
@@ -75,7 +52,7 @@ void BuildScriptedDriving(Scene& scene) {
     camera.Owner().SetPosition({-3.5f, 16, -23});
     camera.Owner().LookAt({-3.5f, 0, 1.5f});
     AddRiders(scene);
-    DrivingAnimationPath& path = AddLoop(scene);
+    DrivingAnimationPath& path = AddDrivingLoop(scene);
     scene.Add("Rider").Add<PathRider>().path = path;
 
     Object& stand = scene.Add("Lean Stand", {0, 0.05f, 0});
@@ -121,6 +98,29 @@ void BuildScriptedDriving(Scene& scene) {
 }
 
 }  // namespace
+
+DrivingAnimationPath& AddDrivingLoop(Scene& scene) {
+    Object& root = scene.Add("Loop");
+    auto& line = root.Add<BezierPath>();
+    line.SetAnchors({{{-11, 0, -5}},
+                     {{0, 0, -8}},
+                     {{11, 0, -5}},
+                     {{13, 0, 4}},
+                     {{4, 0, 5}},
+                     {{0, 0, 10}},
+                     {{-8, 0, 9}},
+                     {{-13, 0, 3}}},
+                    true);
+    auto& path = root.Add<DrivingAnimationPath>();
+    path.pathSource = line;
+    path.keyframes = {{0, 5, 0}, {20, 8, 10}, {40, 5, -10}};
+    // The line that is driven, drawn on the floor.
+    for (const Vec3& point : line.Vertices()) {
+        root.AddChild("Mark", point + Vec3{0, 0.02f, 0})
+            .Add<MeshRenderer>(Box({0.25f, 0.02f, 0.25f}).Paint(style::kMuted).Finish(), MakeMaterial("Unlit"));
+    }
+    return path;
+}
 
 void RegisterScriptedDrivingScene() { RegisterScene("Scripted Driving", BuildScriptedDriving); }
 
