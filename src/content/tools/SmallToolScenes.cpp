@@ -1,5 +1,7 @@
 #include "content/tools/SmallToolScenes.h"
 
+#include <fmt/format.h>
+
 #include "content/frame/PersistentRoots.h"
 #include "content/highway/Highways.h"
 #include "content/rider/Roster.h"
@@ -15,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "game/frame/GameSettings.h"
 #include "game/map/MapUI.h"
 #include "game/presentation/ColourEffects.h"
 #include "game/screens/MainMenuUI.h"
@@ -22,6 +25,7 @@
 #include "game/store/CurrencyManager.h"
 #include "game/tools/MotorcycleBody.h"
 #include "game/tools/SceneTools.h"
+#include "game/tools/SkyloomWorkshop.h"
 #include "game/ui/Instructions.h"
 #include "game/world/Backgrounds.h"
 #include "game/world/HighwayManager.h"
@@ -208,9 +212,39 @@ void BuildMenuPanels(Scene& scene) {
     AddTool(panel, "BUBBLE", [talk] { talk->Show(); });
 }
 
+/// Keeps the panel's line on the backend workshop's news.
+class BackendNews : public Script {
+public:
+    Ref<SkyloomWorkshop> workshop;
+    Ref<Label> line;
+
+private:
+    void OnFrame() override {
+        line->SetText(fmt::format("{} of {} ghosts up, the last by {}\n{}", workshop->GhostsUploaded(),
+                                  workshop->GhostsOffered(), workshop->CurrentPlayer().Name(), workshop->News()));
+    }
+};
+
+void BuildBackendWorkshop(Scene& scene) {
+    AddStudio(scene);
+    auto& workshop = scene.AddWith<SkyloomWorkshop>("Backend Workshop");
+    workshop.createRandomPlayer = true;
+    workshop.gameSettings = GameSettings::Shipped();
+    const ToolPanel panel = AddToolPanel(scene, "BACKEND", 3);
+    panel.status.SetText("Test players and their ghosts go up, one a second");
+    auto& news = scene.AddWith<BackendNews>("News");
+    news.workshop = workshop;
+    news.line = panel.status;
+    const Ref<SkyloomWorkshop> tool = workshop;
+    AddTool(panel, "SHOULD UPLOAD", [tool] { tool->ShouldUploadGhost(); });
+    AddTool(panel, "SELECT GHOST", [tool] { tool->SelectRandomGhost(); });
+    AddTool(panel, "UPLOAD GHOST", [tool] { tool->UploadGhost(); });
+}
+
 }  // namespace
 
 void RegisterSmallToolScenes() {
+    RegisterScene("Backend Workshop", BuildBackendWorkshop);
     RegisterScene("Menu Panels", BuildMenuPanels);
     RegisterScene("Instructions", BuildInstructions);
     RegisterScene("Colour Effects", BuildColourEffects);

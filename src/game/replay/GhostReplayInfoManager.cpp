@@ -64,9 +64,9 @@ std::string AsciiOnly(std::string_view utf8) {
     return ascii;
 }
 
-HttpRequest GhostReplayInfoManager::Request(std::string url) const {
+HttpRequest GhostReplayInfoManager::Request(std::string url, const std::string& ownToken) const {
     HttpRequest request{.url = std::move(url), .timeout = kRequestTimeout};
-    const std::string& token = Cloud::i()->Token();
+    const std::string& token = ownToken.empty() ? Cloud::i()->Token() : ownToken;
     if (!token.empty() && Backend::MaySendSecrets(request.url))
         request.headers.push_back("Authorization: Bearer " + token);
     return request;
@@ -87,9 +87,17 @@ Routine GhostReplayInfoManager::GetNewGhostInfoHelper(std::string playerKey, int
     const HttpCall call(Request(url));
     while (!call.Done()) co_await NextFrame();
     fetching_ = false;
-    const std::optional<Json> reply = ReplyObject(call.Reply());
-    if (!reply) co_return;
+    if (auto info = ReadGhostInfo(call.Reply(), playerKey))
+        PlayerChallengeInfoManager::i()->SetNextPlayerChallenge(info);
+    // A download that is running keeps its status until it ends.
+    if (!IsDownloading()) downloadStatus_ = DownloadStatus::Done;
+    co_await NextFrame();
+}
 
+std::shared_ptr<PlayerChallengeInfo> GhostReplayInfoManager::ReadGhostInfo(const HttpReply& answer,
+                                                                           const std::string& playerKey) {
+    const std::optional<Json> reply = ReplyObject(answer);
+    if (!reply) return nullptr;
     auto info = std::make_shared<PlayerChallengeInfo>();
     info->ghostKey = Field(*reply, "key");
     info->playerName = Field(*reply, "playerName");
@@ -102,16 +110,13 @@ Routine GhostReplayInfoManager::GetNewGhostInfoHelper(std::string playerKey, int
     const bool present = Cloud::ParseInt(reply->value("ghostFilePresent", Json())) == 1;
     // The key becomes a step of the ghost's path, so a server cannot send the download elsewhere.
     if (present && info->IsValid() && SafeStorageName(info->ghostKey) && info->bucket >= 0 &&
-        info->playerId != playerKey) {
-        PlayerChallengeInfoManager::i()->SetNextPlayerChallenge(info);
-    }
-    // A download that is running keeps its status until it ends.
-    if (!IsDownloading()) downloadStatus_ = DownloadStatus::Done;
-    co_await NextFrame();
+        info->playerId != playerKey)
+        return info;
+    return nullptr;
 }
 
 void GhostReplayInfoManager::UploadGhost(const PlayerSave& p, int score, const std::string& environment,
-                                         const Path& localFilePath) {
+                                         const Path& localFilePath, std::string token) {
     if (p.Key().empty()) return;
     const int skillLevel = PlayerChallengeInfoManager::i()->StarsForSkill(p.PlayerVersusSkill());
     const Json metadata = {{"character", p.SelectedCharacter()},
@@ -122,16 +127,17 @@ void GhostReplayInfoManager::UploadGhost(const PlayerSave& p, int score, const s
                            {"playerId", p.Key()},
                            {"score", score}};
     StartRoutine("UploadGhostHelper",
-                 UploadGhostHelper(AsciiOnly(metadata.dump()), p.Key(), skillLevel, localFilePath));
+                 UploadGhostHelper(AsciiOnly(metadata.dump()), p.Key(), skillLevel, localFilePath, std::move(token)));
 }
 
 Routine GhostReplayInfoManager::UploadGhostHelper(std::string metadata, std::string playerKey, int skillLevel,
-                                                  Path localFilePath) {
+                                                  Path localFilePath, std::string token) {
     const DatabaseSettings& settings = Cloud::i()->databaseSettings;
     uploadStatus_ = UploadStatus::CheckingIfShouldUpload;
     const HttpCall ask(
         Request(fmt::format("{}?playerId={}&skillLevel={}&version={}", settings.GetShouldClientUploadURL(),
-                            EscapeForUrl(playerKey), skillLevel, kVersion)));
+                            EscapeForUrl(playerKey), skillLevel, kVersion),
+                token));
     while (!ask.Done()) co_await NextFrame();
     const std::optional<Json> wanted = ReplyObject(ask.Reply());
     if (!wanted || !wanted->contains("shouldUpload")) co_return UploadFailed();
@@ -141,7 +147,7 @@ Routine GhostReplayInfoManager::UploadGhostHelper(std::string metadata, std::str
         co_return;
     }
 
-    HttpRequest post = Request(fmt::format("{}?version={}", settings.GetUploadGhostMetaURL(), kVersion));
+    HttpRequest post = Request(fmt::format("{}?version={}", settings.GetUploadGhostMetaURL(), kVersion), token);
     post.method = "POST";
     post.headers.push_back("Content-Type: application/json");
     post.body = std::move(metadata);
@@ -158,7 +164,7 @@ Routine GhostReplayInfoManager::UploadGhostHelper(std::string metadata, std::str
     if (!SafeStorageName(fileName) || !SafeStorageName(bucket) || !bytes || url.empty()) co_return UploadFailed();
 
     uploadStatus_ = UploadStatus::UploadingGhost;
-    HttpRequest put = Request(url);
+    HttpRequest put = Request(url, token);
     put.method = "PUT";
     put.headers.push_back("Content-Type: application/zip");
     put.body = *bytes;

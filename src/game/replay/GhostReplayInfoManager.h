@@ -27,10 +27,16 @@ public:
 
     /// Asks for an opponent for `p`, whom `PlayerChallengeInfoManager` then holds.
     void GetNewGhostInfo(const PlayerSave& p);
-    /// Offers the packed ghost at `localFilePath`, of a run that scored `score` on the highway `environment`.
-    void UploadGhost(const PlayerSave& p, int score, const std::string& environment, const Path& localFilePath);
+    /// Offers the packed ghost at `localFilePath`, of a run that scored `score` on the highway `environment`. The
+    /// session's token signs it unless another player's own `token` is given, as for the backend workshop's test
+    /// players.
+    void UploadGhost(const PlayerSave& p, int score, const std::string& environment, const Path& localFilePath,
+                     std::string token = {});
     /// Fetches the opponent's ghost to `filePath`, after any download that is running.
     void DownloadGhostReplay(std::shared_ptr<PlayerChallengeInfo> downloadPlayerChallengeInfo, const Path& filePath);
+    /// The opponent in a reply of the select query: null unless its ghost is present, its path safe, and it is not the
+    /// asker, `playerKey`.
+    static std::shared_ptr<PlayerChallengeInfo> ReadGhostInfo(const HttpReply& reply, const std::string& playerKey);
     /// The file of the loaded opponent is about to be overwritten.
     void ForgetLoadedChallenge() { currentLoadedChallenge_.reset(); }
 
@@ -50,12 +56,13 @@ private:
     void OnFrame() override;
 
     Routine GetNewGhostInfoHelper(std::string playerKey, int stars);
-    Routine UploadGhostHelper(std::string metadata, std::string playerKey, int skillLevel, Path localFilePath);
+    Routine UploadGhostHelper(std::string metadata, std::string playerKey, int skillLevel, Path localFilePath,
+                              std::string token);
     void StartDownload(Download download);
     void FinishDownload(const HttpReply& reply);
     void UploadFailed() { uploadGhostFinishedEvent.Raise(UploadResult::Failed); }
-    /// With the token, where it may go.
-    HttpRequest Request(std::string url) const;
+    /// With the session's token, or with `token` when one is given, where it may go.
+    HttpRequest Request(std::string url, const std::string& token = {}) const;
 
     UploadStatus uploadStatus_ = UploadStatus::Idle;
     DownloadStatus downloadStatus_ = DownloadStatus::Idle;
