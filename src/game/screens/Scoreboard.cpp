@@ -7,6 +7,7 @@
 #include "game/frame/GameState.h"
 #include "game/frame/Mathfx.h"
 #include "game/frame/Stringx.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/scoring/LeaderboardManager.h"
 #include "game/ui/UIEditableText.h"
 #include "game/ui/UIManager.h"
@@ -121,8 +122,8 @@ void Scoreboard::SetType(ScoreboardType type) {
 void Scoreboard::ShowOnlineRows(const std::string& board) {
     const auto list = topScorersDict_.find(board);
     if (list == topScorersDict_.end()) {
-        // The match service's sign-in, which alone would show the loading indicator, is not part of this game.
-        Reveal(signInToOK.Get(), true);
+        const bool signedIn = MultiplayerManager::Exists() && MultiplayerManager::i()->SignedIn();
+        Reveal(signedIn ? loadingRenderer.Get() : signInToOK.Get(), true);
         return;
     }
     const std::string own = PlayServicesHighScoreManager::PlayerId();

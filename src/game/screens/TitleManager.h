@@ -57,6 +57,8 @@ public:
     void ShowMap();
     /// The map, brought round to the opponent's pin.
     void ShowMultiplayer();
+    /// Waits for a real-time match, from among friends or not, with the back button to give up.
+    void LookForMatch(bool withFriend);
     void HideMenus();
     /// Takes down whatever items are up and, after `startDelay` seconds, brings the main menu back.
     void ReturnToMainMenu(float startDelay);

@@ -89,9 +89,17 @@ void TitleManager::DoButtonAction(ButtonType buttonType) {
         case ButtonType::NewGame: return ShowMap();
         case ButtonType::Store: return ShowStore();
         case ButtonType::Multiplayer: return ShowMultiplayer();
-        // TODO(#9): `FindMatch` and `PlayFriend` look for a match, and show the back button.
+        case ButtonType::FindMatch: return LookForMatch(false);
+        case ButtonType::PlayFriend: return LookForMatch(true);
         default: return ReturnToMainMenu(0.5f);
     }
+}
+
+// There is no lobby: a match pairs with the player whose address was given at start-up, and the back button gives up.
+void TitleManager::LookForMatch(bool withFriend) {
+    MultiplayerManager::i()->FindMatch(withFriend);
+    if (!withFriend) timeWaitingForMPMatch_ = 0;
+    BackButton::i()->Show();
 }
 
 void TitleManager::ShowMap() {
