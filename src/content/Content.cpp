@@ -12,6 +12,7 @@
 #include "content/screens/SettingsPanel.h"
 #include "content/store/BundleDialogs.h"
 #include "content/tools/DebugScreen.h"
+#include "content/tools/DisplayMotorcycleScene.h"
 #include "content/tools/DrivingScenes.h"
 #include "content/tools/HighwayPickerScene.h"
 #include "content/tools/LaunchScenes.h"
@@ -71,6 +72,7 @@ void RegisterContent() {
     RegisterUIWorkshopScene();
     RegisterMapScenes();
     RegisterWorkshopScenes();
+    RegisterDisplayMotorcycleScene();
     RegisterScene("Empty", [](Scene&) {});
 }
 
