@@ -4,6 +4,7 @@
 
 #include "content/frame/PersistentRoots.h"
 #include "content/presentation/CameraRig.h"
+#include "content/presentation/Photography.h"
 #include "content/screens/EndScreen.h"
 #include "content/screens/VersusSet.h"
 #include "content/style/Widgets.h"
@@ -121,7 +122,8 @@ void OpenBare(EndGameScreen& screen) {
 
 void BuildResultPanels(Scene& scene) {
     AddPersistentRoots(scene);
-    AddCameraRig(scene);
+    // The versus panel's hand-over shows the run's picture too.
+    AddScreenshots(scene, AddCameraRig(scene).camera);
     AddVersusSet(scene);
     scene.Add("Scoring").Add<ScoreManager>();
     Object& safeArea = AddInterface(scene);

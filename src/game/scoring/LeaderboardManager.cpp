@@ -17,7 +17,7 @@ using CVN::Cloud;
 
 std::string LeaderboardManager::ServiceId(const std::string& name) {
     const Leaderboard* board = Exists() ? i()->GetLeaderboard(name) : nullptr;
-    return board ? board->androidID : name;
+    return board ? board->androidID : std::string();
 }
 
 const Leaderboard* LeaderboardManager::GetLeaderboard(std::string_view name) const {

@@ -25,7 +25,7 @@ public:
                                           {"TOTAL_ACCIDENTS", "total_accidents", ""}};
 
     const Leaderboard* GetLeaderboard(std::string_view name) const;
-    /// The game service's id of a board; its own name where the service has none, or in a scene without the manager.
+    /// The game service's id of a board; empty where the service has none, or in a scene without the manager.
     static std::string ServiceId(const std::string& name);
     /// Beyond what the service keeps, the score counts as the largest or smallest that it does.
     void ReportScore(int64_t score, std::string_view leaderboardName);

@@ -46,7 +46,8 @@ void EndGameLeaderboardGroup::OnEnable() {
 void EndGameLeaderboardGroup::Show() {
     SetShown(true);
     std::vector<std::string> ids;
-    for (const std::string& name : leaderboardNames) ids.push_back(LeaderboardManager::ServiceId(name));
+    for (const std::string& name : leaderboardNames)
+        if (std::string id = LeaderboardManager::ServiceId(name); !id.empty()) ids.push_back(std::move(id));
     if (PlayServicesHighScoreManager::Exists()) PlayServicesHighScoreManager::i()->UpdateScores(ids);
     const auto& local = LocalHighScoreManager::i()->LocalScoresDict();
     for (const std::string& name : leaderboardNames)
@@ -114,8 +115,8 @@ void EndGameLeaderboardGroup::ScoresUpdated() {
     const PlayServicesHighScoreManager* online = PlayServicesHighScoreManager::i().Get();
     for (const std::string& name : leaderboardNames) {
         const std::string id = LeaderboardManager::ServiceId(name);
-        // A board that the service has not loaded has no list, which the sign-in picture stands for.
-        if (!online->friendlyLeaderboardsDict.contains(id)) continue;
+        // A board that the service lacks, or has not loaded, has no list, which the sign-in picture stands for.
+        if (id.empty() || !online->friendlyLeaderboardsDict.contains(id)) continue;
         topScorersDict_[name] = online->AllScorers2(id, kMaxRows);
     }
     if (Visible()) SetType(currentType_);

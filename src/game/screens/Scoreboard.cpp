@@ -60,7 +60,8 @@ void Scoreboard::OnDisable() {
 void Scoreboard::Show() {
     UIScreen::Show();
     std::vector<std::string> ids;
-    for (const std::string& name : leaderboardNames) ids.push_back(LeaderboardManager::ServiceId(name));
+    for (const std::string& name : leaderboardNames)
+        if (std::string id = LeaderboardManager::ServiceId(name); !id.empty()) ids.push_back(std::move(id));
     if (PlayServicesHighScoreManager::Exists()) PlayServicesHighScoreManager::i()->UpdateScores(ids);
     CopyLocalScores();
     SetType(currentType_);
@@ -168,7 +169,8 @@ void Scoreboard::ScoresUpdated() {
     const PlayServicesHighScoreManager& online = *PlayServicesHighScoreManager::i();
     for (const std::string& name : leaderboardNames) {
         const std::string id = LeaderboardManager::ServiceId(name);
-        if (!online.friendlyLeaderboardsDict.contains(id)) continue;
+        // A board that the service lacks, or has not loaded, has no list, which the sign-in prompt stands for.
+        if (id.empty() || !online.friendlyLeaderboardsDict.contains(id)) continue;
         topScorersDict_[name] = online.AllScorers2(id, kMaxRows);
     }
     if (Visible()) SetType(currentType_);
