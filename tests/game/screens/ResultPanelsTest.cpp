@@ -1,4 +1,5 @@
 #include "engine/ui/Label.h"
+#include "game/screens/EndGamePvP.h"
 #include "game/screens/EndGameScore.h"
 #include "game/screens/EndGameScreen.h"
 #include "game/screens/EndGameTallies.h"
@@ -33,6 +34,27 @@ TEST_F(ResultPanels, TallyCountsEachKindAtSixtyASecondAndHandsOverToTheScore) {
     RunFor(1.3f);
     EXPECT_FALSE(tally.IsVisible());
     EXPECT_TRUE(Find<EndGameScore>().IsVisible());
+}
+
+TEST_F(ResultPanels, AgainstAGhostTheTallyCountsAtTenASecondBesideTheOpponentsAndHandsOverToTheVersusPanel) {
+    Do("tap text \"VERSUS\"");
+    auto& tally = Find<EndGameTallyPlayerVersusGroup>();
+    EXPECT_EQ(tally.total1Text2->Text(), "THEIR SCORE: 0pts");
+    RunFor(4.3f);
+    EXPECT_NE(tally.score1Text->Text(), "45");
+    RunFor(0.3f);
+    EXPECT_EQ(tally.score1Text->Text(), "45");
+    EXPECT_EQ(tally.score1Text2->Text(), "0");
+    RunFor(1.2f + 0.3f + 0.8f + 0.2f);
+    EXPECT_EQ(tally.total1Text2->Text(), "THEIR SCORE: 3,900pts");
+    EXPECT_FALSE(Find<EndGamePvP>().IsVisible());
+    RunFor(2.6f);
+    EXPECT_FALSE(tally.IsVisible());
+    EXPECT_TRUE(Find<EndGamePvP>().IsVisible());
+
+    Do("tap text \"VERSUS\"\nwait 0.5\ntap text \"SKIP\"");
+    EXPECT_FALSE(tally.IsVisible());
+    EXPECT_TRUE(Find<EndGamePvP>().IsVisible());
 }
 
 TEST_F(ResultPanels, SkippingStopsTheCountAndShowsTheScoreAtOnce) {
