@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/rider/CharacterManager.h"
 #include "game/tools/PlayerWorkshop.h"
+#include "game/tools/TestWorkshops.h"
 
 namespace velo {
 namespace {
@@ -39,6 +40,8 @@ void BuildPlayerWorkshop(Scene& scene) {
         AddView(root, "Close", {-1.6f, 1.2f, -1.6f}, {0, 1.1f, 0}),
     };
     workshop.defaultView = 0;
+    // The rider's own eyes, wherever the rider's head goes.
+    workshop.cameraViews[PlayerWorkshop::kFirstPersonView]->Add<FirstPersonWorkshopCamera>();
 
     const Ref<PlayerWorkshop> bench = workshop;
     const ToolPanel items = AddToolPanel(scene, "PLAYER WORKSHOP", 9);

@@ -123,6 +123,14 @@ void RagdollWorkshop::OnDestroy() {
     if (startFixedDeltaTime > 0) Time::SetStep(startFixedDeltaTime);
 }
 
+void FirstPersonWorkshopCamera::OnLateFrame() {
+    const Player* rider = GameState::i().Player;
+    const Ref<Object> eyes = rider ? rider->FirstPersonTransform() : nullptr;
+    if (!eyes) return;
+    Owner().SetPosition(eyes->Position());
+    Owner().SetRotation(eyes->Rotation());
+}
+
 void AnimationTester::OnFrame() {
     if (player) player->Turn(0.5f);
 }

@@ -77,6 +77,13 @@ private:
     Quat startRotation_;
 };
 
+/// Puts its object where the local rider's eyes are, each frame, for a camera or a placement of the riding scenes.
+class FirstPersonWorkshopCamera : public Script {
+    /// Before whatever copies its place.
+    int Order() const override { return -1; }
+    void OnLateFrame() override;
+};
+
 /// Steers its rider right, every frame.
 class AnimationTester : public Script {
 public:
