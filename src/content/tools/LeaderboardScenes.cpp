@@ -28,6 +28,11 @@ using namespace style;
 
 constexpr int kRows = 6;
 
+/// The boards follow the last run's type; the scene begins after an arcade run, whatever came before it.
+class AfterAnArcadeRun : public Script {
+    void OnCreate() override { GameState::i().GameType = GameType::Arcade; }
+};
+
 EndGameLeaderboardGroup& AddBoardPanel(Object& safeArea) {
     Object& root = AddRect(safeArea, "Board Panel", Around(anchor::kCenter, {170, 0}, {520, 520}));
     auto& group = root.Add<EndGameLeaderboardGroup>();
@@ -86,6 +91,7 @@ Scoreboard& AddScoreboardScreen(Scene& scene) {
 void BuildLeaderboards(Scene& scene) {
     AddPersistentRoots(scene);
     AddStudio(scene);
+    scene.Add("Last Run").Add<AfterAnArcadeRun>();
     Object& safeArea = AddInterface(scene);
     const Ref<EndGameLeaderboardGroup> group = AddBoardPanel(safeArea);
     const Ref<Scoreboard> board = AddScoreboardScreen(scene);

@@ -18,6 +18,23 @@ constexpr size_t kOwnRowWhenCut = 2;
 
 std::string PlayServicesHighScoreManager::PlayerId() { return Cloud::i()->PlayerSignature(); }
 
+void PlayServicesHighScoreManager::UpdateBoards(const std::vector<std::string>& names) {
+    std::vector<std::string> ids;
+    for (const std::string& name : names)
+        if (std::string id = LeaderboardManager::ServiceId(name); !id.empty()) ids.push_back(std::move(id));
+    UpdateScores(std::move(ids));
+}
+
+std::map<std::string, std::vector<GlobalScore>> PlayServicesHighScoreManager::LoadedBoards(
+    const std::vector<std::string>& names, int maxCount) const {
+    std::map<std::string, std::vector<GlobalScore>> boards;
+    for (const std::string& name : names) {
+        const std::string id = LeaderboardManager::ServiceId(name);
+        if (!id.empty() && friendlyLeaderboardsDict.contains(id)) boards[name] = AllScorers2(id, maxCount);
+    }
+    return boards;
+}
+
 void PlayServicesHighScoreManager::UpdateScores(std::vector<std::string> leaderboardIds) {
     retrievingScoreboards_ = 0;
     StopRoutine("UpdateScoresHelper");

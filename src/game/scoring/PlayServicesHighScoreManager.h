@@ -39,6 +39,14 @@ public:
     /// Highest first, each player once. A cut that loses the player's own row puts it third.
     static std::vector<Row> ScortedScores(const std::vector<Row>& friendScores, const Row* playerScore,
                                           bool includePlayer, int maxCount);
+    // By the game's names of the boards, for the screens that show several; one that the service keeps no board for is
+    // passed over.
+    /// Loads these boards.
+    void UpdateBoards(const std::vector<std::string>& names);
+    /// The first `maxCount` rows of each of these boards that has loaded, under its name. A board that has not
+    /// loaded, or that the service lacks, has no entry.
+    std::map<std::string, std::vector<GlobalScore>> LoadedBoards(const std::vector<std::string>& names,
+                                                                 int maxCount) const;
     /// The signed-in player's id on the boards.
     static std::string PlayerId();
 

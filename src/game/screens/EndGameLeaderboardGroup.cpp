@@ -8,7 +8,6 @@
 #include "game/frame/GameState.h"
 #include "game/frame/Mathfx.h"
 #include "game/frame/Stringx.h"
-#include "game/scoring/LeaderboardManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
@@ -45,10 +44,7 @@ void EndGameLeaderboardGroup::OnEnable() {
 
 void EndGameLeaderboardGroup::Show() {
     SetShown(true);
-    std::vector<std::string> ids;
-    for (const std::string& name : leaderboardNames)
-        if (std::string id = LeaderboardManager::ServiceId(name); !id.empty()) ids.push_back(std::move(id));
-    if (PlayServicesHighScoreManager::Exists()) PlayServicesHighScoreManager::i()->UpdateScores(ids);
+    if (PlayServicesHighScoreManager::Exists()) PlayServicesHighScoreManager::i()->UpdateBoards(leaderboardNames);
     const auto& local = LocalHighScoreManager::i()->LocalScoresDict();
     for (const std::string& name : leaderboardNames)
         if (const auto found = local.find(name); found != local.end()) topLocalScorersDict_[name] = found->second;
@@ -112,13 +108,9 @@ void EndGameLeaderboardGroup::Step(int by) {
 void EndGameLeaderboardGroup::ScoresUpdated() {
     Log::Info("Scores updated");
     if (!PlayServicesHighScoreManager::Exists()) return;
-    const PlayServicesHighScoreManager* online = PlayServicesHighScoreManager::i().Get();
-    for (const std::string& name : leaderboardNames) {
-        const std::string id = LeaderboardManager::ServiceId(name);
-        // A board that the service lacks, or has not loaded, has no list, which the sign-in picture stands for.
-        if (id.empty() || !online->friendlyLeaderboardsDict.contains(id)) continue;
-        topScorersDict_[name] = online->AllScorers2(id, kMaxRows);
-    }
+    // A board that the service lacks, or has not loaded, has no list, which the sign-in prompt stands for.
+    for (auto& [name, rows] : PlayServicesHighScoreManager::i()->LoadedBoards(leaderboardNames, kMaxRows))
+        topScorersDict_[name] = std::move(rows);
     if (Visible()) SetType(currentType_);
 }
 

@@ -8,7 +8,6 @@
 #include "game/frame/Mathfx.h"
 #include "game/frame/Stringx.h"
 #include "game/replay/MultiplayerManager.h"
-#include "game/scoring/LeaderboardManager.h"
 #include "game/ui/UIEditableText.h"
 #include "game/ui/UIManager.h"
 #include "platform/system/Log.h"
@@ -59,10 +58,7 @@ void Scoreboard::OnDisable() {
 
 void Scoreboard::Show() {
     UIScreen::Show();
-    std::vector<std::string> ids;
-    for (const std::string& name : leaderboardNames)
-        if (std::string id = LeaderboardManager::ServiceId(name); !id.empty()) ids.push_back(std::move(id));
-    if (PlayServicesHighScoreManager::Exists()) PlayServicesHighScoreManager::i()->UpdateScores(ids);
+    if (PlayServicesHighScoreManager::Exists()) PlayServicesHighScoreManager::i()->UpdateBoards(leaderboardNames);
     CopyLocalScores();
     SetType(currentType_);
 }
@@ -166,13 +162,9 @@ void Scoreboard::ScoreNameEdited(std::string nameEntered) {
 void Scoreboard::ScoresUpdated() {
     Log::Info("Scores updated");
     if (!PlayServicesHighScoreManager::Exists()) return;
-    const PlayServicesHighScoreManager& online = *PlayServicesHighScoreManager::i();
-    for (const std::string& name : leaderboardNames) {
-        const std::string id = LeaderboardManager::ServiceId(name);
-        // A board that the service lacks, or has not loaded, has no list, which the sign-in prompt stands for.
-        if (id.empty() || !online.friendlyLeaderboardsDict.contains(id)) continue;
-        topScorersDict_[name] = online.AllScorers2(id, kMaxRows);
-    }
+    // A board that the service lacks, or has not loaded, has no list, which the sign-in prompt stands for.
+    for (auto& [name, rows] : PlayServicesHighScoreManager::i()->LoadedBoards(leaderboardNames, kMaxRows))
+        topScorersDict_[name] = std::move(rows);
     if (Visible()) SetType(currentType_);
 }
 
