@@ -10,6 +10,7 @@
 #include "content/rider/Roster.h"
 #include "content/riders/DisplayMotorcycle.h"
 #include "content/riders/RiderModels.h"
+#include "content/style/Widgets.h"
 #include "content/tools/ScriptedDrivingScene.h"
 #include "content/tools/ToolPanel.h"
 #include "content/traffic/Obstacles.h"
@@ -58,6 +59,9 @@ void BuildDrivingWorkshop(Scene& scene) {
 
     const ToolPanel panel = AddToolPanel(scene, "DRIVING", 3);
     panel.status.SetText("Escape starts over");
+    // The overlay's line for numbers while riding, which starts hidden.
+    auto& overlay = scene.AddWith<DrivingWorkshopDebugUI>("Debug Text");
+    overlay.text = style::AddLabel(panel.buttons, "Debug Line", style::Sized({268, 24}), "", style::BodyText(18));
     const Ref<DrivingWorkshop> tool = workshop;
     AddTool(panel, "CRASH", [tool] { tool->Crash(); });
     AddTool(panel, "JUMP", [tool] { tool->SpawnJump(); });

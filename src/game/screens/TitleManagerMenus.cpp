@@ -99,6 +99,8 @@ void TitleManager::DoButtonAction(ButtonType buttonType) {
 void TitleManager::LookForMatch(bool withFriend) {
     MultiplayerManager::i()->FindMatch(withFriend);
     if (!withFriend) timeWaitingForMPMatch_ = 0;
+    // Until a match connects, back has only this to go back from; without it the back button would do nothing.
+    selectingMultiplayerGame_ = true;
     BackButton::i()->Show();
 }
 

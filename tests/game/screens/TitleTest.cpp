@@ -17,6 +17,7 @@
 #include "game/screens/EndGameMotorcycle.h"
 #include "game/screens/TitleManager.h"
 #include "game/store/CurrencyManager.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/DialogManager.h"
 #include "game/world/HighwayManager.h"
@@ -57,6 +58,18 @@ TEST_F(TitleTest, ARunFromTheMenuIsArcadeWithoutTheLastRunsGoals) {
     Do("tap object NewGame\npan-to \"World Map Pin (Arcade)\"\ntap object \"World Map Pin (Arcade)\"\n"
        "tap text PLAY\nuntil riding\nexpect gameType == Arcade");
     EXPECT_EQ(GameSetup::i().LevelFilePath, "");
+}
+
+TEST_F(TitleTest, AMatchEntryWaitsWithTheBackButtonAndBackReturnsToTheMenu) {
+    OpenMenu();
+    for (const ButtonType entry : {ButtonType::FindMatch, ButtonType::PlayFriend}) {
+        TitleManager::i()->DoButtonAction(entry);
+        EXPECT_TRUE(BackButton::i()->IsVisible());
+        Do("until targets lacks Quit 1");
+        BackButton::i()->BackButtonPressed();
+        Do("until targets has Quit 3");
+        EXPECT_FALSE(BackButton::i()->IsVisible());
+    }
 }
 
 TEST_F(TitleTest, ArrivingLeavesTheSoundOffAndEscapeQuits) {
