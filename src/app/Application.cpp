@@ -66,6 +66,7 @@ void Application::StartBackend() {
         case Options::Backend::Remote: return Backend::SetAddress(options_.backendUrl);
         case Options::Backend::Embedded:
             server_ = std::make_unique<backend::Server>(Folders::Data() / "services");
+            server_->SeedGhosts(Folders::Assets() / "Server Ghosts");
             const uint16_t port = server_->Start("127.0.0.1", 0);
             return Backend::SetAddress(fmt::format("http://127.0.0.1:{}", port));
     }

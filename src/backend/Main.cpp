@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
     }
     try {
         velo::backend::Server server(dataDir);
+        // The build puts the shipped ghosts beside the program.
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        server.SeedGhosts(program / "assets" / "Server Ghosts");
         running = &server;
         std::signal(SIGINT, StopOnSignal);
         std::signal(SIGTERM, StopOnSignal);

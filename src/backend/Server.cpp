@@ -129,6 +129,42 @@ void Server::SeedGhost(Ghost ghost, const std::string& bytes) {
     store_.SeedGhost(ghost, GhostPath(ghost.version, ghost.bucket, ghost.fileName), bytes);
 }
 
+int Server::SeedGhosts(const std::filesystem::path& folder) {
+    const std::optional<std::string> text = ReadWhole(folder / "Ghosts.json");
+    const json list = text ? json::parse(*text, nullptr, false) : json();
+    if (!list.is_object() || !list.value("ghosts", json()).is_array()) return 0;
+    const int64_t version = list.value("version", int64_t{0});
+    int seeded = 0;
+    for (const json& entry : list["ghosts"]) {
+        if (!entry.is_object()) continue;
+        const auto text = [&entry](const char* key) {
+            const auto found = entry.find(key);
+            return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+        };
+        const auto number = [&entry](const char* key) {
+            const auto found = entry.find(key);
+            return found != entry.end() && found->is_number_integer() ? found->get<int64_t>() : int64_t{-1};
+        };
+        Ghost ghost{.playerKey = text("playerId"),
+                    .playerName = text("playerName"),
+                    .fileName = text("file"),
+                    .character = text("character"),
+                    .motorcycle = text("motorcycle"),
+                    .environment = text("environment"),
+                    .bucket = number("skillLevel"),
+                    .score = number("score"),
+                    .skillLevel = number("skillLevel"),
+                    .version = version};
+        if (!SafeName(ghost.fileName) || !SafeName(ghost.playerKey) || ghost.skillLevel < 0 || ghost.score < 0)
+            continue;
+        const std::optional<std::string> bytes = ReadWhole(folder / ghost.fileName);
+        if (!bytes || bytes->empty()) continue;
+        SeedGhost(std::move(ghost), *bytes);
+        ++seeded;
+    }
+    return seeded;
+}
+
 Server::Routes::Routes(Server& server, httplib::Server& http) : server_(server), http_(http), store_(server.store_) {
     AddAccounts();
     AddRecords();

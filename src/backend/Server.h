@@ -37,6 +37,10 @@ public:
 
     /// Offers a shipped ghost to every player, under its own file name.
     void SeedGhost(Ghost ghost, const std::string& bytes);
+    /// Offers the ghosts that "Ghosts.json" in `folder` lists beside their files: `{"version": 60, "ghosts":
+    /// [{"file", "playerName", "playerId", "character", "motorcycle", "environment", "skillLevel", "score"}]}`. A ghost
+    /// whose player is already known is kept as it is, so this may run at every start. Returns how many are offered.
+    int SeedGhosts(const std::filesystem::path& folder);
 
     Store& store() { return store_; }
 
