@@ -1,5 +1,6 @@
 #include "content/map/WorldMapScene.h"
 
+#include "content/map/MapOverlay.h"
 #include "content/map/MapPin.h"
 #include "content/map/WorldMapLand.h"
 #include "content/map/WorldMapLayout.h"
@@ -23,6 +24,7 @@
 #include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapTutorialUI.h"
 #include "game/map/WorldMapUI.h"
+#include "game/replay/PlayerChallengeInfo.h"
 #include "game/store/CurrencyParticles.h"
 #include "game/ui/AutoDestroy.h"
 
@@ -150,7 +152,14 @@ void AddTutorial(Object& canvas, WorldMapUI& ui) {
     arrow.offset2 = {0, 500};
     arrow.offset3 = {0, 190};
     ui.mapTutorialArrow = arrow;
-    canvas.Add<WorldMapTutorial>();
+    auto& tutorial = canvas.Add<WorldMapTutorial>();
+    // As the onboarding's rival challenge describes them; their ghost is the shipped "TutorialMatch".
+    tutorial.tutorialPlayerChallenge = std::make_shared<PlayerChallengeInfo>();
+    tutorial.tutorialPlayerChallenge->playerName = "21_Ravik";
+    tutorial.tutorialPlayerChallenge->ghostKey = "TutorialMatch";
+    tutorial.tutorialPlayerChallenge->playerCharacterInfo = {"Hellcat", "Zipper"};
+    tutorial.tutorialPlayerChallenge->skillLevel = 1;
+    tutorial.tutorialPlayerChallenge->score = 120;
 }
 
 void AddStatusLine(Object& canvas, WorldMapUI& ui) {
@@ -188,6 +197,7 @@ void AddWorldMap(Scene& scene) {
     world.completeChallengeCrumb = {AudioClip::Named("ui/stamp"), 0.7f};
     AddCameraWork(map, world, layout);
     AddOverlay(scene);
+    AddMapOverlay(scene);
 }
 
 }  // namespace velo

@@ -10,6 +10,7 @@
 #include "content/presentation/Photography.h"
 #include "content/riders/RiderModels.h"
 #include "content/screens/EndScreen.h"
+#include "content/screens/GhostDownloadStatus.h"
 #include "content/screens/MatchEndScreen.h"
 #include "content/screens/VersusSet.h"
 #include "content/store/Store.h"
@@ -84,6 +85,7 @@ void BuildGameScene(Scene& scene) {
     AddEndScreen(panel);
     AddMatchEndScreen(panel);
     AddCareerScreens(panel);
+    AddGhostDownloadStatus(panel);
     AddBackButton(scene);
     AddVersusSet(scene);
     AddHud(scene);

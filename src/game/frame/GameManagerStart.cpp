@@ -19,6 +19,7 @@
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/StartGamePlayable.h"
 #include "game/presentation/Vignette.h"
+#include "game/replay/GhostDownloadStatusUI.h"
 #include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/MultiplayerGameManager.h"
 #include "game/replay/MultiplayerManager.h"
@@ -148,10 +149,12 @@ void GameManager::ResetSound() {
 Routine GameManager::NewGameHelper(GameType gt, bool firstRun) {
     if (MultiplayerGame()) co_await MatchHandshakeHelper();
     PoolManager::i()->Clear();
-    if (PvPGame()) {
+    if (PvPGame() && GameSetup::i().LevelFilePath.empty()) {
+        GhostDownloadStatusUI::i()->Show();
         while (GhostReplayInfoManager::i()->IsDownloading()) co_await NextFrame();
     }
     if (!LoadLevel()) co_return JumpToWorldMap();
+    if (GhostDownloadStatusUI::Exists()) GhostDownloadStatusUI::i()->Hide();
     if (MultiplayerGame()) co_await ShareTrafficHelper();
     BuildCourse(firstRun);
     SetUpRiders();
@@ -184,12 +187,12 @@ bool GameManager::LoadLevel() {
         setup.LevelFilePath = Folders::Assets() / "Player Challenge Levels" / (setup.challenge->levelName + ".zkr");
     }
     if (setup.LevelFilePath.empty() && PvPGame()) {
-        // TODO(#8): the download's status, over the road, while the run waits for it.
         // An opponent without a ghost key has no ghost on the server: theirs is already in the archive.
         const auto& loaded = GhostReplayInfoManager::i()->CurrentLoadedChallenge();
         const auto& wanted = setup.playerChallenge;
-        const bool thisOpponent =
-            wanted && (wanted->ghostKey.empty() || (loaded && loaded->ghostKey == wanted->ghostKey));
+        const bool thisOpponent = wanted && (wanted->ghostKey.empty() ||
+                                             (GhostReplayInfoManager::i()->DResult() == DownloadResult::Finished &&
+                                              loaded && loaded->ghostKey == wanted->ghostKey));
         if (!thisOpponent ||
             !ZipArchiveExtensions::ExtractOnly(SavedLevelManager::MatchArchive(), SavedLevelManager::MatchFile())) {
             PlayerChallengeInfoManager::i()->PlayerChallengeIsDirty = true;

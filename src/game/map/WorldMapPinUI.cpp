@@ -13,6 +13,7 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/Mathfx.h"
 #include "game/frame/Vectorx.h"
+#include "game/map/MapOverlayScene.h"
 #include "game/map/MapView.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
@@ -20,7 +21,9 @@
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/PlayerPrefsx.h"
+#include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/PlayerChallengeInfo.h"
+#include "game/replay/SavedLevelManager.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/scoring/EventInfo.h"
@@ -442,7 +445,11 @@ void WorldMapPinUI::ShowPopup() {
         default: break;
     }
     UIManager::Play(&UIManager::popupShowClip);
-    // TODO(#8): a versus pin starts downloading its opponent's ghost here.
+    if (pin->type == Type::PvP && pin->playerChallengeInfo) {
+        GhostReplayInfoManager::i()->DownloadGhostReplay(pin->playerChallengeInfo, SavedLevelManager::MatchArchive());
+        // The opponent stands in front of the map, with their panel.
+        if (MapOverlayScene::Exists()) MapOverlayScene::i()->ShowPlayerChallenge(pin->playerChallengeInfo, pin->reward);
+    }
     popup->Show(pin->type);
     if (pin->type != Type::FreeRide) popupRewardGroup->Show();
     const std::string& highway = WorldMapManager::i()->mapPointsInfo.GetEnvironmentForHash(pin->mapPointHash);
@@ -457,7 +464,7 @@ void WorldMapPinUI::HidePopup() {
     if (!visible_ || !expanded_) return;
     UIManager::Play(&UIManager::popupHideClip);
     popup->Hide();
-    // TODO(#7): the overlay scene of a versus pin closes with it.
+    if (MapOverlayScene::Exists()) MapOverlayScene::i()->Hide(false);
     expanded_ = false;
     popUpOpenOrCloseEvent.Raise(*this, false);
     ShowPin();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "game/frame/SingletonScript.h"
 
 namespace velo {
+
+class PlayerChallengeInfo;
 
 /// How far a new player has come through the map's part of the onboarding: a free ride, a challenge, a rival.
 class WorldMapTutorial : public SingletonScript<WorldMapTutorial> {
@@ -13,6 +16,9 @@ public:
 
     static inline Event<Screen> finishedMapTutorialSectionEvent;
     static inline Event<> finishedMapTutorialEvent;
+
+    /// The rival of the onboarding, whose ghost ships with the game and is never downloaded.
+    std::shared_ptr<PlayerChallengeInfo> tutorialPlayerChallenge;
 
     bool HasPlayedFreeRide() const { return Done(Screen::FreeRide); }
     bool HasCompletedChallenge() const { return Done(Screen::Challenge); }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Random.h"
+#include "game/map/WorldMapTutorial.h"
 #include "game/persistence/Cloud.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
@@ -179,7 +180,10 @@ Routine GhostReplayInfoManager::UploadGhostHelper(std::string metadata, std::str
 void GhostReplayInfoManager::DownloadGhostReplay(std::shared_ptr<PlayerChallengeInfo> info, const Path& filePath) {
     if (!info) return;
     if (currentLoadedChallenge_ && currentLoadedChallenge_->ghostKey == info->ghostKey) return;
-    // TODO(#7): nor the map tutorial's opponent, whose level ships with the game.
+    if (WorldMapTutorial::Exists()) {
+        const auto& tutorial = WorldMapTutorial::i()->tutorialPlayerChallenge;
+        if (tutorial && tutorial->ghostKey == info->ghostKey) return;
+    }
     if (IsDownloading()) {
         if (downloading_.info->ghostKey != info->ghostKey) nextDownload_ = Download{std::move(info), filePath};
         return;

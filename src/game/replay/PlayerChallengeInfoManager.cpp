@@ -1,9 +1,16 @@
 #include "game/replay/PlayerChallengeInfoManager.h"
 
 #include "game/persistence/PlayerDataManager.h"
+#include "game/persistence/TimestampManager.h"
 #include "game/replay/GhostReplayInfoManager.h"
+#include "platform/system/Clock.h"
 
 namespace velo {
+namespace {
+
+constexpr const char* kLastPlayStamp = "LastPlayerChallenge";
+
+}  // namespace
 
 std::shared_ptr<PlayerChallengeInfo> PlayerChallengeInfoManager::GetNextPlayerChallenge() {
     if (nextPlayerChallenge_ && nextPlayerChallenge_->IsValid()) return nextPlayerChallenge_;
@@ -16,6 +23,18 @@ void PlayerChallengeInfoManager::SetNextPlayerChallenge(std::shared_ptr<PlayerCh
     currentChallengePlays_ = 0;
     nextPlayerChallenge_ = std::move(challenge);
     gotNewPlayerChallengeEvent.Raise(nextPlayerChallenge_);
+}
+
+void PlayerChallengeInfoManager::PlayedGame() {
+    PlayerChallengeIsDirty = true;
+    ++currentChallengePlays_;
+    ++challengeSessionPlays_;
+    TimestampManager::i()->StampTime(kLastPlayStamp);
+}
+
+bool PlayerChallengeInfoManager::HasPlayedToday() const {
+    const std::optional<DateTime> last = TimestampManager::i()->DateTimeForTimeStamp(kLastPlayStamp);
+    return last && *last > Clock::LocalNow().Date();
 }
 
 void PlayerChallengeInfoManager::GetNewVersusPlayer(bool force) {

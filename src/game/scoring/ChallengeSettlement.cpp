@@ -5,6 +5,7 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/TimestampManager.h"
 #include "game/replay/PlayerChallengeInfo.h"
+#include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/scoring/ChallengeInfoManager.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/scoring/EventInfo.h"
@@ -28,7 +29,7 @@ void RaiseUnlockLevel() {
 void ChallengeManager::newGameEvent(GameType gameType, bool) {
     completedChallengesList_.clear();
     if (!GameManager::IsSinglePlayer(gameType)) return currentChallenge_.reset();
-    // TODO(#8): count the play of a versus run.
+    if (gameType == GameType::PvP) PlayerChallengeInfoManager::i()->PlayedGame();
 
     const PlayerDataManager& data = *PlayerDataManager::i();
     const auto event = currentEventChallenge_ ? data.GetEventSaveForEvent(currentEventChallenge_->key) : std::nullopt;
@@ -49,9 +50,12 @@ void ChallengeManager::endGameEvent(GameType gameType, EndGameType endGameType) 
     if (currentMultiRunChallenge_)
         data.SetMultiRunChallengeProgress(currentMultiRunChallenge_->key, multiRunChallengeScore_);
     if (currentPlayerChallenge_) {
-        // TODO(#8): change the player's versus skill.
-        if (DidWinPlayerMatch()) RaiseUnlockLevel();
-        WorldMapManager::i()->FinishPlayerChallenge(currentPlayerChallenge_, DidWinPlayerMatch());
+        const bool didWin = DidWinPlayerMatch();
+        PlayerSave& player = data.GetPlayer();
+        player.SetPlayerVersusSkill(
+            PlayerChallengeInfoManager::i()->ChangeSkillPoints(player.PlayerVersusSkill(), didWin), didWin);
+        if (didWin) RaiseUnlockLevel();
+        WorldMapManager::i()->FinishPlayerChallenge(currentPlayerChallenge_, didWin);
     }
     if (currentEventChallenge_) {
         data.SetEventProgress(currentEventChallenge_->key, eventScore_);
