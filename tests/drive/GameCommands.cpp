@@ -15,9 +15,11 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/PlayerSave.h"
 #include "game/presentation/GameCamera.h"
+#include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/MultiplayerManager.h"
 #include "game/replay/NetworkTime.h"
 #include "game/replay/PlayerChallengeInfo.h"
+#include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/replay/SavedLevel.h"
 #include "game/replay/SavedLevelManager.h"
 #include "game/replay/ZipArchiveExtensions.h"
@@ -42,6 +44,7 @@
 #include "game/world/PvPSpawnManager.h"
 #include "game/world/Roadblock.h"
 #include "game/world/SimulatedCar.h"
+#include "platform/net/Backend.h"
 #include "platform/system/Folders.h"
 
 namespace velo::drive {
@@ -116,9 +119,14 @@ void Ride(Driver& driver, Arguments& arguments) {
             if (!setup.challenge) Fail("there is no challenge {}", key);
         }
     }
-    if (setup.GameType == GameType::PvP) {
-        // As the map hands over the ghost that it downloaded to the data folder.
-        // TODO(#8): take the opponent from the ghost manager's selection.
+    if (setup.GameType == GameType::PvP && !Backend::Address().empty()) {
+        // As the map does: the opponent that the backend chose, whose ghost the run waits for.
+        const auto chosen = [] { return PlayerChallengeInfoManager::i()->GetNextPlayerChallenge() != nullptr; };
+        if (!driver.Until(chosen, 30)) Fail("the backend chose no opponent");
+        setup.playerChallenge = PlayerChallengeInfoManager::i()->GetNextPlayerChallenge();
+        GhostReplayInfoManager::i()->DownloadGhostReplay(setup.playerChallenge, SavedLevelManager::MatchArchive());
+    } else if (setup.GameType == GameType::PvP) {
+        // Offline, the player's own last ghost in the data folder stands for a downloaded one.
         setup.playerChallenge = std::make_shared<PlayerChallengeInfo>();
         setup.playerChallenge->playerName = "Stranger";
         setup.playerChallenge->skillLevel = 2;
@@ -214,6 +222,14 @@ Value UnlockLevel(const Driver&) {
     return PlayerDataManager::Exists() ? Value(PlayerDataManager::i()->GetPlayer().UnlockLevel()) : Value(nullptr);
 }
 
+/// The saved versus record, as "wins-losses-skill".
+Value Versus(const Driver&) {
+    if (!PlayerDataManager::Exists()) return Value(nullptr);
+    const PlayerSave& player = PlayerDataManager::i()->GetPlayer();
+    return Value(
+        fmt::format("{}-{}-{}", player.PlayerVersusWins(), player.PlayerVersusLosses(), player.PlayerVersusSkill()));
+}
+
 /// The first cars of a fixed course, as "name lane", in the order in which they were laid out.
 Value Course(const Driver&) {
     if (!PvPSpawnManager::Exists()) return nullptr;
@@ -304,6 +320,7 @@ constexpr DumpField kFields[] = {
     {"onboarding", Onboarding},
     {"completed", CompletedChallenges},
     {"unlockLevel", UnlockLevel},
+    {"versus", Versus},
     {"course", Course},
     {"multiRun", MultiRun},
     {"opponentZ", OpponentZ},

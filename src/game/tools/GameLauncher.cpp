@@ -5,6 +5,8 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/presentation/StartGamePlayable.h"
+#include "game/replay/PlayerChallengeInfoManager.h"
+#include "game/replay/SavedLevelManager.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/PlayerManager.h"
 #include "game/scoring/ChallengeInfo.h"
@@ -37,10 +39,32 @@ std::string KeyOf(const StoreItem& item) { return item ? item->key : std::string
 
 }  // namespace
 
+void GameLauncher::OnEnable() {
+    Listen(PlayerChallengeInfoManager::gotNewPlayerChallengeEvent, &GameLauncher::gotNewPlayerChallengeEvent);
+    Listen(GhostReplayInfoManager::downloadGhostFinishedEvent, &GameLauncher::downloadGhostFinishedEvent);
+}
+
+void GameLauncher::gotNewPlayerChallengeEvent(const std::shared_ptr<PlayerChallengeInfo>& c) {
+    if (gameType != GameType::PvP) return;
+    GameSetup& setup = GameSetup::i();
+    setup.challenge = nullptr;
+    setup.multiRunChallenge = nullptr;
+    setup.playerChallenge = c;
+    GhostReplayInfoManager::i()->DownloadGhostReplay(c, SavedLevelManager::MatchArchive());
+}
+
+void GameLauncher::downloadGhostFinishedEvent(DownloadResult result) {
+    // Without the ghost the launch stays in its scene.
+    if (gameType == GameType::PvP && result == DownloadResult::Finished) StartRoutine(PlayGameHelper(GameType::PvP));
+}
+
 Routine GameLauncher::Launch() {
     if (randomizeCharacter) RandomizeCharacter();
-    // TODO(#8): a versus run waits for the backend's opponent and for the download of its ghost.
-    if (gameType == GameType::PvP) co_return;
+    if (gameType == GameType::PvP) {
+        // An opponent who is held already brings no news; else the backend is asked for one.
+        if (auto held = PlayerChallengeInfoManager::i()->GetNextPlayerChallenge()) gotNewPlayerChallengeEvent(held);
+        co_return;
+    }
     co_await Seconds(1);
 
     GameType gt = gameType;
