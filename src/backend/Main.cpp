@@ -17,12 +17,13 @@ void StopOnSignal(int) {
 
 }  // namespace
 
-/// The game's stand-in server, alone: `velostrand-backend --listen [ADDRESS:]PORT --data-dir DIR`.
+/// The game's stand-in server, alone: `velostrand-backend --listen [ADDRESS:]PORT --data-dir DIR [--ghosts DIR]`.
 int main(int argc, char** argv) {
     CLI::App app("The stand-in server of Velostrand's online services", "velostrand-backend");
-    std::string listen, dataDir;
+    std::string listen, dataDir, ghosts;
     app.add_option("--listen", listen, "[ADDRESS:]PORT; loopback unless an address is given")->required();
     app.add_option("--data-dir", dataDir, "Where the server keeps its data")->required();
+    app.add_option("--ghosts", ghosts, "The ghosts that it offers at its first start; the shipped ones unless given");
     CLI11_PARSE(app, argc, argv);
 
     std::string address = "127.0.0.1";
@@ -35,21 +36,24 @@ int main(int argc, char** argv) {
     try {
         size_t used = 0;
         port = std::stoi(portText, &used);
-        if (used != portText.size() || port <= 0 || port > 65535) throw std::out_of_range(portText);
+        if (used != portText.size() || port < 0 || port > 65535) throw std::out_of_range(portText);
     } catch (const std::exception&) {
-        std::fprintf(stderr, "velostrand-backend: --listen wants [ADDRESS:]PORT, not \"%s\"\n", listen.c_str());
+        std::fprintf(stderr, "velostrand-backend: --listen wants [ADDRESS:]PORT (0 takes a free one), not \"%s\"\n",
+                     listen.c_str());
         return 2;
     }
     try {
         velo::backend::Server server(dataDir);
         // The build puts the shipped ghosts beside the program.
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        server.SeedGhosts(program / "assets" / "Server Ghosts");
+        server.SeedGhosts(ghosts.empty() ? program / "assets" / "Server Ghosts" : std::filesystem::path(ghosts));
         running = &server;
         std::signal(SIGINT, StopOnSignal);
         std::signal(SIGTERM, StopOnSignal);
-        std::fprintf(stderr, "velostrand-backend: listening on %s:%d\n", address.c_str(), port);
-        if (!server.Listen(address, static_cast<uint16_t>(port))) {
+        const auto announce = [&address](uint16_t bound) {
+            std::fprintf(stderr, "velostrand-backend: listening on %s:%d\n", address.c_str(), bound);
+        };
+        if (!server.Listen(address, static_cast<uint16_t>(port), announce)) {
             std::fprintf(stderr, "velostrand-backend: cannot listen on %s:%d\n", address.c_str(), port);
             return 1;
         }

@@ -118,7 +118,12 @@ uint16_t Server::Start(const std::string& address, uint16_t port) {
     return static_cast<uint16_t>(bound);
 }
 
-bool Server::Listen(const std::string& address, uint16_t port) { return http_->listen(address, port); }
+bool Server::Listen(const std::string& address, uint16_t port, const std::function<void(uint16_t)>& bound) {
+    const int taken = port == 0 ? http_->bind_to_any_port(address) : (http_->bind_to_port(address, port) ? port : -1);
+    if (taken <= 0) return false;
+    if (bound) bound(static_cast<uint16_t>(taken));
+    return http_->listen_after_bind();
+}
 
 void Server::Stop() {
     http_->stop();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,8 +32,9 @@ public:
 
     /// Serves on a thread of its own until destroyed. Port 0 takes a free one. Returns the port; throws when it cannot.
     uint16_t Start(const std::string& address, uint16_t port);
-    /// Serves on the calling thread until `Stop`. False when the address could not be bound.
-    bool Listen(const std::string& address, uint16_t port);
+    /// Serves on the calling thread until `Stop`, once it has told `bound` the port. Port 0 takes a free one. False
+    /// when the address could not be bound.
+    bool Listen(const std::string& address, uint16_t port, const std::function<void(uint16_t)>& bound = {});
     void Stop();
 
     /// Offers a shipped ghost to every player, under its own file name.

@@ -1,10 +1,12 @@
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/Server.h"
+#include "platform/system/Folders.h"
 
 namespace velo::backend {
 namespace {
@@ -154,6 +156,35 @@ TEST_F(ServerTest, LetsNoOneReplaceAnotherPlayersGhost) {
                                    "/storage/secrets", "/storage/Ghost%20Replays/60/2/.."}) {
         EXPECT_EQ(client_->Get(path)->status / 100, 4) << path;
     }
+}
+
+TEST_F(ServerTest, OffersTheShippedGhostsOnceForEverySkillLevelAndNoBrokenOnes) {
+    const std::filesystem::path shipped = Folders::Assets() / "Server Ghosts";
+    EXPECT_EQ(server_->SeedGhosts(shipped), 10);
+    server_->SeedGhosts(shipped);
+    const Player ann = SignIn("ann");
+    std::set<std::string> seen;
+    for (int skill = 0; skill <= 4; ++skill) {
+        for (int pick = 0; pick < 20; ++pick) {
+            const json ghost = Get(fmt::format("/selectRandomGhost?skillLevel={}&version=60&playerId=", skill), ann);
+            EXPECT_EQ(ghost["skillLevel"], skill);
+            EXPECT_EQ(ghost["bucket"], skill);
+            seen.insert(ghost["key"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(seen.size(), 10u) << "two for each level, each kept once";
+    const json any = Get("/selectRandomGhost?skillLevel=2&version=60&playerId=", ann);
+    const auto file = client_->Get("/storage/" + Encoded(GhostPath(60, 2, any["key"].get<std::string>())));
+    EXPECT_EQ(file->status, 200);
+    EXPECT_EQ(file->body.substr(0, 2), "PK") << "packed as the game packs its own";
+
+    const std::filesystem::path hostile = dataDir_ / "hostile";
+    std::filesystem::create_directories(hostile);
+    std::ofstream(hostile / "Ghosts.json")
+        << R"({"version": 60, "ghosts": [{"file": "../backend.sqlite", "playerId": "x", "skillLevel": 1, "score": 1},
+                                           {"file": "missing.zip", "playerId": "y", "skillLevel": 1, "score": 1}]})";
+    EXPECT_EQ(server_->SeedGhosts(hostile), 0);
+    EXPECT_EQ(server_->SeedGhosts(dataDir_ / "nowhere"), 0);
 }
 
 TEST_F(ServerTest, RefusesMalformedGhostMetadata) {
