@@ -11,6 +11,7 @@
 #include "content/scenes/TitleScene.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/store/BundleDialogs.h"
+#include "content/title/OnlineScoresDialog.h"
 #include "content/tools/DebugScreen.h"
 #include "content/tools/DisplayMotorcycleScene.h"
 #include "content/tools/DrivingScenes.h"
@@ -58,6 +59,7 @@ void RegisterContent() {
     RegisterIntroScene();
     RegisterGameScene();
     RegisterTitleScene();
+    RegisterOnlineScoresDialog();
     RegisterPhysicsShowcase();
     RegisterStyleSheet();
     RegisterDebugScene();

@@ -6,6 +6,7 @@
 
 #include "game/persistence/Cloud.h"
 #include "game/screens/LocalScoresDialog.h"
+#include "game/screens/OnlineScoresDialog.h"
 #include "game/ui/DialogManager.h"
 #include "platform/net/Backend.h"
 #include "platform/net/HttpDatabase.h"
@@ -50,7 +51,9 @@ void LeaderboardManager::OnFrame() {
     std::erase_if(submissions_, [](const auto& call) { return call->Done(); });
 }
 
-// TODO(#8): the game service's screen of all boards, when the player is signed in.
-void LeaderboardManager::ShowLeaderboard() { DialogManager::ShowDialog(LocalScoresDialog::kPath); }
+void LeaderboardManager::ShowLeaderboard() {
+    // The game service's boards are for a player who has signed in to it; else this device's are shown.
+    DialogManager::ShowDialog(CVN::Cloud::i()->LoggedIn() ? OnlineScoresDialog::kPath : LocalScoresDialog::kPath);
+}
 
 }  // namespace velo

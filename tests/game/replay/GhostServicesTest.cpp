@@ -117,6 +117,65 @@ TEST_F(GhostServices, UploadsThePlayersRunForOthersAndSaysSoOnlyWhenItIsThere) {
     EXPECT_THAT(results, ElementsAre(UploadResult::Uploaded, UploadResult::Failed));
 }
 
+TEST_F(GhostServices, ADownloadAskedForDuringAnotherFollowsItAndTheLastOneAskedForIsLoaded) {
+    std::vector<std::shared_ptr<PlayerChallengeInfo>> shipped;
+    for (const std::string name : {"cat", "dan"}) {
+        server_.SeedGhost(
+            {.playerKey = name, .playerName = name, .fileName = name + ".zip", .bucket = 1, .version = 60},
+            name + "'s run");
+        auto info = std::make_shared<PlayerChallengeInfo>();
+        info->ghostKey = name + ".zip";
+        info->bucket = 1;
+        shipped.push_back(info);
+    }
+    std::vector<DownloadResult> results;
+    const Subscription heard =
+        GhostReplayInfoManager::downloadGhostFinishedEvent.Subscribe([&](DownloadResult r) { results.push_back(r); });
+    const Path file = Folders::Data() / "PlayerMatch.zip";
+    Ghosts().DownloadGhostReplay(shipped[0], file);
+    Ghosts().DownloadGhostReplay(shipped[1], file);
+    Settle([&] { return results.size() == 2; });
+    EXPECT_THAT(results, ElementsAre(DownloadResult::Finished, DownloadResult::Finished));
+    EXPECT_EQ(ReadFile(file), "dan's run");
+    EXPECT_EQ(Ghosts().CurrentLoadedChallenge(), shipped[1]);
+
+    // Its file is there already; and one whose file is overwritten must be fetched again.
+    Ghosts().DownloadGhostReplay(shipped[1], file);
+    EXPECT_FALSE(Ghosts().IsDownloading());
+    Ghosts().ForgetLoadedChallenge();
+    Ghosts().DownloadGhostReplay(shipped[1], file);
+    EXPECT_TRUE(Ghosts().IsDownloading());
+}
+
+TEST_F(GhostServices, AVersusRunCountsItsPlayAndMovesTheSkillWithinItsBounds) {
+    struct Case {
+        int skill;
+        bool won;
+        int after;
+    };
+    for (const Case c : {Case{0, false, 0}, Case{0, true, 100}, Case{1480, true, 1500}, Case{1500, false, 1450},
+                         Case{70, false, 20}}) {
+        EXPECT_EQ(Opponents().ChangeSkillPoints(c.skill, c.won), c.after) << c.skill << (c.won ? " won" : " lost");
+    }
+    EXPECT_EQ(Opponents().StarsForSkill(0), 0);
+    EXPECT_EQ(Opponents().StarsForSkill(99), 0);
+    EXPECT_EQ(Opponents().StarsForSkill(100), 1);
+    EXPECT_EQ(Opponents().StarsForSkill(1500), 4);
+
+    Opponents().SetNextPlayerChallenge(nullptr);
+    EXPECT_FALSE(Opponents().PlayerChallengeIsDirty);
+    EXPECT_FALSE(Opponents().HasPlayedToday());
+    Opponents().PlayedGame();
+    Opponents().PlayedGame();
+    EXPECT_TRUE(Opponents().PlayerChallengeIsDirty);
+    EXPECT_EQ(Opponents().CurrentChallengePlays(), 2);
+    EXPECT_EQ(Opponents().ChallengeSessionPlays(), 2);
+    EXPECT_TRUE(Opponents().HasPlayedToday());
+    Opponents().SetNextPlayerChallenge(nullptr);
+    EXPECT_EQ(Opponents().CurrentChallengePlays(), 0) << "a new opponent starts afresh";
+    EXPECT_EQ(Opponents().ChallengeSessionPlays(), 2);
+}
+
 TEST_F(GhostServices, RefusesAGhostWhosePathWouldLeaveItsFolder) {
     for (const std::string key : {"../../Player.bsf", "a/b", "..", ""}) {
         EXPECT_FALSE(SafeStorageName(key)) << key;
