@@ -85,7 +85,7 @@ void BuildGameScene(Scene& scene) {
     AddEndScreen(panel);
     AddMatchEndScreen(panel);
     AddCareerScreens(panel);
-    AddGhostDownloadStatus(panel);
+    AddGhostDownloadStatus(scene);
     AddBackButton(scene);
     AddVersusSet(scene);
     AddHud(scene);

@@ -1,14 +1,16 @@
 #include "content/screens/GhostDownloadStatus.h"
 
 #include "content/style/Widgets.h"
+#include "content/ui/Interface.h"
 #include "game/replay/GhostDownloadStatusUI.h"
 
 namespace velo {
 
 using namespace style;
 
-void AddGhostDownloadStatus(Object& panel) {
-    Object& root = AddRect(panel, "Ghost Download Status");
+void AddGhostDownloadStatus(Scene& scene) {
+    // Over the curtain that hides the road while the run is set up.
+    Object& root = AddCanvas(scene, "Ghost Download Status", kCurtainCanvasOrder + 1);
     auto& status = root.Add<GhostDownloadStatusUI>();
     AddImage(root, "Backdrop", Filling(), {}, kInk).takesPointer = true;
     AddLabel(root, "Caption", Around(anchor::kCenter, {0, 96}, {800, 40}), "FETCHING YOUR OPPONENT'S RUN", BodyText(26),

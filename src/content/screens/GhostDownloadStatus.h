@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 
 namespace velo {
 
 /// What covers the road while a versus run fetches its opponent's ghost.
-void AddGhostDownloadStatus(Object& panel);
+void AddGhostDownloadStatus(Scene& scene);
 
 }  // namespace velo

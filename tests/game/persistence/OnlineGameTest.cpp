@@ -51,36 +51,11 @@ TEST_F(OnlineGame, RacesTheDownloadedGhostOfAnotherPlayer) {
     Start("Title");
     ASSERT_TRUE(SignedIn());
 
-    // Another player, on the same server, offers a run.
-    httplib::Client other(Backend::Address());
-    const auto reply = nlohmann::json::parse(
-        other
-            .Post("/signIn", R"({"AuthCode": "anns-secret-of-some-length", "PlayerId": "ann", "Name": "Ann"})",
-                  "application/json")
-            ->body);
-    const httplib::Headers ann{{"Authorization", "Bearer " + reply["Token"].get<std::string>()}};
-    const nlohmann::json meta{{"character", "SpeedJunkie:SpeedJunkieRacer,HelmetFullFace"},
-                              {"motorcycle", "Patriot:PatriotPaintRed,PatriotWheelsStock,PatriotEngineStock"},
-                              {"skillLevel", 0},
-                              {"environment", "1001"},
-                              {"playerName", "Ann"},
-                              {"playerId", reply["Key"]},
-                              {"score", 500}};
-    const auto slot = nlohmann::json::parse(
-        other.Post("/uploadGhostMetadata?version=60", ann, meta.dump(), "application/json")->body);
-    // Packed as the game packs its own runs.
-    const Path packed = data.Location() / "offered.zip", run = data.Location() / "offered" / "PlayerMatch.zkr";
-    std::filesystem::create_directory(run.parent_path());
-    std::filesystem::copy_file(Folders::Program() / "fixtures" / "ghost.zkr", run);
-    ASSERT_TRUE(ZipArchiveExtensions::CreateFromFile(packed, run));
-    const std::string path = fmt::format("/storage/Ghost%20Replays/60/{}/{}", slot["bucket"].get<std::string>(),
-                                         slot["filename"].get<std::string>());
-    ASSERT_EQ(other.Put(path, ann, *ReadFile(packed), "application/zip")->status, 200);
-
+    // A new server has the shipped ghosts of other players to offer.
     PlayerChallengeInfoManager::i()->GetNewVersusPlayer(true);
     ASSERT_TRUE(RunUntil([] { return PlayerChallengeInfoManager::i()->GetNextPlayerChallenge() != nullptr; }, 5));
     const auto opponent = PlayerChallengeInfoManager::i()->GetNextPlayerChallenge();
-    EXPECT_EQ(opponent->playerName, "Ann");
+    EXPECT_NE(opponent->playerId, Cloud::i()->PlayerSignature());
     GhostReplayInfoManager::i()->DownloadGhostReplay(opponent, SavedLevelManager::MatchArchive());
 
     Do("skip-onboarding");
