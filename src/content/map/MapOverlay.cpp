@@ -4,6 +4,7 @@
 #include "content/kit/Solids.h"
 #include "content/style/Widgets.h"
 #include "content/ui/Interface.h"
+#include "content/ui/SkillStars.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -67,13 +68,7 @@ void AddPanelContent(Object& root, PlayerChallengeMapUI& ui, MapOverlayScene& ov
     Object& card = AddPanel(root, "Card", Around(anchor::kCenter, {250, 10}, {420, 616}));
     AddLabel(card, "Versus", Across(1, -28, 34), "PLAYER CHALLENGE", HeadingText(26), Rgb(0xC39BF5));
     ui.playerNameText = AddLabel(card, "Name", Across(1, -82, 64, 24), {}, HeadingText(50));
-    Object& stars = AddRow(card, "Stars", Across(1, -142, 40, 24), 6).Owner();
-    auto& skill = stars.Add<SkillGroup>();
-    skill.filledStar = RequireSprite("icons/star");
-    skill.grayStar = RequireSprite("icons/star-empty");
-    for (int star = 0; star < 5; ++star)
-        skill.items.emplace_back(AddIcon(stars, "Star", Sized({36, 36}), "icons/star", kGold));
-    ui.skillGroup = skill;
+    ui.skillGroup = AddSkillStars(AddRow(card, "Stars", Across(1, -142, 40, 24), 6).Owner(), 36, kGold);
 
     AddCaption(card, "Score Caption", -204, "SCORE TO BEAT");
     ui.scoreText = AddLabel(card, "Score", Across(1, -250, 60, 24), "0", NumberText(56), kWhite);

@@ -1,6 +1,7 @@
 #include "content/map/MapPin.h"
 
 #include "content/style/Widgets.h"
+#include "content/ui/SkillStars.h"
 #include "game/map/MapDecorations.h"
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
@@ -83,13 +84,8 @@ void AddHead(Object& body, WorldMapPinUI& pin) {
         AddProgressBar(pin.multiRunBodyGroup->Owner(), "Progress", Across(0, -8, 8, 10), 0.03f, kGood);
     WorldMapPinHeaderUI& versus = AddHeader(bob, "Player Match Header", Rgb(0x7A2BD0));
     pin.playerMatchBodyGroup = versus;
-    Object& stars = AddRow(versus.Owner(), "Stars", Around(anchor::kTop, {0, 14}, {130, 22}), 2).Owner();
-    auto& skill = stars.Add<SkillGroup>();
-    skill.filledStar = RequireSprite("icons/star");
-    skill.grayStar = RequireSprite("icons/star-empty");
-    for (int star = 0; star < 5; ++star)
-        skill.items.emplace_back(AddIcon(stars, "Star", Sized({22, 22}), "icons/star", kGold));
-    pin.playerMatchSkillGroup = skill;
+    pin.playerMatchSkillGroup =
+        AddSkillStars(AddRow(versus.Owner(), "Stars", Around(anchor::kTop, {0, 14}, {130, 22}), 2).Owner(), 22, kGold);
 
     WorldMapPinHeaderUI& box = AddIconHeader(bob, "Reward Box", "icons/box", kGold);
     AddGlow(box.Owner(), kGold);

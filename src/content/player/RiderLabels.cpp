@@ -2,6 +2,7 @@
 
 #include "content/style/Flat3D.h"
 #include "content/style/Widgets.h"
+#include "content/ui/SkillStars.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/replay/MPRespawnCountdownUI.h"
 #include "game/replay/MultiplayerTutorial.h"
@@ -56,12 +57,7 @@ void AddOpponentBanner(Scene& scene) {
     Object& plate = AddPanel(canvas, "Plate", At(anchor::kTop, {0, -110}, {460, 176}));
     AddLabel(plate, "Caption", Across(1, -24, 30), "YOUR RIVAL", HeadingText(26), kAccent);
     banner.playerText = AddLabel(plate, "Name", Across(1, -62, 50, 24), {}, HeadingText(44));
-    LayoutGroup& stars = AddRow(plate, "Stars", Across(0, 24, 32), 4);
-    banner.skill = stars.Owner().Add<SkillGroup>();
-    banner.skill->filledStar = RequireSprite("icons/star");
-    banner.skill->grayStar = RequireSprite("icons/star-empty");
-    for (int star = 0; star < 5; ++star)
-        banner.skill->items.emplace_back(AddIcon(stars.Owner(), "Star", Sized({30, 30}), "icons/star"));
+    banner.skill = AddSkillStars(AddRow(plate, "Stars", Across(0, 24, 32), 4).Owner(), 30);
 }
 
 void AddMatchHint(Scene& scene) {

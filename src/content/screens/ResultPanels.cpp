@@ -1,6 +1,7 @@
 #include "content/screens/ResultPanels.h"
 
 #include "content/style/Widgets.h"
+#include "content/ui/SkillStars.h"
 #include "engine/audio/AudioSource.h"
 #include "game/screens/LeaderboardScrollingItem.h"
 #include "game/ui/SkillGroup.h"
@@ -26,12 +27,7 @@ struct VersusSide {
 
 VersusSide AddVersusSide(Object& root, const char* name, float x) {
     Object& panel = AddPanel(root, name, Around(anchor::kCenter, {x, 0}, {340, 176}));
-    Object& stars = AddRow(panel, "Stars", Across(1, -62, 28), 4).Owner();
-    auto& skill = stars.Add<SkillGroup>();
-    skill.filledStar = RequireSprite("icons/star");
-    skill.grayStar = RequireSprite("icons/star-empty");
-    for (int star = 0; star < 5; ++star)
-        skill.items.emplace_back(AddIcon(stars, "Star", Sized({28, 28}), "icons/star"));
+    SkillGroup& skill = AddSkillStars(AddRow(panel, "Stars", Across(1, -62, 28), 4).Owner(), 28);
     return {AddLabel(panel, "Name", Across(1, -18, 40, 28), {}, HeadingText(34)),
             AddLabel(panel, "Score", Across(0, 16, 64, 28), {}, NumberText(58), kGold), skill};
 }

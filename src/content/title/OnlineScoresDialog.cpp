@@ -1,6 +1,7 @@
 #include "content/title/OnlineScoresDialog.h"
 
 #include "content/screens/ResultPanels.h"
+#include "content/title/TitleDialogs.h"
 #include "content/ui/Dialogs.h"
 #include "game/screens/LeaderboardScrollingItem.h"
 #include "game/screens/OnlineScoresDialog.h"
@@ -27,11 +28,7 @@ void BuildOnlineScores(Object& root) {
             kept.push_back(rows.AddChild({"Row", BuildLeaderboardRow}).Get<LeaderboardScrollingItem>());
         }
     }
-    Object& note = AddRect(panel, "Empty Note", Inset(48, 140, 48, 120));
-    AddIcon(note, "Trophy", At(anchor::kTop, {0, -20}, {130, 130}), "icons/trophy", kGold);
-    AddLabel(note, "Text", Across(0, 30, 100), "No scores yet.\nRide close to the traffic to set one!", BodyText(28),
-             kMuted);
-    dialog.emptyNote = note;
+    dialog.emptyNote = AddNoScoresNote(panel, 20);
     AddButton(panel, "Done Button", At(anchor::kBottom, {0, 32}, kButtonSize), "DONE").clickEvent.Connect([&dialog] {
         dialog.DonePressed();
     });

@@ -6,9 +6,18 @@
 #include "game/screens/LocalScoresDialog.h"
 
 namespace velo {
-namespace {
 
 using namespace style;
+
+Object& AddNoScoresNote(Object& panel, float trophyDrop) {
+    Object& note = AddRect(panel, "Empty Note", Inset(48, 140, 48, 120));
+    AddIcon(note, "Trophy", At(anchor::kTop, {0, -trophyDrop}, {130, 130}), "icons/trophy", kGold);
+    AddLabel(note, "Text", Across(0, 30, 100), "No scores yet.\nRide close to the traffic to set one!", BodyText(28),
+             kMuted);
+    return note;
+}
+
+namespace {
 
 void BuildLocalScores(Object& root) {
     constexpr int kRows = 6;
@@ -21,11 +30,7 @@ void BuildLocalScores(Object& root) {
         dialog.rows.push_back(rows.AddChild({"Row", BuildLeaderboardRow}).Get<LeaderboardScrollingItem>());
     }
 
-    Object& note = AddRect(panel, "Empty Note", Inset(48, 140, 48, 120));
-    AddIcon(note, "Trophy", At(anchor::kTop, {0, -40}, {130, 130}), "icons/trophy", kGold);
-    AddLabel(note, "Text", Across(0, 30, 100), "No scores yet.\nRide close to the traffic to set one!", BodyText(28),
-             kMuted);
-    dialog.emptyNote = note;
+    dialog.emptyNote = AddNoScoresNote(panel, 40);
 
     AddButton(panel, "Done Button", At(anchor::kBottom, {0, 32}, kButtonSize), "DONE").clickEvent.Connect([&dialog] {
         dialog.DonePressed();
