@@ -37,7 +37,6 @@
 namespace velo {
 namespace {
 
-constexpr int kVersusTries = 3;  ///< Runs against one opponent, the first included.
 constexpr std::array kCategoryNames{"SUMMARY", "SCORING", "LEADERBOARDS"};
 
 bool IsVersus(GameType type) { return type == GameType::ChallengePlayer || type == GameType::PvP; }
@@ -140,8 +139,7 @@ void EndGameScreen::ShowBottom(BottomType t, GameType gameType) {
     bottomButtonsWinner->SetActive(t == BottomType::Win);
     bottomButtonsLoser->SetActive(t == BottomType::Lose);
     bottomButtonsFull->SetActive(t == BottomType::Full);
-    const bool outOfTries =
-        gameType == GameType::PvP && PlayerChallengeInfoManager::i()->CurrentChallengePlays() >= kVersusTries;
+    const bool outOfTries = gameType == GameType::PvP && PlayerChallengeInfoManager::i()->CurrentChallengePlays() > 1;
     bottomLowerReplayButton->interactable = !outOfTries;
     replayOffered_ = t != BottomType::Win && !outOfTries;
     if (t != BottomType::Lose) ShowScreenshot();
