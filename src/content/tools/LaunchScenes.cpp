@@ -31,6 +31,8 @@ constexpr Launch kLaunches[] = {
     {"FUGITIVE", GameType::Challenge, "Roadblocks-2"},
     {"MULTI-RUN", GameType::Challenge, "MultiRun-Miles-10"},
     {"NO CHALLENGE", GameType::Event, ""},
+    // Against whomever the backend picks, once their ghost has come.
+    {"VERSUS", GameType::PvP, ""},
 };
 
 void BuildGameLauncher(Scene& scene) {
@@ -50,7 +52,8 @@ void BuildGameLauncher(Scene& scene) {
                                   tool.randomizeCharacter = random;
                               }};
             Instantiate(launcher);
-            status->SetText(launch.challengeName.empty() && launch.gameType != GameType::Arcade
+            status->SetText(launch.challengeName.empty() && launch.gameType != GameType::Arcade &&
+                                    launch.gameType != GameType::PvP
                                 ? "Nothing to launch without a challenge"
                                 : fmt::format("Launching {}", launch.caption));
         });
