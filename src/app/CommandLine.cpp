@@ -53,6 +53,24 @@ void CommandLine::AddOption(const std::string& name, const std::string& valueNam
     parser_->add_option_function(name, readOrBlame, help)->type_name(valueName)->required(!name.starts_with('-'));
 }
 
+void CommandLine::AddRepeatedOption(const std::string& name, const std::string& valueName, const std::string& help,
+                                    Reader read) {
+    const auto readEach = [name, read = std::move(read)](const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            try {
+                read(text);
+            } catch (const std::runtime_error& failure) {
+                throw CLI::ValidationError(name, failure.what());
+            }
+        }
+    };
+    parser_->add_option_function<std::vector<std::string>>(name, readEach, help)
+        ->type_name(valueName)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->expected(1)
+        ->allow_extra_args(false);
+}
+
 void CommandLine::AddFlag(const std::string& name, const std::string& help, bool& flag) {
     parser_->add_flag_callback(
         name, [&flag] { flag = true; }, help);

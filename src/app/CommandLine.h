@@ -24,6 +24,8 @@ public:
 
     /// A name without dashes is an argument that must be given.
     void AddOption(const std::string& name, const std::string& valueName, const std::string& help, Reader read);
+    /// May be given more than once; `read` sees each value in turn.
+    void AddRepeatedOption(const std::string& name, const std::string& valueName, const std::string& help, Reader read);
     void AddFlag(const std::string& name, const std::string& help, bool& flag);
 
     /// False when it has printed the help or the version, and there is nothing more to do. A bad option throws a

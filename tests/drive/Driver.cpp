@@ -2,10 +2,13 @@
 
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "drive/Commands.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "platform/formats/Json.h"
 #include "platform/system/Clock.h"
 #include "platform/system/MainQueue.h"
 
@@ -17,6 +20,20 @@ constexpr std::chrono::milliseconds kLongestWaitForRequests{250};
 
 int FramesIn(float seconds) { return RoundToInt(seconds * Driver::kFramesPerSecond); }
 
+/// Adds to what the data folder's own settings already replace.
+void WriteSettings(const Path& dataDir, const std::map<std::string, std::string>& settings) {
+    if (settings.empty()) return;
+    const Path file = dataDir / "Settings.json";
+    Json groups = ParseJson(ReadFile(file, kMaxJsonBytes).value_or(""));
+    if (!groups.is_object()) groups = Json::object();
+    for (const auto& [name, value] : settings) {
+        const size_t dot = name.find('.');
+        groups[name.substr(0, dot)][name.substr(dot + 1)] = value;
+    }
+    std::filesystem::create_directories(dataDir);
+    if (!WriteFileAtomically(file, groups.dump(2))) Fail("{} cannot be written", file.string());
+}
+
 }  // namespace
 
 Driver::Driver(DriveOptions options)
@@ -27,6 +44,7 @@ Driver::Driver(DriveOptions options)
           if (level == Log::Level::Error) errors.emplace_back(line);
       }) {
     if (options_.game.dataDir.empty()) options_.game.dataDir = temporaryData_.emplace().Location();
+    WriteSettings(options_.game.dataDir, options_.settings);
     Random() = RandomSequence(options_.seed);
     Clock::Set(options_.now.value_or(Clock::UtcNow()));
     application_.emplace(options_.game, Application::Backends::Headless);

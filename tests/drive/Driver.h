@@ -22,6 +22,8 @@ struct DriveOptions {
     bool draw = false;
     bool realTime = false;
     bool screenshots = false;  ///< One may be asked for, so the game's own photographs must be drawn.
+    /// Single settings, by "group.name", written into the data folder's "Settings.json" before the game starts.
+    std::map<std::string, std::string> settings;
 };
 
 /// Runs the real game, headless, on a stepped clock. Whatever cannot be done throws a `std::runtime_error`.

@@ -33,6 +33,15 @@ std::optional<Request> Parse(const std::vector<std::string>& arguments) {
     });
     commandLine.AddFlag("--draw", "Draw every frame to completion", options.draw);
     commandLine.AddFlag("--real-time", "Run no faster than the machine's clock", options.realTime);
+    commandLine.AddRepeatedOption(
+        "--setting", "GROUP.NAME=TEXT", "Replaces one of the game's settings in the data folder",
+        [&](const std::string& text) {
+            const size_t equals = text.find('=');
+            const size_t dot = text.find('.');
+            if (equals == std::string::npos || dot == std::string::npos || dot == 0 || dot + 1 >= equals)
+                Fail("\"{}\" is not a setting such as ads.placeholder=on", text);
+            options.settings[text.substr(0, equals)] = text.substr(equals + 1);
+        });
     commandLine.AddOption("script", "FILE", "The script, or - for standard input",
                           [&](const std::string& text) { request.script = text; });
     if (!commandLine.Parse(arguments)) return std::nullopt;

@@ -41,6 +41,8 @@
 #include "game/services/AchievementManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/GameAnalytics.h"
+#include "game/services/NotificationScheduler.h"
+#include "game/services/PushRewardManager.h"
 #include "game/store/BoostManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/PackManager.h"
@@ -124,8 +126,9 @@ void AddPersistentRoots(Scene& scene) {
     };
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
     // The clients of the online services.
-    for (Template manager : {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>(), Manager(SetUpAds),
-                             Manager<PlayServicesHighScoreManager>()}) {
+    for (Template manager :
+         {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>(), Manager(SetUpAds),
+          Manager<PlayServicesHighScoreManager>(), Manager<PushRewardManager>(), Manager<NotificationScheduler>()}) {
         global.general.push_back(std::move(manager));
     }
     // The real-time match, which goes on across the loads of its scenes.

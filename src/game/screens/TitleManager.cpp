@@ -125,7 +125,6 @@ Routine TitleManager::StartHelper() {
     } while (GameCamera::i()->IsTransitioning());
 
     if (VersionMigrator::i()->ShowUpgradeToNewStoreDialog()) co_await NewStoreNotice();
-    // TODO(#8): check for the rewards of local notifications, here and on coming back from the background.
     if (TitleNotificationManager::i()->HasMessage()) {
         TitleNotificationManager::i()->ShowMessage();
     } else {

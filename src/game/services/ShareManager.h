@@ -6,7 +6,8 @@
 
 namespace velo::ShareManager {
 
-// TODO(#8): hand these to the desktop, and give the end screen its share button.
-inline void ShareImage(const std::string& /*text*/, const Path& /*picture*/) {}
+/// Hands a PNG to the desktop, whose own programs share it; the desktop has no sheet that takes a message with it, so
+/// the message goes to the log beside the picture's name.
+void ShareImage(const std::string& text, const Path& picture);
 
 }  // namespace velo::ShareManager
