@@ -28,6 +28,7 @@
 #include "content/traffic/Vehicles.h"
 #include "content/ui/AdPlaceholders.h"
 #include "content/ui/Dialogs.h"
+#include "content/ui/ReviewDialogs.h"
 #include "content/workshop/EngineShowcase.h"
 #include "content/workshop/PhysicsShowcase.h"
 #include "content/workshop/RiderShowcase.h"
@@ -44,6 +45,7 @@ void RegisterContent() {
     RegisterDialogs();
     RegisterBundleDialogs();
     RegisterAdPlaceholders();
+    RegisterReviewDialogs();
     RegisterSettingsDialog();
     RegisterVoices();
     RegisterEngineSounds();

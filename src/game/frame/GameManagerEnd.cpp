@@ -24,8 +24,11 @@
 #include "game/screens/EndGameScreen.h"
 #include "game/services/AdManager.h"
 #include "game/services/CVNAnalytics.h"
+#include "game/services/RateUsDialog.h"
+#include "game/services/ReviewPrompt.h"
 #include "game/services/ScreenshotManager.h"
 #include "game/store/PackManager.h"
+#include "game/ui/DialogManager.h"
 #include "game/ui/Fader.h"
 #include "game/ui/GameUI.h"
 #include "game/world/PoolManager.h"
@@ -117,7 +120,11 @@ Routine GameManager::EndGameHelper() {
     if (PvPGame() && TutorialState::i().IsCompleted()) co_await VersusSceneHelper();
     if (!TutorialState::i().IsCompleted() || GameState::i().GameType == GameType::Tutorial) co_return OnboardingEnd();
     co_await ShowMainAd();
-    // TODO(#8): the review prompt, when it is due.
+    if (ReviewPrompt::DueAtRunEnd()) {
+        // Every answer closes it.
+        const Ref<Dialog> prompt(DialogManager::ShowDialog(RateUsDialog::kPath));
+        while (prompt) co_await NextFrame();
+    }
     EndGameScreen::i()->Show(GameState::i().GameType);
     PlayerDataManager::i()->CheckForChallengeUpdates(false);
 }

@@ -26,6 +26,7 @@
 #include "game/screens/TitleNotificationManager.h"
 #include "game/screens/TitleTruck.h"
 #include "game/services/CVNAnalytics.h"
+#include "game/services/ReviewPrompt.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/StoreScreen.h"
 #include "game/ui/Dialog.h"
@@ -113,7 +114,10 @@ Routine TitleManager::StartHelper() {
         co_await SkippableIntro();
     } else {
         Fader::i()->Set(0);
-        // TODO(#8): count this visit towards the review prompt, and wait while that is open.
+        if (ReviewPrompt::DueAtTitle()) {
+            const Ref<Dialog> prompt(DialogManager::i()->ShowLeaveReviewDialog());
+            while (prompt && prompt->IsVisible()) co_await NextFrame();
+        }
     }
 
     loadedTitleEvent.Raise();

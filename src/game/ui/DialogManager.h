@@ -31,7 +31,7 @@ public:
                                 std::string_view button2Message);
     Dialog& ShowIAPStoreDialog() { return ShowDialog("Dialogs/Dialog (IAP Store)"); }
     Dialog& ShowNewStoreDialog() { return ShowDialog("Dialogs/Dialog (New Store)"); }
-    // TODO(#8): ShowLeaveReviewDialog, which places "Dialogs/Dialog (Leave Review)" and shows it.
+    Dialog& ShowLeaveReviewDialog() { return ShowDialog("Dialogs/Dialog (Leave Review)"); }
 
     /// Makes the template at that path fill the canvas's "Safe Area Panel". It is not shown yet.
     static Object& Place(std::string_view path);
