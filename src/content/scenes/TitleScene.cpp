@@ -9,6 +9,7 @@
 #include "content/riders/RiderModels.h"
 #include "content/store/Store.h"
 #include "content/title/ChasingTruck.h"
+#include "content/title/MakerPanel.h"
 #include "content/title/MatchNotice.h"
 #include "content/title/TitleCorners.h"
 #include "content/title/TitleDialogs.h"
@@ -73,6 +74,7 @@ void BuildTitleScene(Scene& scene) {
     AddTitleWidgets(scene).Get<TitleWidgets>()->cornerButtons = AddCornerButtons(scene, title.Owner());
     AddGasCapsBadge(panel);
     AddMatchNotice(panel);
+    AddMakerPanel(panel);
     AddStore(scene, panel);
     AddWorldMap(scene);
 }

@@ -60,6 +60,8 @@ Object& AddCornerButtons(Scene& scene, Object& titleManager) {
     Pin(AddPlain<FacebookButtonUI>(root, "Social Button", "icons/friends", titleManager, "FacebookButtonPressed"),
         anchor::kBottomLeft, 0);
     Pin(AddPlain<HeartButtonUI>(root, "Heart Button", "icons/heart", root, "OpenAppStore"), anchor::kBottomLeft, 1);
+    Pin(AddPlain<UIButton>(root, "Maker Button", "icons/info", titleManager, "CVNButtonPressed"), anchor::kBottomLeft,
+        2);
     return root;
 }
 

@@ -53,6 +53,7 @@ TitleManager::TitleManager() {
     Answer("MuteButtonPressed", &TitleManager::MuteButtonPressed);
     Answer("FullscreenButtonPressed", &TitleManager::FullscreenButtonPressed);
     Answer("FacebookButtonPressed", &TitleManager::FacebookButtonPressed);
+    Answer("CVNButtonPressed", &TitleManager::CVNButtonPressed);
     Answer("SettingsPressed", &TitleManager::SettingsPressed);
     Answer("ShowMoreApps", &TitleManager::ShowMoreApps);
 }

@@ -77,6 +77,7 @@ public:
     void MuteButtonPressed();
     void FullscreenButtonPressed();
     void FacebookButtonPressed();
+    void CVNButtonPressed();
     void SettingsPressed();
     void ShowMoreApps();
     /// Opens a mail to the support team. The settings offer it during a run too, where there is no title.

@@ -4,6 +4,7 @@
 #include "game/persistence/Cloud.h"
 #include "game/persistence/DeviceManager.h"
 #include "game/presentation/MusicManager.h"
+#include "game/screens/CVNTitleUI.h"
 #include "game/screens/SettingsDialog.h"
 #include "game/screens/TitleManager.h"
 #include "game/services/CVNAnalytics.h"
@@ -14,8 +15,6 @@
 #include "platform/window/Display.h"
 
 namespace velo {
-
-// TODO(#8): `CVNButtonPressed` opens the maker's panel.
 
 void TitleManager::MuteButtonPressed() {
     MusicManager& music = *MusicManager::i();
@@ -31,6 +30,12 @@ void TitleManager::FullscreenButtonPressed() {
 void TitleManager::FacebookButtonPressed() {
     SocialManager::i()->FacebookButtonPressed();
     CVNAnalytics::TrackEvent("Pressed Facebook Button");
+}
+
+void TitleManager::CVNButtonPressed() {
+    CVNTitleUI::i()->Show();
+    HideMenus();
+    CVNAnalytics::TrackEvent("Pressed CVN Button");
 }
 
 void TitleManager::SettingsPressed() {

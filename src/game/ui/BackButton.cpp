@@ -2,6 +2,7 @@
 
 #include "game/frame/GameManager.h"
 #include "game/map/WorldMap.h"
+#include "game/screens/CVNTitleUI.h"
 #include "game/screens/TitleManager.h"
 #include "game/ui/Fader.h"
 #include "game/ui/Swiper.h"
@@ -18,12 +19,12 @@ void BackButton::SetShown(bool shown) {
 
 void BackButton::BackButtonPressed() {
     UIManager::Play(&UIManager::backClip);
-    // TODO(#8): likewise the maker's panel.
     if (TitleManager::Exists() && WorldMap::Exists() && WorldMap::i()->Visible()) {
         WorldMap::i()->Hide();
         TitleManager::i()->PlayAudio();
         return TitleManager::i()->ShowMainMenu();
     }
+    if (TitleManager::Exists() && CVNTitleUI::Exists() && CVNTitleUI::i()->IsVisible()) return CVNTitleUI::i()->Hide();
     if (TitleManager::Exists()) return TitleManager::i()->Back();
     if (GameManager::Exists() && !RoutineRunning("GoToMainMenuHelper")) {
         StartRoutine("GoToMainMenuHelper", GoToMainMenuHelper());
