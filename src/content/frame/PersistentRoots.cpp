@@ -85,6 +85,13 @@ void SetUpRewards(RewardManager& manager) {
 /// The table is made from the map's own layout, so that it holds whatever the scene's points are.
 void SetUpWorldMap(WorldMapManager& manager) { manager.mapPointsInfo = WorldMapPointsTable(); }
 
+void SetUpAnalytics(GameAnalytics& analytics) {
+    analytics.gasCapBuckets = {100, 500, 1000, 2500, 5000, 10000};
+    analytics.keyBuckets = {5, 10, 25, 50, 100};
+    analytics.enginePartBuckets = {5, 10, 25, 50, 100};
+    analytics.boostBuckets = {1, 2, 3, 5};
+}
+
 void SetUpAds(AdManager& manager) { manager.applicationKey = Config::Text("ads.applicationKey"); }
 
 void SetUpBoosts(BoostManager& manager) { manager.boostCooldownCrumb = {AudioClip::Named("bike/reserve-tank"), 0.8f}; }
@@ -127,7 +134,7 @@ void AddPersistentRoots(Scene& scene) {
     std::ranges::move(SoundManagers(), std::back_inserter(global.general));
     // The clients of the online services.
     for (Template manager :
-         {Manager<GhostReplayInfoManager>(), Manager<GameAnalytics>(), Manager(SetUpAds),
+         {Manager<GhostReplayInfoManager>(), Manager(SetUpAnalytics), Manager(SetUpAds),
           Manager<PlayServicesHighScoreManager>(), Manager<PushRewardManager>(), Manager<NotificationScheduler>()}) {
         global.general.push_back(std::move(manager));
     }

@@ -73,6 +73,7 @@ void WorldMap::Show(bool autoUpdate) {
     rig.CameraTransform().SetRotation(camTransform->Rotation());
     if (MusicManager::Exists()) MusicManager::i()->SetVolume(kMapMusicVolume);
     mapView->Show();
+    GameAnalytics::MapShowPlayerDataEvent();
     GameAnalytics::MapShowEvent();
     visibleTime_ = 0;
     visible_ = true;

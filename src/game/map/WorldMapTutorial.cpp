@@ -2,6 +2,7 @@
 
 #include "game/frame/GameManager.h"
 #include "game/persistence/PlayerPrefsx.h"
+#include "game/services/GameAnalytics.h"
 
 namespace velo {
 namespace {
@@ -26,7 +27,8 @@ void WorldMapTutorial::CompleteSection(Screen section) {
     if (Done(section)) return;
     done_[static_cast<size_t>(section)] = true;
     PlayerPrefsx::SetIntSimple(kKeys[static_cast<size_t>(section)], 1);
-    // TODO(#8): analytics of the section that follows it.
+    static constexpr const char* kNext[] = {"Map", "Player Challenge", "Full Map"};
+    GameAnalytics::TutorialMapSectionEvent(kNext[static_cast<size_t>(section)]);
     finishedMapTutorialSectionEvent.Raise(section);
     if (section == Screen::PlayerChallenge) finishedMapTutorialEvent.Raise();
 }

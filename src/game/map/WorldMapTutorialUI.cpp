@@ -9,6 +9,7 @@
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/services/GameAnalytics.h"
 #include "game/store/CurrencyManager.h"
 
 namespace velo {
@@ -37,6 +38,7 @@ void WorldMapTutorialUI::OnCreate() {
 }
 
 void WorldMapTutorialUI::Show(State s) {
+    GameAnalytics::ShowMapTutorialSectionEvent(NameOf(s));
     Owner().SetChildrenActive(true);
     text->SetText(NameOf(s));
     visible_ = true;

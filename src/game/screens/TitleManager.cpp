@@ -26,6 +26,7 @@
 #include "game/screens/TitleNotificationManager.h"
 #include "game/screens/TitleTruck.h"
 #include "game/services/CVNAnalytics.h"
+#include "game/services/GameAnalytics.h"
 #include "game/services/ReviewPrompt.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/StoreScreen.h"
@@ -177,6 +178,7 @@ Routine TitleManager::ZoomHelper(float start, float end, float length) {
 
 Routine TitleManager::NewStoreNotice() {
     const Ref<Dialog> dialog = DialogManager::i()->ShowNewStoreDialog();
+    GameAnalytics::ShowNewStoreDialogEvent();
     PlayerPrefsx::SetInt("ShownNewStore", 1);
     dialog->SetEvent(0, Owner(), "GiveCurrencyAndCloseDialogEvent");
     while (dialog && dialog->IsVisible()) co_await NextFrame();

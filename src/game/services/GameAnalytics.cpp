@@ -4,14 +4,22 @@
 #include "game/frame/GameState.h"
 #include "game/frame/QualityManager.h"
 #include "game/frame/TutorialState.h"
+#include "game/map/WorldMapPinItem.h"
 #include "game/persistence/Cloud.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/persistence/PlayerPrefsx.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/MusicManager.h"
 #include "game/rider/BloodManager.h"
+#include "game/rider/CharacterManager.h"
+#include "game/rider/Player.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
+#include "game/scoring/StoreItemInfo.h"
 #include "game/services/PushRewardManager.h"
+#include "game/store/BoostManager.h"
+#include "game/store/CurrencyManager.h"
+#include "platform/system/Clock.h"
 
 namespace velo {
 namespace {
@@ -48,6 +56,34 @@ Parameters ChallengeNames() {
             {"MultiRun Challenge Name", KeyOf(challenges.CurrentMultiRunChallenge())}};
 }
 
+const char* PinTypeName(WorldMapPinItemType type) {
+    static constexpr const char* kNames[] = {"FreeRide",
+                                             "Store",
+                                             "Challenge",
+                                             "MultiRunChallenge",
+                                             "Event",
+                                             "PvP",
+                                             "Reward",
+                                             "OptionalVideoReward",
+                                             "OptionalInfiniteBoostsReward",
+                                             "ChallengePathCompleted",
+                                             "ChallengePathUpcoming",
+                                             "ChallengePathReward"};
+    const auto index = static_cast<size_t>(type);
+    return index < std::size(kNames) ? kNames[index] : "";
+}
+
+/// Adds one to the running total in the checked preferences, and gives it.
+std::string CountRedeem(const std::string& key) {
+    const int count = SaturatingAdd(PlayerPrefsx::GetInt(key, 0), 1);
+    PlayerPrefsx::SetInt(key, count);
+    return std::to_string(count);
+}
+
+bool IsTargetChallenge(GameType gt) {
+    return gt == GameType::Challenge || gt == GameType::ChallengeFugitive || gt == GameType::ChallengeScore;
+}
+
 }  // namespace
 
 const char* GameTypeName(GameType type) {
@@ -68,14 +104,107 @@ CVNAnalytics::Parameters GameAnalytics::GetDictWithCoreEvents() {
     return {{"PlayerId", key.empty() ? "none" : key}};
 }
 
-void GameAnalytics::OnEnable() { Listen(GameManager::endGameEvent, &GameAnalytics::OnEndGame); }
+std::string GameAnalytics::GetCurrencyBucket(int currency, std::span<const int> currencyBuckets) {
+    if (currencyBuckets.empty()) return "";
+    const auto above = std::ranges::upper_bound(currencyBuckets, currency);
+    if (above == currencyBuckets.end()) return std::to_string(currencyBuckets.back()) + "+";
+    if (above == currencyBuckets.begin()) return "0-" + std::to_string(*above);
+    return std::to_string(*(above - 1)) + "-" + std::to_string(*above);
+}
+
+void GameAnalytics::OnEnable() {
+    Listen(PlayerDataManager::playerLoadedEvent, [](PlayerSave&, bool) { OnPlayerLoaded(); });
+    Listen(GameManager::newGameEvent, [](GameType gt, bool) { OnNewGame(gt); });
+    Listen(GameManager::endGameEvent, &GameAnalytics::OnEndGame);
+    Listen(Player::motorcycleCrashedEvent, [](Player&, int layer) {
+        if (GameState::i().GameType == GameType::Tutorial && GameManager::Exists())
+            TutorialCrashEvent(GameManager::i()->GameTime(), layer);
+    });
+}
+
+void GameAnalytics::OnPlayerLoaded() {
+    const std::optional<DateTime> created = DateTime::Parse(PlayerDataManager::i()->GetPlayer().CreationTime());
+    if (!created) return;
+    const auto days = static_cast<int>(Clock::LocalNow().SecondsSince(*created) / (24 * 3600));
+    if (days > 0) Send("Returning Player", {{"Day Returned", std::to_string(days)}});
+}
+
+void GameAnalytics::OnNewGame(GameType gt) {
+    if (!TutorialState::i().IsCompleted()) return;
+    const ChallengeManager& challenges = *ChallengeManager::i();
+    if (IsTargetChallenge(gt)) {
+        for (const auto& challenge : {challenges.CurrentChallenge(), challenges.CurrentMultiRunChallenge()}) {
+            if (challenge) ChallengeStartEvent(*challenge);
+        }
+    } else if (gt == GameType::PvP && challenges.CurrentPlayerChallenge()) {
+        PvPStartEvent(*challenges.CurrentPlayerChallenge());
+    }
+}
 
 void GameAnalytics::OnEndGame(GameType gt, EndGameType egt) {
     EndGameEvent(gt, egt);
     if (!TutorialState::i().IsCompleted()) return;
-    // TODO(#8): the challenge and versus results.
-    if (gt == GameType::Arcade) ArcadeEndEvent(GameState::i().PlayerScore);
+    const ChallengeManager& challenges = *ChallengeManager::i();
+    if (gt == GameType::Arcade) {
+        ArcadeEndEvent(GameState::i().PlayerScore);
+    } else if (IsTargetChallenge(gt)) {
+        for (const auto& challenge : {challenges.CurrentChallenge(), challenges.CurrentMultiRunChallenge()}) {
+            if (challenge) ChallengeEndEvent(*challenge, challenges.DidCompleteChallenge());
+        }
+    } else if (gt == GameType::PvP && challenges.CurrentPlayerChallenge()) {
+        PvPEndEvent(*challenges.CurrentPlayerChallenge(), challenges.DidWinPlayerMatch());
+    }
 }
+
+void GameAnalytics::ChallengeStartEvent(const ChallengeInfo& c) {
+    Send("Challenge Start", {{"Challenge", c.key}});
+    Send(c.key + " Start", {{"Challenge", c.key}});
+}
+
+void GameAnalytics::ChallengeEndEvent(const ChallengeInfo& c, bool won) {
+    if (won) return;
+    Send("Challenge Failed", {{"Challenge", c.key}});
+    Send(c.key + " Failed", {{"Challenge", c.key}});
+}
+
+void GameAnalytics::PvPStartEvent(const PlayerChallengeInfo&) { Send("PvP Start"); }
+
+void GameAnalytics::PvPEndEvent(const PlayerChallengeInfo&, bool won) { Send("PvP End", {{"Result", Flag(won)}}); }
+
+void GameAnalytics::TutorialCrashEvent(float gameTime, int crashObjCollisionLayer) {
+    Send("Tutorial Crash",
+         {{"GameTime", fmt::format("{}", gameTime)}, {"CrashLayer", std::to_string(crashObjCollisionLayer)}});
+}
+
+void GameAnalytics::MapShowPlayerDataEvent() {
+    const GameAnalytics& self = *i();
+    const CurrencyManager& currencies = *CurrencyManager::i();
+    CharacterManager& characters = *CharacterManager::i();
+    Send("Map Show Player Data",
+         {UnlockLevel(),
+          {"Gas Caps", GetCurrencyBucket(currencies.GasCaps(), self.gasCapBuckets)},
+          {"Keys", GetCurrencyBucket(currencies.Keys(), self.keyBuckets)},
+          {"Engine Parts", GetCurrencyBucket(currencies.EngineParts(), self.enginePartBuckets)},
+          {"Boosts", GetCurrencyBucket(BoostManager::i()->GetRoundedBoosts(), self.boostBuckets)},
+          {"Character", characters.GetSelectedCharacter(false).ToString()},
+          {"Motorcycle", characters.GetSelectedMotorcycle(false).ToString()}});
+}
+
+void GameAnalytics::ShowMapTutorialSectionEvent(std::string_view tutorialName) {
+    Send("Tutorial Map Show", {{"Name", std::string(tutorialName)}});
+}
+
+void GameAnalytics::TutorialMapSectionEvent(std::string_view tutorialName) {
+    Send("Tutorial Map Section", {{"Name", std::string(tutorialName)}});
+}
+
+void GameAnalytics::UnlockItemPressedEvent(const StoreItemInfo& item) {
+    Send("Unlock Item Pressed", {{"Item", item.key}});
+}
+
+void GameAnalytics::BuyItemEvent(const StoreItemInfo& item) { Send("Buy Item Store", {{"Item", item.key}}); }
+
+void GameAnalytics::ShowNewStoreDialogEvent() { Send("New Store Dialog"); }
 
 void GameAnalytics::NewGameEvent(GameType gt, bool isReplay) {
     Send("New Game", {{"Game Type", GameTypeName(gt)}, {"Replay", Flag(isReplay)}});
@@ -128,9 +257,15 @@ void GameAnalytics::BuyIAPPackEvent(std::string_view packName) {
 
 void GameAnalytics::RedeemMapMysteryBox() { Send("Redeem Map Mystery Box"); }
 
-// TODO(#8): the "Type" and running "Count" of these two.
-void GameAnalytics::RedeemOptionalMapInfiniteBoosts() { Send("Redeem Optional Map Infinite Boosts"); }
-void GameAnalytics::RedeemOptionalMapMysteryBox() { Send("Redeem Optional Map Mystery Box"); }
+void GameAnalytics::RedeemOptionalMapInfiniteBoosts(WorldMapPinItemType type) {
+    Send("Redeem Optional Map Infinite Boosts",
+         {{"Type", PinTypeName(type)}, {"Count", CountRedeem("RewardedVideoInfiniteBoostsRedeems")}});
+}
+
+void GameAnalytics::RedeemOptionalMapMysteryBox(WorldMapPinItemType type) {
+    Send("Redeem Optional Map Mystery Box",
+         {{"Type", PinTypeName(type)}, {"Count", CountRedeem("RewardedVideoRedeems")}});
+}
 
 void GameAnalytics::TutorialSkippedEvent(const char* reason) { Send("Tutorial Skipped", {{"Reason", reason}}); }
 

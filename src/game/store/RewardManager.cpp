@@ -90,8 +90,8 @@ void RewardManager::ShowRewardedMapBox(RewardedBox kind) {
 }
 
 void RewardManager::RedeemRewardedMapBox(WorldMapPinItemType type) {
-    if (type == WorldMapPinItemType::OptionalInfiniteBoostsReward) GameAnalytics::RedeemOptionalMapInfiniteBoosts();
-    if (type == WorldMapPinItemType::OptionalVideoReward) GameAnalytics::RedeemOptionalMapMysteryBox();
+    if (type == WorldMapPinItemType::OptionalInfiniteBoostsReward) GameAnalytics::RedeemOptionalMapInfiniteBoosts(type);
+    if (type == WorldMapPinItemType::OptionalVideoReward) GameAnalytics::RedeemOptionalMapMysteryBox(type);
     TimestampManager::i()->ClearStamp(kRewardedBoxEnd);
     StampIn(kLastWatched, 0);
     StampIn(kNextRewardedBox, rewardedMapVideoAcceleratedRespawnMinutes);

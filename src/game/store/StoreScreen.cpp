@@ -11,6 +11,7 @@
 #include "game/rider/Player.h"
 #include "game/scoring/StoreInfoManager.h"
 #include "game/screens/TitleManager.h"
+#include "game/services/AdManager.h"
 #include "game/store/CurrencyUI.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/UIManager.h"
@@ -107,7 +108,7 @@ void StoreScreen::Show() {
     if (storeUIGroup) storeUIGroup->SetActive(true);
     if (takePhotoUIGroup) takePhotoUIGroup->SetActive(false);
     if (selectedHelmet_.empty()) selectedHelmet_ = HelmetInfo::kNone;
-    // TODO(#12): ask the ads for a rewarded video.
+    if (AdManager::Exists()) AdManager::i()->CacheRewardedVideo();
 
     RebuildConfigurations();
     ShowCategory(StoreCategoryType::Bikes, true);

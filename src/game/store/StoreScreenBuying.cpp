@@ -6,9 +6,12 @@
 #include "game/presentation/PhotoModeOrbitCamera.h"
 #include "game/rider/Bike.h"
 #include "game/rider/Player.h"
+#include "game/services/CVNAnalytics.h"
+#include "game/services/GameAnalytics.h"
 #include "game/services/ScreenshotManager.h"
 #include "game/services/ShareManager.h"
 #include "game/store/BoostManager.h"
+#include "game/store/CurrencyManager.h"
 #include "game/store/CurrencyUI.h"
 #include "game/store/IAPStoreDialog.h"
 #include "game/store/PackManager.h"
@@ -39,7 +42,7 @@ std::string_view CurrencyWord(CurrencyType type) {
 
 void StoreScreen::BuyPressed() {
     if (!currentItem_ || PlayerDataManager::i()->ItemIsUnlocked(currentItem_->key)) return;
-    // TODO(#12): report that the buy button was pressed, and the purchase.
+    GameAnalytics::UnlockItemPressedEvent(*currentItem_);
     if (!StoreManager::i()->CanAffordItem(*currentItem_)) {
         if (const auto cost = StoreItemContainer::CostForItem(currentItem_))
             ShowNotEnoughCurrencyDialog(currentCat_, *cost);
@@ -47,6 +50,7 @@ void StoreScreen::BuyPressed() {
     }
     const StoreItem item = currentItem_;
     StoreManager::i()->BuyItem(item);
+    GameAnalytics::BuyItemEvent(*item);
     ShowItem(item, false, false);
     // The purchase has been written with the loadout from before it; what is now worn must outlive the game too.
     PlayerDataManager::i()->SavePlayer(true);
@@ -136,6 +140,8 @@ Routine StoreScreen::TakePhotoHelper() {
     const Path file = picture ? ScreenshotManager::SaveImage(*picture, "Velostrand.png") : Path();
     if (!file.empty()) {
         ShareManager::ShareImage("Checkout my sweet ride in #velostrand ! " + Config::Text("links.storePage"), file);
+        CVNAnalytics::TrackEvent("Share Photo Store Pressed",
+                                 {{"Gas Caps", std::to_string(CurrencyManager::i()->GasCaps())}});
     }
 }
 
