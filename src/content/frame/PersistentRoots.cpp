@@ -17,6 +17,7 @@
 #include "game/persistence/Cloud.h"
 #include "game/persistence/DeviceManager.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/persistence/RemoteDebugSettingsManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/persistence/TimestampManager.h"
 #include "game/persistence/UpdateManager.h"
@@ -104,10 +105,10 @@ void AddPersistentRoots(Scene& scene) {
     auto& backend = scene.AddWith<Skyloom>("Skyloom");
     backend.cloudPrefab = Manager(SetUpCloud);
     backend.general = {
-        Manager<DeviceManager>(),    Manager<TimestampManager>(),     Manager<SettingsManager>(),
-        Manager<AuthManager>(),      Manager<ChallengeInfoManager>(), Manager<RewardInfoManager>(),
-        Manager<StoreInfoManager>(), Manager<EventInfoManager>(),     Manager(SetUpPlayerData),
-        Manager<UpdateManager>(),
+        Manager<DeviceManager>(),    Manager<TimestampManager>(),           Manager<SettingsManager>(),
+        Manager<AuthManager>(),      Manager<ChallengeInfoManager>(),       Manager<RewardInfoManager>(),
+        Manager<StoreInfoManager>(), Manager<EventInfoManager>(),           Manager(SetUpPlayerData),
+        Manager<UpdateManager>(),    Manager<RemoteDebugSettingsManager>(),
     };
 
     auto& global = scene.AddWith<GlobalManager>("Global Manager");
