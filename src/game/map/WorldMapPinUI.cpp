@@ -214,6 +214,11 @@ void WorldMapPinUI::SetPinItem(MapPin mapItem, Object& mapPointTrans) {
             name = "World Map Pin (Player Challenge)";
             break;
         }
+        case Type::OptionalVideoReward:
+        case Type::OptionalInfiniteBoostsReward:
+            SetIcons(std::nullopt);
+            name = "World Map Pin (Video Reward)";
+            break;
         case Type::ChallengePathCompleted: name = "World Map Pin (Path Completed)"; break;
         case Type::ChallengePathUpcoming:
             challengePathUpcomingGroup->bodyIcon->SetSprite(WorldMapUI::i()->SpriteForType(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Random.h"
 #include "game/frame/GameType.h"
 #include "game/frame/SingletonScript.h"
 
@@ -13,6 +14,8 @@ class ChallengeInfo;
 /// done as its time runs out, and now and then a full tank for the next day.
 class NotificationScheduler : public SingletonScript<NotificationScheduler> {
 public:
+    NotificationScheduler();
+
     /// Once a process.
     void MultiRunChallengeExpire(const ChallengeInfo& challengeInfo, const std::string& scoreLeft);
 
@@ -22,6 +25,8 @@ private:
     void OnEndGame(GameType gt, EndGameType type);
 
     bool hasScheduledMultiRunNotification_ = false;
+    /// Apart from the rules' own, so that a reminder changes no run.
+    RandomSequence random_;
 };
 
 }  // namespace velo

@@ -13,6 +13,7 @@
 #include "game/rider/RagdollJoint.h"
 #include "game/scoring/MedicalBillManager.h"
 #include "game/scoring/StatsManager.h"
+#include "platform/system/Preferences.h"
 #include "support/RideFixture.h"
 
 namespace velo {
@@ -91,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SeededCrash, testing::Range(1, 51));
 
 TEST_F(CrashTest, RidingAgainLeavesNothingOfTheLastCrash) {
     Ride();
+    // This player has been asked for a review already, which would otherwise stop the twelfth run's end.
+    Preferences::Current().SetInt("AskedForFeedback", 1);
     World& world = World::Current();
     const size_t helmets = world.FindAll<Helmet>().size();
     std::vector<size_t> objects;

@@ -221,7 +221,7 @@ TEST_F(WorldMapTest, AVideoBoxStaysWhileItsOfferIsOpenAndThenRunsOut) {
     TimestampManager::i()->StampTime("CurrentRewardedMapBox", Clock::LocalNow().AddSeconds(20));
     const MapPin video = AddPin(Type::OptionalVideoReward, 0);
     video->reward = StoreItemContainer(CurrencyType::GasCaps, 10);
-    Do("tap object NewGame\npan-to \"World Map Pin (Reward)\"\ntap object \"World Map Pin (Reward)\"\n"
+    Do("tap object NewGame\npan-to \"World Map Pin (Video Reward)\"\ntap object \"World Map Pin (Video Reward)\"\n"
        "until text \"WATCH VIDEO?\" 2");
     Clock::Advance(60);
     RunFor(1);
