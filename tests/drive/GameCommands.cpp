@@ -34,6 +34,7 @@
 #include "game/scoring/ScoreManager.h"
 #include "game/scoring/StoreInfoManager.h"
 #include "game/screens/MenuText.h"
+#include "game/services/AchievementManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/UIButton.h"
@@ -246,6 +247,15 @@ Value MultiRun(const Driver&) {
     return fmt::format("{} {}", goals.CurrentMultiRunChallenge()->key, goals.MultiRunChallengeScore());
 }
 
+Value Achievements(const Driver&) {
+    if (!AchievementManager::Exists()) return nullptr;
+    Value names = Value::array();
+    for (const Achievement& achievement : AchievementManager::i()->achievements) {
+        if (achievement.completed) names.push_back(achievement.name);
+    }
+    return names;
+}
+
 Value OpponentZ(const Driver&) {
     const Player* opponent = GameState::i().Opponent;
     return opponent ? Value(opponent->Owner().Position().z) : Value(nullptr);
@@ -329,6 +339,7 @@ constexpr DumpField kFields[] = {
     {"traffic", Traffic},
     {"sharedTime",
      [](const Driver&) { return MultiplayerManager::Exists() ? Value(NetworkTime::Time()) : Value(nullptr); }},
+    {"achievements", Achievements},
 };
 
 }  // namespace
