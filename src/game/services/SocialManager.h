@@ -6,11 +6,12 @@
 
 namespace velo {
 
-/// Opens the game's pages on the social networks.
-// TODO(#8): the maker's own page.
+/// Opens the game's and its makers' pages on the social networks.
 class SocialManager : public SingletonScript<SocialManager> {
 public:
     void FacebookButtonPressed() { Opener::Open(Config::Text("links.socialPage")); }
+    /// Nothing on the title links to it yet.
+    void TwitterButtonPressed() { Opener::Open(Config::Text("links.makerPage")); }
 };
 
 }  // namespace velo
