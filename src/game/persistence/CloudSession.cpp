@@ -44,12 +44,8 @@ std::optional<Json> ReplyObject(const HttpReply& reply) {
 }  // namespace
 
 void Cloud::OnStart() {
-    if (databaseSettings.mainServerURL.empty()) {
-        // Without a backend the catalogues never check, so the wait for them could only time out. It does so at once,
-        // rather than in the middle of whatever run has begun by then.
-        updatedCoreFilesEvent.Raise(false);
-        return;
-    }
+    // Without a backend there is nothing to connect to, and no update of the catalogues for the save to wait for.
+    if (databaseSettings.mainServerURL.empty()) return;
     FetchRemoteConfig();
     StartRoutine("UpdateAllHelper", UpdateAllHelper());
 }
