@@ -5,6 +5,7 @@
 #include "content/rider/Roster.h"
 #include "content/riders/DisplayMotorcycle.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,16 +18,20 @@ namespace velo {
 namespace {
 
 /// Shows one pair after another as they pull up, for a second and a half from each side: from behind it cheers and
-/// taunts, and from the front it sulks with its helmet off.
+/// taunts, and from the front it sulks with its helmet off. Every rider comes in each outfit in turn, first all in
+/// their first outfit, and the bikes take turns beneath them.
 class Parade final : public Component {
     void OnStart() override { StartRoutine(Show()); }
 
     Routine Show() {
         for (size_t turn = 0;; ++turn) {
             const Ref<Object> stage = NewObject("Stage");
-            const CharacterInfo& record = *RiderRoster()[turn % RiderRoster().size()];
+            const size_t riders = RiderRoster().size();
+            const CharacterInfo& record = *RiderRoster()[turn % riders];
             auto [display, rider, helmet] =
                 AddDisplayMotorcycle(*stage, record, *BikeRoster()[turn % BikeRoster().size()]);
+            const std::string& outfit = record.outfits[turn / riders % record.outfits.size()];
+            rider.SetOutfit(*Resources::Require<OutfitInfo>(OutfitInfo::kFolder + outfit));
             display.animationTarget->Play("drive-stop");
 
             LookFrom({1.4f, 2.4f, 3.8f});
