@@ -115,9 +115,10 @@ Shape Face(const RiderLook& look) {
     head += Blob({0.045f, 0.06f, 0.06f}, {0, -0.025f, -0.135f}, look.skin.Shaded(0.95f), 6);
     head += Blob({0.255f, 0.23f, 0.22f}, {0, 0.025f, 0.04f}, look.hairColor);
     if (look.beard) head += Blob({0.2f, 0.15f, 0.17f}, {0, -0.135f, -0.055f}, look.hairColor);
+    // A ponytail falls from the nape, below a helmet's rim; the hair above it goes with the helmet.
     if (look.hair == RiderLook::Hair::Ponytail) {
-        head += Tube({{0, -0.04f, 0.11f}, {0, -0.09f, 0.22f}, {0, -0.17f, 0.3f}, {0, -0.2f, 0.42f}},
-                     {0.03f, 0.06f, 0.045f, 0.005f})
+        head += Tube({{0, -0.15f, 0.08f}, {0, -0.23f, 0.13f}, {0, -0.32f, 0.16f}, {0, -0.42f, 0.175f}},
+                     {0.04f, 0.05f, 0.04f, 0.005f})
                     .Smooth(80)
                     .Paint(look.hairColor);
     }
@@ -156,6 +157,11 @@ MeshPtr HairMesh(const RiderLook& look) {
     Shape hair = Blob({0.275f, 0.2f, 0.29f}, {0, 0.085f, 0.015f}, look.hairColor, 10);
     if (look.hair == RiderLook::Hair::Quiff) hair += Blob({0.19f, 0.12f, 0.2f}, {0, 0.16f, -0.08f}, look.hairColor);
     if (look.hair == RiderLook::Hair::Bun) hair += Blob(Vec3{0.15f}, {0, 0.2f, 0.08f}, look.hairColor);
+    if (look.hair == RiderLook::Hair::Ponytail) {
+        hair += Tube({{0, 0.04f, 0.12f}, {0, -0.06f, 0.135f}, {0, -0.2f, 0.08f}}, {0.05f, 0.045f, 0.035f})
+                    .Smooth(80)
+                    .Paint(look.hairColor);
+    }
     return hair.Finish();
 }
 
