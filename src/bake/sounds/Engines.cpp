@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 #include <random>
 
 #include "bake/Effects.h"
@@ -30,6 +31,7 @@ const Engine kEngines[] = {
 };
 
 constexpr float kLoopSeconds = 3;
+constexpr float kRidingLoopSeconds = 6;
 constexpr float kTailSeconds = 0.2f;
 
 /// `hertz` counts cycles a second; `throttle`, 0..1, makes the bangs louder and rougher.
@@ -73,6 +75,21 @@ Signal Steady(const Engine& engine, float hertz, float throttle, float peak) {
     return Normalize(Overdriven(engine, loop), peak);
 }
 
+constexpr float kRidingPeak = 0.42f;
+
+/// Flat out, the revs are never quite still: the road, the lean and the wind load the engine by a few per cent either
+/// way, so that a bike held at top speed still breathes. Only whole periods fit in the loop, which joins without a
+/// seam, and the mean rate stays the cruising one that the game's pitch is reckoned from.
+Signal Riding(const Engine& engine) {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float> / kRidingLoopSeconds;
+    const auto hertz = [&engine](float time) {
+        return engine.cruiseHertz * (1 + 0.024f * std::sin(kTurn * time) + 0.011f * std::sin(3 * kTurn * time + 1));
+    };
+    const auto throttle = [](float time) { return 0.82f + 0.18f * std::sin(2 * kTurn * time + 2); };
+    const Signal loop = WrapLoop(Piped(engine, Bangs(engine, kRidingLoopSeconds, hertz, throttle)), kRidingLoopSeconds);
+    return Normalize(Overdriven(engine, loop), kRidingPeak);
+}
+
 using Points = std::vector<std::pair<float, float>>;
 
 /// `revs` are shares of the cruising rate. It ends where they do.
@@ -83,8 +100,6 @@ Signal Played(const Engine& engine, const Points& revs, const Points& throttle) 
     sound.samples.resize(SamplesIn(seconds));
     return sound;
 }
-
-constexpr float kRidingPeak = 0.42f;
 
 /// The game hands over to the loop when this ends, so it ends at the loop's pitch and strength.
 Signal IntoLoop(Signal sound) {
@@ -128,7 +143,7 @@ std::vector<Recipe> EngineRecipes() {
             recipes.push_back({std::string(engine.bike) + "-" + name, [&engine, make] { return make(engine); }});
         };
         add("idle", [](const Engine& kind) { return Steady(kind, kind.idleHertz, 0, 0.35f); });
-        add("loop", [](const Engine& kind) { return Steady(kind, kind.cruiseHertz, 1, kRidingPeak); });
+        add("loop", Riding);
         add("shift-quick", [](const Engine& kind) { return Shift(kind, 0.1f); });
         add("shift-slow", [](const Engine& kind) { return Shift(kind, 0.18f); });
         add("entrance", Entrance);
