@@ -105,7 +105,11 @@ Shape ForkShape(const BikeDesign& d) {
     half += Matte(Rod(d.grip - kRight * 0.07f, d.grip + kRight * 0.09f, 0.026f), kRubber);
     half += Chrome(Rod(d.grip - kRight * 0.1f, mirror - kUp * 0.04f, 0.006f, 4));
     half += Matte(Box({0.14f, 0.085f, 0.024f}, 0.01f).Move(mirror), kFrame);
-    half += Matte(Box({0.12f, 0.065f, 0.006f}).Move(mirror + Vec3{0, 0, 0.012f}), Rgb(0xB5D6F0));
+    // The glass shows the sky over the road behind, with a streak of light, so that it reads as a mirror.
+    const Vec3 glass = mirror + Vec3{0, 0, 0.012f};
+    half += Matte(Box({0.12f, 0.036f, 0.006f}).Move(glass + Vec3{0, 0.0145f, 0}), Rgb(0x6FA8DC));
+    half += Matte(Box({0.12f, 0.029f, 0.006f}).Move(glass + Vec3{0, -0.018f, 0}), Rgb(0x535A66));
+    half += Matte(Box({0.014f, 0.05f, 0.002f}).TurnZ(-35).Move(glass + Vec3{0.025f, 0.002f, 0.0035f}), Rgb(0xE4F2FC));
     Shape fork = half.Mirror() + Matte(Box({0.3f, 0.05f, 0.1f}).Move(d.head), kFrame);
     fork += Fender(axle, d.wheelRadius + (d.kind == Dirt ? 0.14f : 0.025f), 0.19f, 35, 135);
     fork += Chrome(Lathe({{0.11f, 0}, {0.1f, 0.08f}, {0.04f, 0.17f}}, 10).TurnX(90).Move(d.Headlamp()));
