@@ -28,16 +28,37 @@ Shape Tuft(int blades, float length, float width, float spread, Color root, Colo
     return tuft.Gradient(root, tip).TwoSided();
 }
 
-Roadside::Prop Conifer(float height, Color under, Color over, uint32_t seed) {
-    const auto tier = [&](float radius, float from, float to, int sides) {
-        return Lathe({{radius, from}, {0, to}}, sides, {.capped = false}).Gradient(under, over);
-    };
+namespace {
+
+/// Three tiers on a trunk, one unit high; `tier` makes one from its rim's radius, its rim's and its top's heights.
+Shape Tiers(uint32_t seed, const std::function<Shape(float, float, float)>& tier) {
     Shape tree = Pole(0.035f, 0.25f, Rgb(0x5E4130), 4);
     for (int level = 0; level < 3; ++level) {
         const float base = 0.13f + 0.23f * level;
-        tree += tier(0.27f - 0.065f * level, base, base + 0.41f, 6).TurnY(30.f * level).Roughen(0.022f, seed + level);
+        tree += tier(0.27f - 0.065f * level, base, base + 0.41f).TurnY(30.f * level).Roughen(0.022f, seed + level);
     }
-    return {tree.Scale(height), tier(0.27f, 0.08f, 1, 5).Scale(height)};
+    return tree;
+}
+
+Shape GradedTier(float radius, float from, float to, int sides, Color under, Color over) {
+    return Lathe({{radius, from}, {0, to}}, sides, {.capped = false}).Gradient(under, over);
+}
+
+}  // namespace
+
+Roadside::Prop Conifer(float height, Color under, Color over, uint32_t seed) {
+    Shape tree =
+        Tiers(seed, [&](float radius, float from, float to) { return GradedTier(radius, from, to, 6, under, over); });
+    return {tree.Scale(height), GradedTier(0.27f, 0.08f, 1, 5, under, over).Scale(height)};
+}
+
+Roadside::Prop LadenConifer(float height, Color needles, Color snow, uint32_t seed) {
+    // Snow lies thick on the upper part of each tier, and the needles show only under its edge.
+    const LoftOptions laden{.capped = false, .paint = [&](int ring, int) { return ring == 0 ? needles : snow; }};
+    Shape tree = Tiers(seed, [&](float radius, float from, float to) {
+        return Lathe({{radius, from}, {radius * 0.7f, Lerp(from, to, 0.28f)}, {0, to}}, 6, laden);
+    });
+    return {tree.Scale(height), GradedTier(0.27f, 0.08f, 1, 5, needles, snow).Scale(height)};
 }
 
 Shape GabledRoof(Vec3 size, Color color) {

@@ -21,6 +21,8 @@ Shape Bush(float radius, Color color, uint32_t seed);
 Shape Tuft(int blades, float length, float width, float spread, Color root, Color tip);
 /// Tiers of branches, each from `under` at its rim to `over` at its top.
 Roadside::Prop Conifer(float height, Color under, Color over, uint32_t seed);
+/// The same under a load of snow.
+Roadside::Prop LadenConifer(float height, Color needles, Color snow, uint32_t seed);
 /// Its ridge runs along z.
 Shape GabledRoof(Vec3 size, Color color);
 /// A dark pane on a wall that faces -z.

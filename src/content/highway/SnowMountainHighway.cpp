@@ -45,10 +45,10 @@ void Mountain(Roadside& side, const std::function<float(Vec2)>& rise) {
 
 void AddPines(Roadside& side, int count, Vec2 distance, Roadside::Side which = Roadside::Side::Both) {
     const Color laden = kSnow.Shaded(1.25f);
-    side.Scatter(
-        kLarge,
-        {Conifer(13, kNeedles, laden, 1), Conifer(17, kNeedles, laden, 5), Conifer(11, Rgb(0x2B7058), laden, 9)},
-        {.count = count, .distance = distance, .side = which});
+    side.Scatter(kLarge,
+                 {LadenConifer(13, kNeedles, laden, 1), LadenConifer(17, kNeedles, laden, 5),
+                  LadenConifer(11, Rgb(0x2B7058), laden, 9)},
+                 {.count = count, .distance = distance, .side = which});
 }
 
 void Pass(Roadside& side) {
