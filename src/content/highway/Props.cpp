@@ -56,7 +56,7 @@ Roadside::Prop LadenConifer(float height, Color needles, Color snow, uint32_t se
     // Snow lies thick on the upper part of each tier, and the needles show only under its edge.
     const LoftOptions laden{.capped = false, .paint = [&](int ring, int) { return ring == 0 ? needles : snow; }};
     Shape tree = Tiers(seed, [&](float radius, float from, float to) {
-        return Lathe({{radius, from}, {radius * 0.7f, Lerp(from, to, 0.28f)}, {0, to}}, 6, laden);
+        return Lathe({{radius, from}, {radius * 0.7f, Lerp(from, to, 0.28f)}, {0, to}}, 5, laden);
     });
     return {tree.Scale(height), GradedTier(0.27f, 0.08f, 1, 5, needles, snow).Scale(height)};
 }
