@@ -34,7 +34,7 @@ class Exhibition : public Script {
             auto& hazard = Exhibit<Hazard>(prefab);
             hazard.Show(NextStand(-11, hazard.length), 0);
         }
-        Instantiate(pools.jumpPrefab, NextStand(-4, 3), Quat{});
+        Instantiate(pools.jumpPrefab, NextStand(-4, 12), Quat{});
 
         const Vec3 row = NextStand(0, 10);
         for (size_t kind = 0; kind < 5; ++kind) {
