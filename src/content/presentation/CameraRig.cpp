@@ -106,7 +106,7 @@ void AddSpareViews(Object& views) {
     far.Owner().SetLocalEuler({22, 0, 0});
     AddView<ShoulderCamera>(views).cameraOffset = {0.9f, -0.3f, 1};
     AddView<FrontTireCamera>(views);
-    AddView<RoadsideCamera>(views).cameraOffset = {13, 7, 0};  // Above a semi that passes it.
+    AddView<RoadsideCamera>(views).cameraOffset = {13, 5, 0};
     AddView<RagdollReverseCamera>(views);
     AddView<OrbitCamera>(views);
     auto& lookAt = AddView<LookAtCamera>(views);
