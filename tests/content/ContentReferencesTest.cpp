@@ -1,3 +1,5 @@
+#include <map>
+#include <optional>
 #include <set>
 
 #include "content/highway/HighwayPlan.h"
@@ -103,11 +105,15 @@ TEST_F(ContentReferences, EveryLevelAndGhostLoadsAndNamesWhatExists) {
     for (const HighwayPlan& plan : HighwayPlans()) {
         for (const SegmentPlan& segment : plan.segments) segments[plan.look.id].insert(segment.name);
     }
-    const auto expectLevel = [&](const Path& file, int highway) {
+    // An event's level chooses its own highway.
+    const auto expectLevel = [&](const Path& file, std::optional<int> expectedHighway) {
         SavedLevel level;
         ASSERT_TRUE(level.LoadFromFile(file)) << file;
         ASSERT_TRUE(level.GetHighway()) << file;
-        EXPECT_EQ(level.GetHighway()->GetHighwayID(), highway) << file;
+        const int highway = level.GetHighway()->GetHighwayID();
+        if (expectedHighway) {
+            EXPECT_EQ(highway, *expectedHighway) << file;
+        }
         for (const std::string& name : level.GetHighway()->segmentNames)
             EXPECT_TRUE(segments[highway].contains(name)) << file << ": segment " << name;
         for (const SerCar& car : level.GetCars())
@@ -141,9 +147,7 @@ TEST_F(ContentReferences, EveryLevelAndGhostLoadsAndNamesWhatExists) {
     EventInfoManager::i()->LoadFromFile();
     for (const auto& event : EventInfoManager::i()->GetEvents()) {
         if (event->levelName.empty()) continue;
-        SavedLevel level;
-        ASSERT_TRUE(level.LoadFromFile(Folders::Assets() / "Levels" / (event->levelName + ".zkr"))) << event->key;
-        expectLevel(Folders::Assets() / "Levels" / (event->levelName + ".zkr"), level.GetHighway()->GetHighwayID());
+        expectLevel(Folders::Assets() / "Levels" / (event->levelName + ".zkr"), std::nullopt);
         ++levels;
     }
     EXPECT_GE(levels, 8);
