@@ -65,10 +65,12 @@ void BuildHighwayPicker(Scene& scene) {
     AddInterface(scene);
     const Ref<SelectHighwayScreen> picker = AddPicker(scene);
 
-    const ToolPanel panel = AddToolPanel(scene, "HIGHWAYS", 2);
+    const ToolPanel panel = AddToolPanel(scene, "HIGHWAYS", 3);
     panel.status.SetText("Press SHOW, then a highway");
     AddTool(panel, "SHOW", [picker] { picker->Show(); });
     AddTool(panel, "HIDE", [picker] { picker->Hide(); });
+    AddTool(panel, "OFFER",
+            [picker] { picker->ShowDialog(HighwayManager::i()->CurrentHighwayPrefab().displayName, 2500); });
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "game/screens/SelectHighwayScreen.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Strings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextMesh.h"
+#include "game/ui/Dialog.h"
+#include "game/ui/DialogManager.h"
 #include "game/ui/SlideIn.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
@@ -19,6 +24,8 @@ constexpr int kHighways = 4;
 void SelectHighwayScreen::OnCreate() {
     checkmarkOffset = checkmarkTransform->LocalPosition();
     Answer("IconPressed", &SelectHighwayScreen::IconPressed);
+    Answer("BuyHighwayDialogEvent", &SelectHighwayScreen::BuyHighwayDialogEvent);
+    Answer("CloseDialogEvent", &SelectHighwayScreen::CloseDialogEvent);
     UIScreen::OnCreate();
 }
 
@@ -48,6 +55,21 @@ void SelectHighwayScreen::IconPressed(UIButton& button) {
     ShowName();
     UpdateCheckmark(n - 1);
     UIManager::Play(&UIManager::clickClip);
+}
+
+void SelectHighwayScreen::ShowDialog(std::string_view hwName, int cost) {
+    const std::string body = fmt::format("Would you like to unlock {} for {} Gas Caps?", hwName, FormatNumber(cost));
+    Dialog& dialog = DialogManager::i()->ShowTwoButtonDialog("Buy Highway", body, "Buy Highway", "No Thanks");
+    dialog.SetEvent(0, Owner(), "BuyHighwayDialogEvent");
+    dialog.SetEvent(1, Owner(), "CloseDialogEvent");
+}
+
+// Nothing is bought, but the offer must not stay open with a button that does nothing.
+void SelectHighwayScreen::BuyHighwayDialogEvent(Dialog& dialog) { dialog.Hide(); }
+
+void SelectHighwayScreen::CloseDialogEvent(Dialog& dialog) {
+    UIManager::Play(&UIManager::dialogCancelClip);
+    dialog.Hide();
 }
 
 void SelectHighwayScreen::ShowName() { textMesh->SetText(HighwayManager::i()->CurrentHighwayPrefab().displayName); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/ui/UIScreen.h"
 
 namespace velo {
 
+class Dialog;
 class MeshRenderer;
 class TextMesh;
 class UIButton;
@@ -22,11 +24,15 @@ public:
     void Show() override;
     void UpdateCheckmark(int index);
     void IconPressed(UIButton& button);
+    /// Offers a highway for gas caps. Highways are not sold yet: buying closes the offer, as declining does.
+    void ShowDialog(std::string_view hwName, int cost);
 
 private:
     void OnCreate() override;
     Routine SlideInHelper();
     void ShowName();
+    void BuyHighwayDialogEvent(Dialog& dialog);
+    void CloseDialogEvent(Dialog& dialog);
 
     Vec3 checkmarkOffset;
 };

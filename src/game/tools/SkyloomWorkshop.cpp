@@ -93,7 +93,8 @@ Routine SkyloomWorkshop::MakeTestPlayer(bool& made) {
         co_return;
     }
 
-    PlayerSave save;
+    // A new player's loadout, or the ghost would name no rider and no game could race it.
+    PlayerSave save = PlayerDataManager::i()->CreatePlayer();
     save.SetKey(key);
     save.SetName(name);
     save.MakeFullyDirty();
