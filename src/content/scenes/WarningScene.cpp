@@ -35,7 +35,7 @@ void AddCamera(Scene& scene) {
 }
 
 void AddCones(Scene& scene) {
-    constexpr Color kOrange = Rgb(0xFF6A1A);
+    static constexpr Color kOrange = Rgb(0xFF6A1A);
     const auto band = [](int ring, int) { return ring == 1 ? kWhite : kOrange; };
     Shape shape =
         Lathe({{0.18f, -0.15f}, {0.125f, 0.1f}, {0.09f, 0.27f}, {0.035f, 0.5f}}, 10, {.paint = band}).Smooth();

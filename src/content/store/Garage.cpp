@@ -85,7 +85,7 @@ void AddCategoryTabs(StoreScreen& screen, Object& controls) {
     const Screen store = screen;
     for (const auto& [cat, caption] : kTabs) {
         Wire(AddButton(tabs, caption, Sized({210, 54}), caption, Tone::Secondary),
-             [store, cat] { store->ShowCategory(cat, true); });
+             [store, category = cat] { store->ShowCategory(category, true); });
     }
 }
 

@@ -61,7 +61,7 @@ EndGameTallyGroup& AddTally(Object& screen) {
 
 EndGameTallyPlayerVersusGroup& AddVersusTally(Object& screen) {
     auto [tally, panel] = AddBody<EndGameTallyPlayerVersusGroup>(screen, "Versus Tally", "YOU AND THEM");
-    const auto pair = [&panel](const char* name, std::string_view caption, float y) {
+    const auto pair = [&panel = panel](const char* name, std::string_view caption, float y) {
         Object& row = AddRect(panel, name, Across(1, y, 48, 40));
         AddLabel(row, "Caption", Filling(), caption, BodyText(28, anchor::kCenter), kMuted);
         return std::pair<Ref<Label>, Ref<Label>>{

@@ -58,8 +58,8 @@ void BuildPlayerWorkshop(Scene& scene) {
         {"NEXT WHEELS", StoreItemType::Wheels},
     };
     for (const auto& [caption, type] : kinds) {
-        AddTool(items, caption, [bench, show, type] {
-            bench->NextItem(type);
+        AddTool(items, caption, [bench, show, kind = type] {
+            bench->NextItem(kind);
             show();
         });
     }

@@ -43,7 +43,7 @@ Coachwork DeliveryVan(Color paint) {
 }
 
 Coachwork IceCreamVan(Color paint) {
-    constexpr Color kCream = Rgb(0xFFF7EA), kBerry = Rgb(0xF0408C, 0.2f);
+    static constexpr Color kCream = Rgb(0xFFF7EA), kBerry = Rgb(0xF0408C, 0.2f);
     Coachwork van = Van(paint, kCream);
     van.SideWindows(1.4f, {1.7f, 2.45f}, {-2.6f, 0.3f}, 2);
     for (int stripe = 0; stripe < 8; ++stripe) {

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasSystem.h"
 
-#include <ranges>
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/input/Input.h"
@@ -25,8 +25,9 @@ bool CanvasSystem::IsPointerOverUI() const {
 }
 
 std::optional<PlacedGraphic> CanvasSystem::HitTest(Vec2 pixel) const {
-    const std::vector<PlacedGraphic> graphics = Graphics();
-    for (const PlacedGraphic& placed : graphics | std::views::reverse) {
+    std::vector<PlacedGraphic> graphics = Graphics();
+    std::reverse(graphics.begin(), graphics.end());  // Topmost first.
+    for (const PlacedGraphic& placed : graphics) {
         if (!placed.graphic->takesPointer || !placed.state.takesPointer || !placed.state.clip.Contains(pixel)) continue;
         const std::optional<Vec2> local = placed.state.ToLocal(pixel);
         if (local && placed.graphic->Frame().LocalRect().Contains(*local)) return placed;

@@ -1,6 +1,6 @@
 #include "engine/ui/ScreenReader.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
@@ -71,8 +71,9 @@ std::vector<VisibleText> VisibleTexts() {
         return visible;
     };
 
-    const std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
-    for (const auto& [graphic, state] : graphics | std::views::reverse) {
+    std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
+    std::reverse(graphics.begin(), graphics.end());  // Topmost first.
+    for (const auto& [graphic, state] : graphics) {
         if (auto* label = dynamic_cast<Label*>(graphic)) {
             add(label->Text(), label->color.a * state.tint.a, state.Covered(label->Layout().extent), label->Owner());
         }
@@ -91,8 +92,9 @@ std::vector<VisibleText> VisibleTexts() {
 
 std::vector<TapTarget> TapTargets() {
     std::vector<TapTarget> targets;
-    const std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
-    for (const PlacedGraphic& placed : graphics | std::views::reverse) {
+    std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
+    std::reverse(graphics.begin(), graphics.end());  // Topmost first.
+    for (const PlacedGraphic& placed : graphics) {
         const Control* control = placed.graphic->takesPointer ? PointerRouter::ControlOf(placed) : nullptr;
         if (!control || dynamic_cast<const ScrollView*>(control)) continue;
         if (std::ranges::find(targets, &control->Owner(), &TapTarget::object) != targets.end()) continue;

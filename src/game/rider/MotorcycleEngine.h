@@ -9,7 +9,7 @@ namespace velo {
 class AudioClip;
 class AudioPlayer;
 class AudioSource;
-class EngineInfo;
+struct EngineInfo;
 struct BikeEngineSFX;
 
 /// A bike's engine: its record, and a voice whose pitch follows the speed through four gears. It stands on the bike's
