@@ -57,6 +57,11 @@ std::optional<json> JsonObject(const httplib::Request& request) {
     return body;
 }
 
+std::string TextMember(const json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
 bool SafeName(const std::string& name, size_t maxLength) {
     if (name.empty() || name.size() > maxLength || name == "." || name == "..") return false;
     return std::ranges::none_of(
@@ -190,8 +195,8 @@ void Server::Routes::AddAccounts() {
     http_.Post("/signIn", [this](const httplib::Request& request, httplib::Response& response) {
         const auto body = JsonObject(request);
         if (!body) return Refuse(response, 400, "Expected a JSON object");
-        const std::string id = body->value("PlayerId", ""), secret = body->value("AuthCode", "");
-        std::string name = body->value("Name", "");
+        const std::string id = TextMember(*body, "PlayerId"), secret = TextMember(*body, "AuthCode");
+        std::string name = TextMember(*body, "Name");
         if (id.empty() || id.size() > kMaxIdLength || !std::ranges::all_of(id, IdCharacter))
             return Refuse(response, 400, "Bad player id");
         if (secret.size() < kMinSecretLength || secret.size() > kMaxSecretLength)
@@ -204,7 +209,7 @@ void Server::Routes::AddAccounts() {
     // The second half of a sign-in: the token's owner.
     http_.Post("/signInWithCustomToken", [this](const httplib::Request& request, httplib::Response& response) {
         const auto body = JsonObject(request);
-        const std::string token = body ? body->value("token", "") : "";
+        const std::string token = body ? TextMember(*body, "token") : "";
         const std::optional<std::string> key = store_.KeyOfToken(token);
         if (!key) return Refuse(response, 401, "Unknown token");
         Reply(response, 200, json{{"Key", *key}});

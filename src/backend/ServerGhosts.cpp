@@ -60,7 +60,7 @@ void Server::Routes::AddGhosts() {
         const auto body = JsonObject(request);
         const auto version = IntegerParam(request, "version");
         if (!body || !version) return Refuse(response, 400, "Expected a JSON object and a version");
-        if (body->value("playerId", "") != *key) return Refuse(response, 403, "That is another player");
+        if (TextMember(*body, "playerId") != *key) return Refuse(response, 403, "That is another player");
         const auto score = body->find("score"), skill = body->find("skillLevel");
         const auto name = ShortText(*body, "playerName"), character = ShortText(*body, "character"),
                    motorcycle = ShortText(*body, "motorcycle"), environment = ShortText(*body, "environment");

@@ -37,6 +37,8 @@ void Reply(httplib::Response& response, int status, const json& body);
 void Refuse(httplib::Response& response, int status, const std::string& why);
 /// The body, if it is JSON of that kind.
 std::optional<json> JsonObject(const httplib::Request& request);
+/// The member's text; empty when it is missing or not a text.
+std::string TextMember(const json& object, const char* key);
 /// A name that cannot step out of its folder: no "/", "\", "..", control character, and not empty.
 bool SafeName(const std::string& name, size_t maxLength = 128);
 /// A storage path of safe names, as "Ghost Replays/60/1/abc".

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/Server.h"
+#include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 
 namespace velo::backend {
@@ -185,6 +186,27 @@ TEST_F(ServerTest, OffersTheShippedGhostsOnceForEverySkillLevelAndNoBrokenOnes) 
                                            {"file": "missing.zip", "playerId": "y", "skillLevel": 1, "score": 1}]})";
     EXPECT_EQ(server_->SeedGhosts(hostile), 0);
     EXPECT_EQ(server_->SeedGhosts(dataDir_ / "nowhere"), 0);
+}
+
+// Each file is a request line and a body in which "{key}" stands for the sender's player key. A member of the wrong
+// type once made the server fail; now it is the same as a missing one.
+TEST_F(ServerTest, AnswersDamagedRequestsThatOnceFailedIt) {
+    const Player ann = SignIn("ann");
+    const std::filesystem::path folder = Folders::Program() / "fixtures" / "damaged" / "requests";
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string text = ReadFile(entry.path()).value();
+        for (size_t at = text.find("{key}"); at != std::string::npos; at = text.find("{key}")) {
+            text.replace(at, 5, ann.key);
+        }
+        const size_t space = text.find(' '), end = text.find('\n');
+        ASSERT_EQ(text.substr(0, space), "POST") << entry.path();
+        const auto reply =
+            client_->Post(text.substr(space + 1, end - space - 1), As(ann), text.substr(end + 1), "application/json");
+        EXPECT_LT(reply->status, 500) << entry.path() << ": " << reply->body;
+        ++count;
+    }
+    EXPECT_GT(count, 0u);
 }
 
 TEST_F(ServerTest, RefusesMalformedGhostMetadata) {

@@ -1,63 +1,76 @@
-// Whole requests to the stand-in server, over loopback as the game sends them. "{token}" and "{key}" in a request
-// stand for those of a player who has signed in, so that the routes behind sign-in are reached too.
+// Requests to the stand-in server over loopback, each as its method, its path, its header lines, a blank line and its
+// body. "{token}" and "{key}" stand for those of a player who has signed in, so that the routes behind sign-in are
+// reached too.
 #include <httplib.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "FuzzSetup.h"
 #include "backend/Server.h"
 
 namespace {
 
+void Replace(std::string& text, std::string_view from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+/// Up to the next line break, which it passes.
+std::string Line(std::string_view& rest) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string line(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return line;
+}
+
 class Loopback {
 public:
-    Loopback() : server_(folder_.Location()), port_(server_.Start("127.0.0.1", 0)) {
-        httplib::Client client("127.0.0.1", port_);
+    Loopback() : server_(folder_.Location()), client_("127.0.0.1", server_.Start("127.0.0.1", 0)) {
+        velo::fuzz::QuietLog();
+        client_.set_keep_alive(true);
         const auto reply =
-            client.Post("/signIn", R"({"PlayerId": "fuzz-1", "AuthCode": "0123456789abcdef"})", "application/json");
+            client_.Post("/signIn", R"({"PlayerId": "fuzz-1", "AuthCode": "0123456789abcdef"})", "application/json");
         if (!reply || reply->status != 200) std::abort();
         const nlohmann::json body = nlohmann::json::parse(reply->body);
         token_ = body["Token"], key_ = body["Key"];
     }
 
-    void Send(std::string request) const {
-        Replace(request, "{token}", token_);
-        Replace(request, "{key}", key_);
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::abort();
-        for (size_t sent = 0; sent < request.size();) {
-            const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-            if (count <= 0) break;
-            sent += count;
+    void Send(std::string_view input) {
+        httplib::Request request;
+        request.method = Fill(Line(input));
+        request.path = Fill(Line(input));
+        for (std::string header = Line(input); !header.empty(); header = Line(input)) {
+            const size_t colon = header.find(':');
+            if (colon == std::string::npos) continue;
+            request.headers.emplace(header.substr(0, colon), Fill(header.substr(std::min(colon + 2, header.size()))));
         }
-        ::shutdown(socket, SHUT_WR);
-        // Until the server has answered everything and closed its end.
-        char reply[4096];
-        while (::recv(socket, reply, sizeof reply, 0) > 0) {
+        request.body = Fill(std::string(input));
+        const httplib::Result reply = client_.send(request);
+        // The server's own failure: whatever a client sends earns at worst a 4xx.
+        if (reply && reply->status >= 500) {
+            std::printf("%s %s gave %d: %s\n", request.method.c_str(), request.path.c_str(), reply->status,
+                        reply->body.c_str());
+            std::abort();
         }
-        ::close(socket);
     }
 
 private:
-    static void Replace(std::string& text, std::string_view from, const std::string& to) {
-        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-            text.replace(at, from.size(), to);
-        }
+    std::string Fill(std::string text) const {
+        Replace(text, "{token}", token_);
+        Replace(text, "{key}", key_);
+        return text;
     }
 
     velo::TemporaryFolder folder_;
     velo::backend::Server server_;
-    uint16_t port_;
+    httplib::Client client_;
     std::string token_, key_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const Loopback loopback;
+    static Loopback loopback;
     loopback.Send({reinterpret_cast<const char*>(data), size});
     return 0;
 }
