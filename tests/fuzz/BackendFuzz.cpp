@@ -28,6 +28,7 @@ public:
     Loopback() : server_(folder_.Location()), client_("127.0.0.1", server_.Start("127.0.0.1", 0)) {
         velo::fuzz::QuietLog();
         client_.set_keep_alive(true);
+        client_.set_tcp_nodelay(true);
         const auto reply =
             client_.Post("/signIn", R"({"PlayerId": "fuzz-1", "AuthCode": "0123456789abcdef"})", "application/json");
         if (!reply || reply->status != 200) std::abort();
@@ -50,6 +51,7 @@ public:
         if (reply && reply->status >= 500) {
             std::printf("%s %s gave %d: %s\n", request.method.c_str(), request.path.c_str(), reply->status,
                         reply->body.c_str());
+            std::fflush(stdout);
             std::abort();
         }
     }
