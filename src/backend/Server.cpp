@@ -104,6 +104,9 @@ Server::Server(const std::filesystem::path& dataDir)
         }
     }
     http_->set_payload_max_length(kMaxBodyBytes);
+    // A reply goes out as its head and then its body, which would otherwise wait for the client to acknowledge the
+    // head.
+    http_->set_tcp_nodelay(true);
     http_->set_read_timeout(std::chrono::seconds(10));
     http_->set_write_timeout(std::chrono::seconds(10));
     http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {

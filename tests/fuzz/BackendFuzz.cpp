@@ -15,6 +15,12 @@ void Replace(std::string& text, std::string_view from, const std::string& to) {
     }
 }
 
+bool Framing(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name == "content-length" || name == "transfer-encoding" || name == "connection" || name == "expect" ||
+           name == "host";
+}
+
 /// Up to the next line break, which it passes.
 std::string Line(std::string_view& rest) {
     const size_t end = std::min(rest.find('\n'), rest.size());
@@ -42,7 +48,8 @@ public:
         request.path = Fill(Line(input));
         for (std::string header = Line(input); !header.empty(); header = Line(input)) {
             const size_t colon = header.find(':');
-            if (colon == std::string::npos) continue;
+            // The client frames the body itself: a length that the body does not have would only stall the run.
+            if (colon == std::string::npos || Framing(header.substr(0, colon))) continue;
             request.headers.emplace(header.substr(0, colon), Fill(header.substr(std::min(colon + 2, header.size()))));
         }
         request.body = Fill(std::string(input));
