@@ -53,6 +53,8 @@ public:
             request.headers.emplace(header.substr(0, colon), Fill(header.substr(std::min(colon + 2, header.size()))));
         }
         request.body = Fill(std::string(input));
+        // Without a length the server would read an empty body until the connection closes.
+        if (request.body.empty()) request.set_header("Content-Length", "0");
         const httplib::Result reply = client_.send(request);
         // The server's own failure: whatever a client sends earns at worst a 4xx.
         if (reply && reply->status >= 500) {
