@@ -146,7 +146,9 @@ int Server::SeedGhosts(const std::filesystem::path& folder) {
     const std::optional<std::string> text = ReadWhole(folder / "Ghosts.json");
     const json list = text ? json::parse(*text, nullptr, false) : json();
     if (!list.is_object() || !list.value("ghosts", json()).is_array()) return 0;
-    const int64_t version = list.value("version", int64_t{0});
+    const json givenVersion = list.value("version", json());
+    if (!givenVersion.is_number_integer()) return 0;
+    const auto version = givenVersion.get<int64_t>();
     int seeded = 0;
     for (const json& entry : list["ghosts"]) {
         if (!entry.is_object()) continue;

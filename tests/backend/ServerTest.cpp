@@ -185,6 +185,8 @@ TEST_F(ServerTest, OffersTheShippedGhostsOnceForEverySkillLevelAndNoBrokenOnes) 
         << R"({"version": 60, "ghosts": [{"file": "../backend.sqlite", "playerId": "x", "skillLevel": 1, "score": 1},
                                            {"file": "missing.zip", "playerId": "y", "skillLevel": 1, "score": 1}]})";
     EXPECT_EQ(server_->SeedGhosts(hostile), 0);
+    std::ofstream(hostile / "Ghosts.json", std::ios::trunc) << R"({"version": "sixty", "ghosts": []})";
+    EXPECT_EQ(server_->SeedGhosts(hostile), 0) << "a list without a version number seeds nothing";
     EXPECT_EQ(server_->SeedGhosts(dataDir_ / "nowhere"), 0);
 }
 
