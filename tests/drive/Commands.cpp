@@ -156,6 +156,7 @@ constexpr Command kCommands[] = {
     {"foreground", [](Driver& driver, Arguments&) { driver.App().SetBackground(false); }},
     {"resize", Resize},
     {"monkey", [](Driver& driver, Arguments& arguments) { RunMonkey(driver, arguments.Seconds()); }},
+    {"go-home", [](Driver& driver, Arguments& arguments) { GoHome(driver, arguments.Patience()); }},
     {"screenshot",
      [](Driver& driver, Arguments& arguments) { Save(arguments.Word(), EncodePng(driver.App().Capture())); }},
     {"listen", Listen},

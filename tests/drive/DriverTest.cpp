@@ -64,5 +64,21 @@ TEST_F(DriverTest, KeysTouchesAndPicturesTakeTheRealPathAtAnySize) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+// An empty scene stands for a screen that holds the player: nothing there takes a tap or leads anywhere.
+TEST_F(DriverTest, TheMonkeyAndTheWayHomeFailOnAScreenThatCannotBeLeft) {
+    Start("Empty");
+    EXPECT_THAT([&] { Do("monkey 90"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("random input changed nothing on \"Empty: \"")));
+    EXPECT_THAT([&] { Do("go-home 5"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("no way led back to the title or the map")));
+}
+
+TEST_F(DriverTest, TheWayHomeLeavesARunAndTheEndScreen) {
+    Start();
+    Do("skip-onboarding\n ride Arcade 1001\n until riding 30\n go-home 30\n expect scene == Title");
+    Do("ride Arcade 1001\n until riding 30\n autopilot crash\n until state == EndGame 60\n autopilot off");
+    Do("go-home 30\n expect scene == Title");
+}
+
 }  // namespace
 }  // namespace velo

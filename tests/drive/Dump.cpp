@@ -1,6 +1,9 @@
 #include "drive/Dump.h"
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "drive/Driver.h"
 #include "drive/GameCommands.h"
@@ -16,6 +19,13 @@ Value Texts(const Driver&) {
     return texts;
 }
 
+/// The process's resident memory in KiB, as the kernel counts it.
+Value Memory(const Driver&) {
+    size_t pages = 0, resident = 0;
+    if (!(std::ifstream("/proc/self/statm") >> pages >> resident)) return nullptr;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
 Value Targets(const Driver&) {
     Value names = Value::array();
     for (const TapTarget& target : AllTapTargets()) names.push_back(target.object->Name());
@@ -29,6 +39,7 @@ std::vector<DumpField> AllFields() {
         {"texts", Texts},
         {"targets", Targets},
         {"objects", [](const Driver&) -> Value { return World::Current().ObjectCount(); }},
+        {"memory", Memory},
         {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},
         {"opened", [](const Driver& driver) { return driver.Opened() ? Value(*driver.Opened()) : Value(); }},
         {"quit", [](const Driver&) -> Value { return World::Current().QuitRequested(); }},

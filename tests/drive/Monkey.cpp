@@ -1,8 +1,12 @@
 #include "drive/Monkey.h"
 
+#include <fmt/ranges.h>
+
+#include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/GameCommands.h"
 #include "engine/render/Screen.h"
+#include "game/map/WorldMapUI.h"
 #include "game/screens/MenuText.h"
 
 namespace velo::drive {
@@ -48,13 +52,71 @@ void HoldKey(Driver& driver) {
 
 constexpr std::array kActions{TapATarget, TapATarget, TapAnywhere, Drag, HoldKey};
 
+/// Game seconds of random input after which a screen that still offers the same taps holds the player.
+constexpr float kStuckSeconds = 60;
+
+std::vector<std::string> TargetNames() {
+    std::vector<std::string> names;
+    for (const TapTarget& target : AllTapTargets()) names.push_back(target.object->Name());
+    std::ranges::sort(names);
+    return names;
+}
+
+/// What the player could tell apart: the scene and what takes a tap.
+std::string ScreenNow() { return fmt::format("{}: {}", World::Current().SceneName(), fmt::join(TargetNames(), ", ")); }
+
+/// The title's menu or the map, where every way through the game begins.
+bool AtHome() {
+    if (World::Current().SceneName() != "Title") return false;
+    if (WorldMapUI::Exists() && WorldMapUI::i()->Visible()) return true;
+    return std::ranges::count(TargetNames(), "NewGame") > 0;
+}
+
+/// The buttons that close what is open or step back, the likeliest first.
+constexpr std::array<std::string_view, 9> kWaysBack{"Back Button", "Cancel Button", "Done Button",
+                                                    "Done",        "Close",         "Escape Button",
+                                                    "Menu Button", "Pause Button",  "Resume Button"};
+
 }  // namespace
 
 void RunMonkey(Driver& driver, float seconds) {
+    std::string screen = ScreenNow();
+    double changed = driver.Seconds();
     for (const double end = driver.Seconds() + seconds; driver.Seconds() < end;) {
         DisarmQuit();
         driver.random.Pick(kActions)(driver);
         driver.Wait(driver.random.Float(0, 0.25f));
+        if (std::string now = ScreenNow(); now != screen) {
+            screen = std::move(now);
+            changed = driver.Seconds();
+        } else if (driver.Seconds() - changed > kStuckSeconds) {
+            Fail("{:.0f} s of random input changed nothing on \"{}\"", kStuckSeconds, screen);
+        }
+    }
+}
+
+void GoHome(Driver& driver, float seconds) {
+    const std::string start = ScreenNow();
+    bool escaped = false;
+    for (const double end = driver.Seconds() + seconds; !AtHome(); driver.Wait(0.5f)) {
+        if (driver.Seconds() > end) Fail("no way led back to the title or the map from \"{}\"", start);
+        const std::vector<TapTarget> targets = AllTapTargets();
+        const auto name = [](const TapTarget& target) { return std::string_view(target.object->Name()); };
+        const auto way = std::ranges::find_first_of(kWaysBack, targets, {}, {}, name);
+        if (way != kWaysBack.end()) {
+            driver.Tap(std::ranges::find(targets, *way, name)->position);
+        } else if (World::Current().SceneName() == "Game" && !std::exchange(escaped, true)) {
+            // A run is paused, and so left, by Escape.
+            for (const bool down : {true, false}) {
+                driver.Send(KeyEvent{Key::Escape, down});
+                driver.Step();
+            }
+            continue;
+        } else if (!targets.empty()) {
+            // A question that has no way back, such as how to steer, is answered.
+            driver.Tap(driver.random.Pick(targets).position);
+        }
+        escaped = false;
     }
 }
 

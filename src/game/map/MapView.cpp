@@ -41,6 +41,11 @@ Vec3 MapView::ClampPos(Vec3 pos) const {
     return pos;
 }
 
+void MapView::Hide() {
+    active_ = false;
+    StopRoutine("MoveHelper");
+}
+
 void MapView::MoveToPoint(Vec3 pos, bool immediately) {
     Vec3 target = ClampPos(pos + cameraStartOffset_);
     target.y = startPos_.y;

@@ -16,7 +16,8 @@ public:
     Ref<Object> lowerLeftTransform, upperRightTransform;  ///< Only their x and z count.
 
     void Show();
-    void Hide() { active_ = false; }
+    /// Also ends an ease that is under way, which would otherwise carry the camera off whatever view comes next.
+    void Hide();
     /// Centres the camera on a point of the land.
     void MoveToPoint(Vec3 pos, bool immediately);
     /// Eases the camera along the ground by that much, within the map.
