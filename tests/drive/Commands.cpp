@@ -120,8 +120,14 @@ void Listen(Driver& driver, Arguments& arguments) {
     Save(file, EncodeWav(driver.Listen(seconds)));
 }
 
-void PrintDump(Driver& driver, Arguments&) {
-    std::cout << Dump(driver).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+/// All the fields, or those named.
+void PrintDump(Driver& driver, Arguments& arguments) {
+    Value dump = arguments.Empty() ? Dump(driver) : Value::object();
+    while (!arguments.Empty()) {
+        const std::string name = arguments.Word();
+        dump[name] = Field(driver, name);
+    }
+    std::cout << dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }
 
 constexpr Command kUntilField{"until", UntilField};

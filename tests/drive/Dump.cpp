@@ -63,9 +63,14 @@ bool Has(const Value& value, const std::string& part) {
 
 }  // namespace
 
+/// The one field that differs between two runs of one script, and so is shown only when asked for by name.
+constexpr std::string_view kMachineField = "memory";
+
 Value Dump(const Driver& driver) {
     Value dump;
-    for (const DumpField& field : kFields) dump[std::string(field.name)] = field.read(driver);
+    for (const DumpField& field : kFields) {
+        if (field.name != kMachineField) dump[std::string(field.name)] = field.read(driver);
+    }
     return dump;
 }
 
