@@ -266,17 +266,22 @@ Value OpponentAlive(const Driver&) {
     return opponent ? Value(opponent->IsAlive()) : Value(nullptr);
 }
 
-/// The live vehicles, hazards and roadblocks, in order along the road: their names and where they are.
+/// The live vehicles, hazards and roadblocks, in order along the road: their names, where they are and how fast they go
+/// down it.
 Value Traffic(const Driver&) {
     if (!PoolManager::Exists()) return nullptr;
     struct Seen {
         std::string name;
         Vec3 at;
+        float speed;
     };
     std::vector<Seen> seen;
     const auto add = [&seen](const auto& pool) {
         for (const auto& item : pool) {
-            if (item && item->IsAlive()) seen.push_back({item->Owner().Name(), item->Owner().Position()});
+            if (!item || !item->IsAlive()) continue;
+            float speed = 0;
+            if constexpr (requires { item->Speed(); }) speed = item->Speed();
+            seen.push_back({item->Owner().Name(), item->Owner().Position(), speed});
         }
     };
     const PoolManager& pools = *PoolManager::i();
@@ -285,7 +290,9 @@ Value Traffic(const Driver&) {
     add(pools.RoadblocksList());
     std::ranges::sort(seen, std::ranges::greater{}, [](const Seen& item) { return item.at.z; });
     Value traffic = Value::array();
-    for (const Seen& item : seen) traffic.push_back({{"name", item.name}, {"x", item.at.x}, {"z", item.at.z}});
+    for (const Seen& item : seen) {
+        traffic.push_back({{"name", item.name}, {"x", item.at.x}, {"z", item.at.z}, {"speed", item.speed}});
+    }
     return traffic;
 }
 

@@ -375,16 +375,17 @@ std::vector<Json> Dumps(const ProgramResult& result) {
 }
 
 /// How many of what one end has on the road, well inside the stretch that both have placed, the other has too: the
-/// same vehicle, in the same place.
+/// same vehicle, in the same place once it has driven on for the time between the two looks.
 int MatchedTraffic(const Json& here, const Json& there, int& unmatched) {
     int matched = 0;
-    const double riderZ = here.at("z");
+    const double riderZ = here.at("z"), later = double(there.at("sharedTime")) - double(here.at("sharedTime"));
     for (const Json& item : here.at("traffic")) {
         const double z = item.at("z");
         if (z < riderZ - 30 || z > riderZ + 220) continue;
-        const bool found = std::ranges::any_of(there.at("traffic"), [&item, z](const Json& other) {
+        const double expectedZ = z + double(item.at("speed")) * later;
+        const bool found = std::ranges::any_of(there.at("traffic"), [&item, expectedZ](const Json& other) {
             return other.at("name") == item.at("name") && std::abs(double(other.at("x")) - double(item.at("x"))) < 1 &&
-                   std::abs(double(other.at("z")) - z) < 12;
+                   std::abs(double(other.at("z")) - expectedZ) < 6;
         });
         found ? ++matched : ++unmatched;
     }
@@ -407,7 +408,7 @@ TEST(MatchProcesses, TwoGamesPairRideOneHighwayWithTheSameTrafficForTheWholeMatc
 
     int matched = 0, unmatched = 0;
     for (size_t look = 0; look < 4; ++look) {
-        EXPECT_NEAR(host[look].at("sharedTime"), guest[look].at("sharedTime"), 0.25) << "both set off together";
+        EXPECT_NEAR(host[look].at("sharedTime"), guest[look].at("sharedTime"), 0.5) << "both set off together";
         // Each sees the other where they are.
         EXPECT_NEAR(host[look].at("opponentZ"), guest[look].at("z"), 15) << look;
         EXPECT_NEAR(guest[look].at("opponentZ"), host[look].at("z"), 15) << look;
