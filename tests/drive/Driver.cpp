@@ -75,8 +75,12 @@ void Driver::Step() {
 
     if (options_.realTime) {
         std::this_thread::sleep_until(nextFrameDue_);
-        const auto period = std::chrono::nanoseconds(std::nano::den / kFramesPerSecond);
-        nextFrameDue_ = std::max(nextFrameDue_ + period, std::chrono::steady_clock::now());
+        // After a stall the frames follow each other without a pause until the game's clock is level with the
+        // machine's again, as a game's longer frames would make up the time; or a match's two ends drift apart. A
+        // deficit of over a second is given up.
+        nextFrameDue_ += std::chrono::nanoseconds(std::nano::den / kFramesPerSecond);
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrameDue_ < now - std::chrono::seconds(1)) nextFrameDue_ = now;
     } else {
         MainQueue::WaitForPending(kLongestWaitForRequests);
     }

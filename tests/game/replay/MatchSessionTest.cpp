@@ -415,10 +415,10 @@ TEST(MatchProcesses, TwoGamesPairRideOneHighwayWithTheSameTrafficForTheWholeMatc
         matched += MatchedTraffic(host[look], guest[look], unmatched);
         matched += MatchedTraffic(guest[look], host[look], unmatched);
     }
-    // A vehicle knocked aside in a crash is out of place at one end only. The driver's frames are of a fixed length,
-    // so an end that stalls (as a sanitizer's build does) stays behind the shared clock for the rest of the match: its
-    // rider, and all that it places, then lie a stretch further back. That build meets the same vehicles in the same
-    // order, but not at the same places, and is not held to them.
+    // A vehicle knocked aside in a crash is out of place at one end only. Under a sanitizer one end rides a steady
+    // stretch behind the other (about a third of a second of riding, seen by hand), and places all that it places that
+    // stretch further back: the same vehicles in the same order, but not at the same places, so that build is not held
+    // to them.
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_GE(matched, 20);
     EXPECT_LE(unmatched * 10, matched) << matched << " vehicles met at both ends, " << unmatched << " at one";
