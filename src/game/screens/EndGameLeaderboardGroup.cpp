@@ -10,15 +10,11 @@
 #include "game/frame/Stringx.h"
 #include "game/ui/UIManager.h"
 #include "platform/system/Log.h"
-#include "platform/system/Preferences.h"
 
 namespace velo {
 namespace {
 
-constexpr std::string_view kTypeKey = "lastScoreboardType";
 constexpr int kTypeCount = 2;
-constexpr int kMaxRows = 6;
-constexpr int kNameLength = 15;
 
 void ShowRow(const EndGameLeaderboardGroup::Score& row, std::string_view name, int64_t score, Color color) {
     for (Label* text : {row.playerName.Get(), row.score.Get()}) {
@@ -34,8 +30,7 @@ void ShowRow(const EndGameLeaderboardGroup::Score& row, std::string_view name, i
 void EndGameLeaderboardGroup::OnCreate() {
     EndGamePanel::OnCreate();
     // A preference written by another build, or by hand, may hold any number.
-    currentType_ =
-        static_cast<ScoreboardType>(std::clamp(Preferences::Current().GetInt(kTypeKey, 1), 0, kTypeCount - 1));
+    currentType_ = StoredScoreboardType(ScoreboardType::LocalLeaderboard);
 }
 
 void EndGameLeaderboardGroup::OnEnable() {
@@ -59,7 +54,7 @@ const std::string& EndGameLeaderboardGroup::Board() const {
 
 void EndGameLeaderboardGroup::SetType(ScoreboardType type) {
     currentType_ = type;
-    Preferences::Current().SetInt(kTypeKey, static_cast<int>(type));
+    StoreScoreboardType(type);
     for (const Score& row : scoreEntries) {
         row.score->SetEnabled(false);
         row.playerName->SetEnabled(false);
@@ -95,7 +90,7 @@ void EndGameLeaderboardGroup::UpdateScoresUI(const std::string& name) {
     const size_t rows = std::min(scoreEntries.size(), list->second.size());
     for (size_t i = 0; i < rows; ++i) {
         const GlobalScore& entry = list->second[i];
-        ShowRow(scoreEntries[i], Stringx::LimitString(entry.alias, kNameLength), entry.score,
+        ShowRow(scoreEntries[i], Stringx::LimitString(entry.alias, kScoreboardNameLength), entry.score,
                 entry.playerId == own ? playerColor : kWhite);
     }
 }
@@ -109,7 +104,7 @@ void EndGameLeaderboardGroup::ScoresUpdated() {
     Log::Info("Scores updated");
     if (!PlayServicesHighScoreManager::Exists()) return;
     // A board that the service lacks, or has not loaded, has no list, which the sign-in prompt stands for.
-    for (auto& [name, rows] : PlayServicesHighScoreManager::i()->LoadedBoards(leaderboardNames, kMaxRows))
+    for (auto& [name, rows] : PlayServicesHighScoreManager::i()->LoadedBoards(leaderboardNames, kScoreboardRows))
         topScorersDict_[name] = std::move(rows);
     if (Visible()) SetType(currentType_);
 }

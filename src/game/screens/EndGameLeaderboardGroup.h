@@ -8,6 +8,7 @@
 #include "game/scoring/LocalHighScoreManager.h"
 #include "game/scoring/PlayServicesHighScoreManager.h"
 #include "game/screens/EndGamePanel.h"
+#include "game/screens/ScoreboardType.h"
 
 namespace velo {
 
@@ -18,7 +19,7 @@ class Label;
 /// game.
 class EndGameLeaderboardGroup : public EndGamePanel {
 public:
-    enum class ScoreboardType { MainLeaderboard = 0, LocalLeaderboard = 1 };
+    using ScoreboardType = velo::ScoreboardType;
     struct Score {
         Ref<Label> score, playerName;
     };

@@ -11,15 +11,11 @@
 #include "game/ui/UIEditableText.h"
 #include "game/ui/UIManager.h"
 #include "platform/system/Log.h"
-#include "platform/system/Preferences.h"
 
 namespace velo {
 namespace {
 
-constexpr std::string_view kTypeKey = "lastScoreboardType";
 constexpr int kTypeCount = 2;
-constexpr int kMaxRows = 6;
-constexpr int kNameLength = 15;
 
 void Reveal(Renderer* renderer, bool shown) {
     if (renderer) renderer->SetEnabled(shown);
@@ -38,7 +34,7 @@ Scoreboard* Scoreboard::i() {
 
 void Scoreboard::OnCreate() {
     // A preference written by another build, or by hand, may hold any number.
-    currentType_ = static_cast<ScoreboardType>(std::clamp(Preferences::Current().GetInt(kTypeKey), 0, kTypeCount - 1));
+    currentType_ = StoredScoreboardType(ScoreboardType::MainLeaderboard);
     Answer("PreviousTypePressed", &Scoreboard::PreviousTypePressed);
     Answer("NextTypePressed", &Scoreboard::NextTypePressed);
     Answer("ScoreNameEdited", &Scoreboard::ScoreNameEdited);
@@ -92,7 +88,7 @@ void Scoreboard::ClearRows() {
 
 void Scoreboard::SetType(ScoreboardType type) {
     currentType_ = type;
-    Preferences::Current().SetInt(kTypeKey, static_cast<int>(type));
+    StoreScoreboardType(type);
     ClearRows();
     const bool arcade = GameState::i().GameType == GameType::Arcade;
     const std::string& board = leaderboardNames.at(arcade ? 0 : 1);
@@ -128,7 +124,7 @@ void Scoreboard::ShowOnlineRows(const std::string& board) {
     for (size_t i = 0; i < rows; ++i) {
         const GlobalScore& entry = list->second[i];
         const bool mine = entry.playerId == own;
-        ShowRow(scoreEntries[i], Stringx::LimitString(entry.alias, kNameLength), entry.score, mine);
+        ShowRow(scoreEntries[i], Stringx::LimitString(entry.alias, kScoreboardNameLength), entry.score, mine);
         if (MeshRenderer* icon = scoreEntries[i].icon.Get(); icon && !mine) {
             if (friendIcon) icon->OwnMaterial().SetMainTexture(friendIcon);
             icon->SetEnabled(true);
@@ -163,7 +159,7 @@ void Scoreboard::ScoresUpdated() {
     Log::Info("Scores updated");
     if (!PlayServicesHighScoreManager::Exists()) return;
     // A board that the service lacks, or has not loaded, has no list, which the sign-in prompt stands for.
-    for (auto& [name, rows] : PlayServicesHighScoreManager::i()->LoadedBoards(leaderboardNames, kMaxRows))
+    for (auto& [name, rows] : PlayServicesHighScoreManager::i()->LoadedBoards(leaderboardNames, kScoreboardRows))
         topScorersDict_[name] = std::move(rows);
     if (Visible()) SetType(currentType_);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "game/scoring/LocalHighScoreManager.h"
 #include "game/scoring/PlayServicesHighScoreManager.h"
+#include "game/screens/ScoreboardType.h"
 #include "game/ui/UIScreen.h"
 
 namespace velo {
@@ -21,7 +22,7 @@ class UIEditableText;
 /// name of a score just entered here can be typed over.
 class Scoreboard : public UIScreen {
 public:
-    enum class ScoreboardType { MainLeaderboard = 0, LocalLeaderboard = 1 };
+    using ScoreboardType = velo::ScoreboardType;
     struct Score {
         Ref<TextMesh> score, playerName;
         Ref<MeshRenderer> icon;
