@@ -5,6 +5,7 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Strings.h"
+#include "game/persistence/Cloud.h"
 #include "support/LogCapture.h"
 
 namespace velo {
@@ -30,11 +31,21 @@ protected:
         return driver->Until(condition, seconds);
     }
 
+    /// Runs until the save has stopped waiting for the catalogues' update, after which it refreshes the career's goals.
+    /// Offline, that is about ten seconds after the start.
+    void WaitForCatalogues() {
+        ASSERT_TRUE(RunUntil([this] { return cataloguesChecked_; }, 15)) << "the save still waits for the catalogues";
+    }
+
     LogCapture log;
     TemporaryFolder data;
     drive::DriveOptions options{.game = {.dataDir = data.Location(), .backend = Options::Backend::Off},
                                 .now = DateTime::Parse("2027-01-04 12:00:00")};
     std::optional<drive::Driver> driver;
+
+private:
+    bool cataloguesChecked_ = false;
+    Subscription catalogues_ = CVN::Cloud::updatedCoreFilesEvent.Subscribe([this](bool) { cataloguesChecked_ = true; });
 };
 
 }  // namespace velo

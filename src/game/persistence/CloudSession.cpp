@@ -44,9 +44,9 @@ std::optional<Json> ReplyObject(const HttpReply& reply) {
 }  // namespace
 
 void Cloud::OnStart() {
-    // Without a backend there is nothing to connect to, and no update of the catalogues for the save to wait for.
-    if (databaseSettings.mainServerURL.empty()) return;
-    FetchRemoteConfig();
+    // Without a backend there is nothing to connect to, yet the save still waits for the catalogues, which then never
+    // check for updates: the time-out tells it to go on with the shipped ones.
+    if (!databaseSettings.mainServerURL.empty()) FetchRemoteConfig();
     StartRoutine("UpdateAllHelper", UpdateAllHelper());
 }
 

@@ -174,6 +174,8 @@ TEST_F(WorldMapTest, APathsEndBoxLeftBeforeItOpensIsPaidOnceAndDoesNotComeBack) 
 }
 
 TEST_F(WorldMapTest, APopupOverAPinHighOnTheScreenBringsTheMapRoundUntilItIsWhollyBelowTheTop) {
+    // The goals that the save draws then would build the map anew under the popup.
+    WaitForCatalogues();
     Do("tap object NewGame\npan-to \"World Map Pin (Arcade)\"\nwait 1");
     const Ref<WorldMapPinUI> arcade = *std::ranges::find_if(
         WorldMapUI::i()->GetMapPins(), [](const auto& pin) { return pin->WorldMapPinItem()->type == Type::FreeRide; });
@@ -257,8 +259,10 @@ TEST_F(WorldMapOnboardingTest, TheWonPathsBoxLeadsToTheFullMap) {
     EXPECT_EQ(CurrencyManager::i()->GasCaps(), before + 150);
     EXPECT_TRUE(TutorialState::i().IsCompleted());
     Do("until mapPins has \"Arcade\" 3\nuntil gone \"Nice job!\" 10");
-    EXPECT_FALSE(data.GetCurrentChallengePaths().empty());
-    EXPECT_NE(data.GetCurrentChallengePaths().front().challengePathName, "Challenge Path 19");
+    // A career path, which may be drawn onto the map's path that the tutorial left free.
+    ASSERT_FALSE(data.GetCurrentChallengePaths().empty());
+    EXPECT_TRUE(data.GetCurrentChallengePaths().front().HasEndDateTime());
+    EXPECT_THAT(data.GetCurrentChallengePaths().front().challenges, testing::Not(testing::Contains("Tutorial-Basic")));
 }
 
 TEST_F(WorldMapTest, RunsMarkTheFreeRideAndThenTheChallengeButNeverTheRival) {

@@ -2,6 +2,7 @@
 #include "game/frame/GameSetup.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/scoring/ChainManager.h"
+#include "game/scoring/ChallengeInfoManager.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/scoring/StatsManager.h"
 #include "game/world/PowerUpManager.h"
@@ -20,17 +21,14 @@ protected:
 
 TEST_F(RunScoring, AMultiRunGoalCarriesOnFromItsSavedProgress) {
     Ride();
-    auto goal = std::make_shared<ChallengeInfo>();
-    goal->key = "ManyTricks";
-    goal->challengeType = ChallengeType::MultiRun;
-    goal->targetType = "TRICK";
-    goal->score = 100;
-    // The end of a run drops held goals that the catalogue lacks, so this one is handed over after it.
+    // One of the catalogue's, as the save's refresh drops a held goal that the catalogue lacks.
+    const auto goal = ChallengeInfoManager::i()->GetChallenge("MultiRun-CloseCalls-75");
+    ASSERT_TRUE(goal && goal->challengeType == ChallengeType::MultiRun);
     GameManager::i()->EndGame(EndGameType::Crashed);
-    PlayerDataManager::i()->GetPlayer().SetChallenges({"ManyTricks;40;1:Keys;1"});
+    PlayerDataManager::i()->GetPlayer().SetChallenges({"MultiRun-CloseCalls-75;40;1:Keys;1"});
     GameSetup::i().multiRunChallenge = goal;
     Do("wait 1\nkey press Space\nuntil riding");
-    ChallengeManager::i()->LogEvent("TRICK", 2, true);
+    ChallengeManager::i()->LogEvent(goal->targetType, 2, true);
     GameManager::endGameEvent.Raise(GameType::Arcade, EndGameType::Crashed);
     EXPECT_EQ(PlayerDataManager::i()->GetChallengeMultiRunProgress(goal->key), 42);
 }
