@@ -4,6 +4,7 @@
 #include "game/frame/GameState.h"
 #include "game/rider/Player.h"
 #include "game/scoring/ScoreManager.h"
+#include "platform/system/Log.h"
 
 namespace velo {
 
@@ -32,6 +33,8 @@ void MotorcycleSnapshots::LerpMotorcycleAtPlaybackPos(int playbackPos1, int play
         ScoreManager::i()->SetOpponentScore(second.points);
         // A crashed ghost is left to its crash.
         if (!alive) return;
+    } else {
+        Log::Info("playback pos is greater then snapshots: {} {}", snapshots.size(), playbackPos2);
     }
     if (transformSnapshots.empty() || playbackPos2 >= std::ssize(transformSnapshots.front().snapshots)) return;
     const std::vector<SavedState>& poses = transformSnapshots.front().snapshots;
