@@ -19,6 +19,7 @@
 #include "content/tools/LaunchScenes.h"
 #include "content/tools/LeaderboardScenes.h"
 #include "content/tools/LevelEditorScene.h"
+#include "content/tools/LinkScenes.h"
 #include "content/tools/MapScenes.h"
 #include "content/tools/ResultPanelsScene.h"
 #include "content/tools/ScriptedDrivingScene.h"
@@ -77,6 +78,7 @@ void RegisterContent() {
     RegisterMapScenes();
     RegisterWorkshopScenes();
     RegisterDisplayMotorcycleScene();
+    RegisterLinkScenes();
     RegisterScene("Empty", [](Scene&) {});
 }
 

@@ -4,11 +4,10 @@
 
 #include "content/frame/PersistentRoots.h"
 #include "content/highway/Highways.h"
-#include "content/rider/Roster.h"
-#include "content/riders/DisplayMotorcycle.h"
 #include "content/style/Flat3D.h"
 #include "content/style/Palette.h"
 #include "content/style/Widgets.h"
+#include "content/tools/Seating.h"
 #include "content/tools/ToolPanel.h"
 #include "content/ui/Interface.h"
 #include "content/workshop/RiderShowcase.h"
@@ -32,11 +31,6 @@
 
 namespace velo {
 namespace {
-
-/// Seats the rider once the scene stands, as a seated rider needs.
-class Seating : public Script {
-    void OnStart() override { SeatRider(Owner(), *RiderRoster().front(), *BikeRoster().front()); }
-};
 
 /// Lays a long road, and keeps behind the body.
 class Chase : public Script {

@@ -30,6 +30,13 @@ protected:
         this->StopRoutine("BerpOut");
     }
 
+    /// Shrinks from `start` to a speck and hides, at its rest scale again; at once when there is nothing to see.
+    void ShrinkAway(Vec3 start) {
+        if (!this->Visible() || !this->Owner().ActiveInHierarchy()) return UIButton::Hide(true);
+        StopScaling();
+        this->StartRoutine("BerpOut", BerpOut(start));
+    }
+
     Vec3 restScale_ = kOne;
 
 private:
@@ -39,6 +46,15 @@ private:
             co_await NextFrame();
         }
         this->Owner().SetLocalScale(restScale_);
+    }
+
+    Routine BerpOut(Vec3 start) {
+        for (float timer = 0; timer < kLength; timer += Time::Delta()) {
+            this->Owner().SetLocalScale(Lerp(start, kSpeck, timer / kLength));
+            co_await NextFrame();
+        }
+        this->Owner().SetLocalScale(restScale_);
+        UIButton::Hide(true);
     }
 };
 
@@ -53,11 +69,8 @@ class MuteButtonUI : public CornerButton<MuteButtonUI, UIToggleButton> {
 
 class FullscreenButtonUI : public CornerButton<FullscreenButtonUI> {
 public:
-    /// Shrinks away, whatever `immediately` says.
-    void Hide(bool immediately) override;
-
-private:
-    Routine BerpOut();
+    /// Shrinks away from the size it has, whatever `immediately` says.
+    void Hide(bool /*immediately*/) override { ShrinkAway(Owner().LocalScale()); }
 };
 
 }  // namespace velo

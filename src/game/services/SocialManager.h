@@ -9,8 +9,11 @@ namespace velo {
 /// Opens the game's and its makers' pages on the social networks.
 class SocialManager : public SingletonScript<SocialManager> {
 public:
+    /// The makers' link button sends its press here.
+    SocialManager() { Answer("TwitterButtonPressed", &SocialManager::TwitterButtonPressed); }
+
     void FacebookButtonPressed() { Opener::Open(Config::Text("links.socialPage")); }
-    /// Nothing on the title links to it yet.
+    /// Nothing on the title links to it.
     void TwitterButtonPressed() { Opener::Open(Config::Text("links.makerPage")); }
 };
 

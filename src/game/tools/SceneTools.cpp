@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
+#include "game/services/RateUsDialog.h"
 #include "platform/system/Log.h"
 
 namespace velo {
@@ -52,6 +53,10 @@ void ExampleScene_ModelSpin::OnFrame() {
     rotationSpeedX *= rotationDampening;
     rotationSpeedY *= rotationDampening;
     if (rotationSpeedX * rotationSpeedX < 0.05f && rotationSpeedY * rotationSpeedY < 0.05f) touchSpinActive = false;
+}
+
+void Workshop::OnStart() {
+    if (dialog) dialog->Show();
 }
 
 std::string PlayerNameGenerator::GenerateName() const {

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "game/frame/Script.h"
+#include "game/frame/SingletonScript.h"
 
 namespace velo {
+
+class Player;
+class RateUsDialog;
 
 /// Spins the model that it is on with one finger: a flick sets it turning, and the turn dies away.
 class ExampleScene_ModelSpin : public Script {
@@ -28,6 +32,24 @@ class PrefabTester : public Script {
     void OnCreate() override { Owner().SetActive(false); }
     void OnEnable() override { Owner().SetActive(false); }
 };
+
+/// Opens the rate-us dialog that stands in its scene, as soon as the scene plays.
+class Workshop : public Script {
+public:
+    Ref<RateUsDialog> dialog;
+
+private:
+    void OnStart() override;
+};
+
+// Tools that act only in an editor. In play they do nothing, and only mark what they stand on.
+class MouseOrbit : public SingletonScript<MouseOrbit> {};
+class BikeWorkshop : public Script {
+public:
+    Ref<Player> player;
+};
+class CameraEditorControls : public Script {};
+class DragTransform : public Script {};
 
 /// Makes up players' names.
 class PlayerNameGenerator : public Script {
