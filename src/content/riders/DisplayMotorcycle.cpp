@@ -1,7 +1,9 @@
 #include "content/riders/DisplayMotorcycle.h"
 
+#include "content/rider/Roster.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioClip.h"
+#include "game/frame/Utilityx.h"
 #include "game/rider/Bike.h"
 #include "game/rider/Character.h"
 #include "game/rider/CharacterIK.h"
@@ -54,7 +56,31 @@ void BuildDisplay(Object& root, const std::string& characterID) {
     display.animationTarget = clips;
 }
 
+/// Seats a rider and bike of the rosters on a staged display, picked by the display's place among its parent's.
+class StagedSeating : public Script {
+    void OnStart() override {
+        size_t place = 0;
+        for (const Object* sibling : Owner().Parent()->Children()) {
+            if (sibling == &Owner()) break;
+            if (sibling->Get<EndGameMotorcycle>()) ++place;
+        }
+        const CharacterInfo& rider = *RiderRoster()[(place * 3 + 1) % RiderRoster().size()];
+        SeatRider(*Owner().Child("Body"), rider, *BikeRoster()[place % BikeRoster().size()]);
+        GetComponent<EndGameMotorcycle>()->characterID = rider.name;
+        Utilityx::SetLayer(Owner(), Owner().Layer());
+    }
+};
+
 }  // namespace
+
+Template StagedDisplayMotorcycle() {
+    return {"Staged Motorcycle", [](Object& root) {
+                BuildDisplay(root, {});
+                // Three skids at once as a panel opens would only be noise.
+                root.Get<EndGameMotorcycle>()->bikeStopClip = nullptr;
+                root.Add<StagedSeating>();
+            }};
+}
 
 SeatedRider SeatRider(Object& parent, const CharacterInfo& rider, const BikeInfo& bike) {
     auto& model = Instantiate<Bike>(LoadTemplate("Prefabs/" + bike.name), &parent);

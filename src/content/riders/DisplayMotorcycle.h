@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "game/rider/BikeInfo.h"
 #include "game/rider/CharacterInfo.h"
 
@@ -30,5 +31,9 @@ SeatedRider SeatRider(Object& parent, const CharacterInfo& rider, const BikeInfo
 /// A rider in the default outfit and helmet, at rest on the bike, pulling up where it is put. Its clips rock the pair
 /// as one, so they play over what the rider's own animator does.
 DisplayMotorcycle AddDisplayMotorcycle(Object& parent, const CharacterInfo& rider, const BikeInfo& bike);
+
+/// The same, as a template for a stage that puts several up itself: each seats the next rider on the next bike of the
+/// rosters, counting the displays before it under its parent, once it starts, and takes its stage's layer.
+Template StagedDisplayMotorcycle();
 
 }  // namespace velo

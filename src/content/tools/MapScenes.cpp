@@ -6,9 +6,12 @@
 #include "content/map/WorldMapScene.h"
 #include "content/tools/MenuSurroundings.h"
 #include "content/tools/ToolPanel.h"
+#include "content/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "game/map/MapOverlayScene.h"
 #include "game/map/WorldMap.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/scoring/EventInfoManager.h"
 #include "game/tools/MapWorkshop.h"
 
 namespace velo {
@@ -45,9 +48,34 @@ void BuildMapTester(Scene& scene) {
     scene.Add("Map Tester").Add<WorldMapTester>();
 }
 
+/// The map with the panel of a timed event in front of it, for each event of the catalogue in turn. Its ride button
+/// rides the event, which the map holds as its selection.
+void BuildEventPanel(Scene& scene) {
+    AddMenuSurroundings(scene);
+    AddWorldMap(scene);
+    scene.Add("Map Tester").Add<WorldMapTester>();
+    // Under the event's panel, whose back button closes it.
+    const ToolPanel panel = AddToolPanel(scene, "EVENT PANEL", 1, false, kMainCanvasOrder - 8);
+    panel.status.SetText("The events of the catalogue, one a press");
+    const Ref<Label> status = panel.status;
+    auto next = std::make_shared<size_t>(0);
+    AddTool(panel, "SHOW EVENT", [=] {
+        EventInfoManager& catalogue = *EventInfoManager::i();
+        if (!catalogue.LoadedLocal()) catalogue.LoadFromFile();
+        const EventList& events = catalogue.GetEvents();
+        if (events.empty()) return status->SetText("The events catalogue is empty");
+        const std::shared_ptr<EventInfo> event = events[(*next)++ % events.size()];
+        WorldMap::i()->ClearSelection();
+        WorldMap::i()->selectedEvent = event;
+        MapOverlayScene::i()->ShowEvent(*event, StoreItemContainer::FromRewardTable(event->lootTable));
+        status->SetText(fmt::format("{}: \"{}\", paid from {}", event->key, event->title, event->lootTable));
+    });
+}
+
 }  // namespace
 
 void RegisterMapScenes() {
+    RegisterScene("Event Panel", BuildEventPanel);
     RegisterScene("Map Workshop", BuildMapWorkshop);
     RegisterScene("Map Tester", BuildMapTester);
 }

@@ -14,8 +14,8 @@ constexpr float kColumnRoom = 720 - 32 - 84 - kStatusHeight;  ///< Of the canvas
 
 }  // namespace
 
-ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows, bool right) {
-    Object& canvas = AddCanvas(scene, "Tools");
+ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows, bool right, int order) {
+    Object& canvas = AddCanvas(scene, "Tools", order);
     const float row = std::min(kRow, kColumnRoom / static_cast<float>(std::max(rows, 1)) - kSpacing);
     const float column = static_cast<float>(rows) * (row + kSpacing);
     const Vec2 size{kWidth, 84 + column + kStatusHeight};

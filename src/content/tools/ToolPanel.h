@@ -18,8 +18,8 @@ struct ToolPanel {
 };
 
 /// Room for `rows` buttons; many rows are made lower to stay on the screen. A scene with more buttons than that adds
-/// a second panel at the top right.
-ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows, bool right = false);
+/// a second panel at the top right. A panel of the scene's own that is drawn in a later `order` covers the tools.
+ToolPanel AddToolPanel(Scene& scene, std::string_view title, int rows, bool right = false, int order = 0);
 /// A button of the panel. `action` runs on each press.
 void AddTool(const ToolPanel& panel, std::string_view caption, std::function<void()> action);
 

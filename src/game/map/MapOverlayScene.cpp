@@ -1,6 +1,8 @@
 #include "game/map/MapOverlayScene.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -8,8 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/frame/Utilityx.h"
+#include "game/map/EventMapUI.h"
 #include "game/map/PlayerChallengeMapUI.h"
 #include "game/map/WorldMap.h"
+#include "game/map/WorldMapUI.h"
 #include "game/presentation/GameCamera.h"
 #include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/PlayerChallengeInfo.h"
@@ -19,13 +23,16 @@
 #include "game/rider/MotorcycleEngine.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
+#include "game/screens/EndGameMotorcycle.h"
 #include "game/store/CurrencyUI.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/UIManager.h"
 
 namespace velo {
 namespace {
 
-constexpr float kOpponentScale = 1.1f;
+constexpr float kOpponentScale = 1.1f, kEventMotorcycleScale = 0.8f;
+constexpr float kLongestIdleStart = 2;  ///< Seconds into the idle, so that the three do not rock as one.
 constexpr int kFirstPictureSize = 512;
 constexpr float kGhostDelay = 0.2f;  ///< Seconds before the download starts, so that the panel opens first.
 
@@ -57,14 +64,40 @@ void MapOverlayScene::ShowPlayerChallenge(std::shared_ptr<PlayerChallengeInfo> c
     opponentMotorcycle_ = opponent;
 
     playerChallengeGO->SetActive(true);
-    FitPicture();
-    if (stageCamera) stageCamera->Owner().SetActive(true);
-    audioListener->SetEnabled(true);
-    UseRigListener(false);
+    TakeOver();
     PlayerChallengeMapUI::i()->Show(*challenge, std::move(r));
     visible_ = true;
     StopRoutine("GetGhostHelper");
     StartRoutine("GetGhostHelper", GetGhostHelper(std::move(challenge)));
+}
+
+void MapOverlayScene::ShowEvent(const EventInfo& e, std::optional<StoreItemContainer> r) {
+    for (const Ref<EndGameMotorcycle>& display : motorcycles_) {
+        if (display) display->Owner().Destroy();
+    }
+    motorcycles_.clear();
+    for (const Ref<Object>& pose : {eventMoto1, eventMoto2, eventMoto3}) {
+        auto& display =
+            Instantiate<EndGameMotorcycle>(eventMotorcyclePrefab, pose->Position(), pose->Rotation(), &Owner());
+        display.Owner().SetLocalScale(display.Owner().LocalScale() * kEventMotorcycleScale);
+        Utilityx::SetLayer(display.Owner(), PhysicsManager::MapCharacter);
+        display.animationTarget->Play("idle-loop");
+        if (ClipState* idle = display.animationTarget->State("idle-loop")) {
+            idle->time = Random().Float(0, kLongestIdleStart);
+        }
+        motorcycles_.emplace_back(display);
+    }
+    eventGO->SetActive(true);
+    TakeOver();
+    EventMapUI::i()->Show(e, std::move(r));
+    visible_ = true;
+}
+
+void MapOverlayScene::TakeOver() {
+    FitPicture();
+    if (stageCamera) stageCamera->Owner().SetActive(true);
+    audioListener->SetEnabled(true);
+    UseRigListener(false);
 }
 
 Routine MapOverlayScene::GetGhostHelper(std::shared_ptr<PlayerChallengeInfo> challenge) {
@@ -73,15 +106,18 @@ Routine MapOverlayScene::GetGhostHelper(std::shared_ptr<PlayerChallengeInfo> cha
 }
 
 void MapOverlayScene::FitPicture() {
-    if (!stageCamera || !stagePicture) return;
-    const Vec2 size = RectTransform::Of(stagePicture->Owner()).Size() * Canvas::Scale();
+    RawImage* picture = eventGO && eventGO->ActiveSelf() ? eventPicture.Get() : stagePicture.Get();
+    if (!stageCamera || !picture) return;
+    const Vec2 size = RectTransform::Of(picture->Owner()).Size() * Canvas::Scale();
     // Before its first layout the picture has no size.
     const int width = size.x >= 1 ? static_cast<int>(size.x) : kFirstPictureSize;
     const int height = size.y >= 1 ? static_cast<int>(size.y) : kFirstPictureSize;
     const TexturePtr& target = stageCamera->target;
-    if (target && target->Width() == width && target->Height() == height) return;
-    stageCamera->target = Texture::RenderTarget(width, height);
-    stagePicture->texture = stageCamera->target;
+    if (target && target->Width() == width && target->Height() == height && picture->texture == target) return;
+    if (!target || target->Width() != width || target->Height() != height) {
+        stageCamera->target = Texture::RenderTarget(width, height);
+    }
+    picture->texture = stageCamera->target;
 }
 
 void MapOverlayScene::OnFrame() {
@@ -91,6 +127,11 @@ void MapOverlayScene::OnFrame() {
 void MapOverlayScene::Hide(bool showUI) {
     Owner().SetChildrenActive(false);
     if (PlayerChallengeMapUI::Exists()) PlayerChallengeMapUI::i()->Hide();
+    if (EventMapUI::Exists()) EventMapUI::i()->Hide();
+    for (const Ref<EndGameMotorcycle>& display : motorcycles_) {
+        if (display) display->Owner().Destroy();
+    }
+    motorcycles_.clear();
     if (audioListener) audioListener->SetEnabled(false);
     UseRigListener(true);
     if (opponentMotorcycle_) opponentMotorcycle_->Owner().Destroy();
@@ -100,6 +141,18 @@ void MapOverlayScene::Hide(bool showUI) {
         BackButton::i()->Show();
     }
     visible_ = false;
+}
+
+void MapOverlayScene::PlayPressed() {
+    UIManager::Play(&UIManager::clickClip);
+    WorldMap::i()->PlaySelected();
+}
+
+void MapOverlayScene::BackPressed() {
+    UIManager::Play(&UIManager::clickClip);
+    // Back to the map itself, not to the pin's popup behind the panel.
+    if (WorldMapUI::Exists()) WorldMapUI::i()->HideActivePinPopUp();
+    i()->Hide(true);
 }
 
 }  // namespace velo

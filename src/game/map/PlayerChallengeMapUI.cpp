@@ -3,15 +3,12 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Label.h"
 #include "game/map/MapOverlayScene.h"
-#include "game/map/WorldMap.h"
 #include "game/map/WorldMapTutorialUI.h"
-#include "game/map/WorldMapUI.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/store/CurrencyUI.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/RewardGroup.h"
 #include "game/ui/SkillGroup.h"
-#include "game/ui/UIManager.h"
 
 namespace velo {
 
@@ -34,16 +31,8 @@ void PlayerChallengeMapUI::Hide() {
     visible_ = false;
 }
 
-void PlayerChallengeMapUI::PlayPressed() {
-    UIManager::Play(&UIManager::clickClip);
-    WorldMap::i()->PlaySelected();
-}
+void PlayerChallengeMapUI::PlayPressed() { MapOverlayScene::PlayPressed(); }
 
-void PlayerChallengeMapUI::BackPressed() {
-    UIManager::Play(&UIManager::clickClip);
-    // Back to the map itself, not to the pin's popup behind the panel.
-    if (WorldMapUI::Exists()) WorldMapUI::i()->HideActivePinPopUp();
-    MapOverlayScene::i()->Hide(true);
-}
+void PlayerChallengeMapUI::BackPressed() { MapOverlayScene::BackPressed(); }
 
 }  // namespace velo
