@@ -46,6 +46,7 @@ void AddRunFlow(Scene& scene) {
     game.playerStartTransform->SetLocalEuler({0, 180, 0});
     game.boostCrumb = {AudioClip::Named("run/surge"), 0.45f};
     game.wooshCrumb = {AudioClip::Named("run/woosh"), 0.7f};
+    game.endGameMultiplayerCrumb = {AudioClip::Named("ui/stamp")};
     game.highwayAmbientObj = AddSource(game.Owner(), "run/ambience", true);
     game.endGameFloatingTextPrefab = CrashTextTemplate();
     game.fugitiveStartClips = {AudioClip::Named("run/pull-over"), AudioClip::Named("run/all-units")};

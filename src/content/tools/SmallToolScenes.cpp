@@ -11,12 +11,14 @@
 #include "content/tools/ToolPanel.h"
 #include "content/ui/Interface.h"
 #include "content/workshop/RiderShowcase.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/frame/GameSettings.h"
+#include "game/frame/Tutorial.h"
 #include "game/map/MapUI.h"
 #include "game/presentation/ColourEffects.h"
 #include "game/screens/MainMenuUI.h"
@@ -150,17 +152,65 @@ Template InstructionCard(Object& root) {
             }};
 }
 
+/// A finger that taps three times at the right of the screen, a second after it is put up; `clip` empty for one that
+/// removes itself unseen.
+Template TapHint(std::string clip) {
+    return {"Tap Hint", [clip](Object& root) {
+                auto& clips = root.Add<ClipPlayer>();
+                auto tap = std::make_shared<AnimationClip>("hint-tap", 2.4f);
+                tap->Scale("Finger", {{0, kOne},
+                                      {0.4f, Vec3{0.8f}},
+                                      {0.8f, kOne},
+                                      {1.2f, Vec3{0.8f}},
+                                      {1.6f, kOne},
+                                      {2, Vec3{0.8f}},
+                                      {2.4f, kOne}});
+                clips.AddClip(tap);
+                auto& hint = root.Add<Tutorial>();
+                hint.playAnimation = clip;
+                hint.afterSeconds = 1;
+                hint.baseRenderer =
+                    style::AddQuad(root, "Finger", {}, Vec2{140 * style::kFlatUnit}, "icons/touch", Rgb(0xFF5A1F));
+            }};
+}
+
+/// Keeps the panel's line on the tap hint, once one has been put up.
+class HintNews : public Script {
+public:
+    Ref<Label> line;
+
+private:
+    void OnFrame() override {
+        const Tutorial* hint = World::Current().FindFirst<Tutorial>();
+        seen_ = seen_ || hint;
+        if (!seen_) return;
+        line->SetText(!hint                           ? "No tap hint stands"
+                      : hint->baseRenderer->Enabled() ? "The tap hint plays"
+                                                      : "The tap hint waits");
+    }
+
+    bool seen_ = false;
+};
+
 void BuildInstructions(Scene& scene) {
     AddStudio(scene);
     AddInterface(scene);
     Object& root = AddFlatRoot(scene, "Instructions");
     const Template card = InstructionCard(root);
-    const ToolPanel panel = AddToolPanel(scene, "INSTRUCTIONS", 1);
+    const ToolPanel panel = AddToolPanel(scene, "INSTRUCTIONS", 3);
     panel.status.SetText("The hint plays once, then is gone");
+    scene.AddWith<HintNews>("Hint News").line = panel.status;
     const Ref<Object> parent = root;
     AddTool(panel, "PLAY", [card, parent] {
         if (!parent->Child("Instruction Card")) Instantiate(card, parent.Get());
     });
+    Object& hints = AddFlatRoot(scene, "Hints", {0.6f, -0.3f, 0});
+    const Ref<Object> hintParent = hints;
+    for (const auto& [caption, clip] : {std::pair{"TAP HINT", "hint-tap"}, {"HINT, NO CLIP", ""}}) {
+        AddTool(panel, caption, [hintParent, clip] {
+            if (hintParent->Children().empty()) Instantiate(TapHint(clip), hintParent.Get());
+        });
+    }
 }
 
 /// The plain menu panel, with its login and gas-caps lines, and the speech bubble.

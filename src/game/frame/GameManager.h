@@ -35,6 +35,7 @@ public:
     std::shared_ptr<GameSettings> gameSettings;
     Ref<Object> playerStartTransform;
     AudioCrumb boostCrumb, wooshCrumb;
+    AudioCrumb endGameMultiplayerCrumb;  ///< As a real-time match ends.
     Ref<AudioSource> highwayAmbientObj;
     Template endGameFloatingTextPrefab;  ///< The bones' names and the bill.
     std::vector<AudioClipPtr> fugitiveStartClips;

@@ -77,6 +77,7 @@ Routine GameManager::MatchStartHelper() {
 
 Routine GameManager::MatchClosingHelper() {
     const Ref<Player> rider = GameState::i().Player;
+    endGameMultiplayerCrumb.Play();
     if (!rider) co_return;
     rider->GhostMotorcycle()->independent = true;
     const float startSpeed = rider->Speed();
