@@ -141,6 +141,7 @@ void AddPopup(Object& root, WorldMapPinUI& pin) {
     AddImage(progress, "Track", Filling(), "ui/plate", kRaised);
     popup.multiRunPopupProgressBarImage = AddProgressBar(progress, "Fill", Filling(), 0, kGood);
     popup.multiRunProgressGO = progress;
+    pin.weeklyLeaderboardTimeLeft = AddLabel(panel, "Time Left", Across(0, 96, 30, 24), {}, HeadingText(26));
     popup.playButton = AddButton(panel, "Play Button", Around(anchor::kBottom, {0, 46}, {220, 64}), "PLAY",
                                  Tone::Accent, "icons/play");
     OnClick(*popup.playButton, pin, &WorldMapPinUI::PlayPressed);

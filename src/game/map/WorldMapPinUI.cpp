@@ -53,6 +53,7 @@ using Type = WorldMapPinItemType;
 constexpr Color kGlowColor = Rgb(0xFFE44B);
 constexpr Color kClearWhite{1, 1, 1, 0};
 constexpr float kMoveInLength = 0.8f, kFadeInLength = 1, kPulseLength = 4;
+constexpr double kSecondsAnHour = 3600;
 
 bool IsCrashTarget(std::string_view targetType) {
     return targetType == "CRASH_INTO_BUS" || targetType == "CRASH_INTO_POLICE_CAR" || targetType == "CRASH_INTO_VAN" ||
@@ -166,10 +167,20 @@ void WorldMapPinUI::SetChallengeTexts(const ChallengeInfo& c) {
     }
 }
 
+std::string WorldMapPinUI::EventTimeLeftText(double seconds) {
+    const auto whole = static_cast<long long>(std::max(seconds, 0.0));
+    const long long days = whole / 86400, hours = whole % 86400 / 3600, minutes = whole % 3600 / 60;
+    if (days > 0) return fmt::format("{}d {}h {}m left", days, hours, minutes);
+    if (hours > 0) return fmt::format("{}h {}m left", hours, minutes);
+    if (minutes > 0) return fmt::format("{}m left", minutes);
+    return "finished";
+}
+
 void WorldMapPinUI::SetPinItem(MapPin mapItem, Object& mapPointTrans) {
     worldMapPinItem_ = std::move(mapItem);
     const velo::WorldMapPinItem& pin = *worldMapPinItem_;
     popup->subheaderText->Owner().SetActive(true);
+    if (weeklyLeaderboardTimeLeft) weeklyLeaderboardTimeLeft->Owner().SetActive(pin.type == Type::Event);
     // A pooled widget keeps nothing of the pin that it showed before.
     popup->subheaderText->SetText("");
     popup->descriptionText->SetText("");
@@ -198,6 +209,12 @@ void WorldMapPinUI::SetPinItem(MapPin mapItem, Object& mapPointTrans) {
             if (pin.eventInfo->challengeType == ChallengeType::Score) popup->subheaderText->SetText("Score Challenge");
             popup->descriptionText->SetText(Description(pin.eventInfo->targetType, pin.eventInfo->score,
                                                         pin.eventInfo->challengeType, false, true));
+            if (weeklyLeaderboardTimeLeft) {
+                const double left = pin.eventInfo->TimeLeft();
+                weeklyLeaderboardTimeLeft->SetText(EventTimeLeftText(left));
+                // Green while an hour or more is left, amber at the last.
+                weeklyLeaderboardTimeLeft->color = left >= kSecondsAnHour ? Rgb(0xC5E405) : Rgb(0xE4A605);
+            }
             name = "World Map Pin (Event)";
             break;
         case Type::PvP: {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/frame/Script.h"
 #include "game/map/WorldMapPinItem.h"
@@ -41,6 +42,7 @@ public:
     Ref<SkillGroup> playerMatchSkillGroup;
     Ref<Button> pinButton;
     Ref<RewardGroup> rewardGroup, popupRewardGroup;
+    Ref<Label> weeklyLeaderboardTimeLeft;  ///< In the popup of an event pin.
     Ref<RewardedVideoPinGroup> rewardedVideoPinGroup;
     Ref<TimerPinGroup> timerPinGroup;
     Ref<CheckmarkPinGroup> checkmarkGroup;
@@ -56,6 +58,9 @@ public:
     bool OfferOpen() const { return offerOpen_; }
     const MapPin& WorldMapPinItem() const { return worldMapPinItem_; }
     Ref<Object> MapPoint() const { return mapPoint_; }
+
+    /// "2d 4h 10m left", "4h 10m left", "10m left" or "finished".
+    static std::string EventTimeLeftText(double seconds);
     RectTransform* Rect() const { return rect.Get(); }
 
     void SetPinItem(MapPin mapItem, Object& mapPointTrans);

@@ -22,6 +22,7 @@
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeInfoManager.h"
+#include "game/scoring/EventInfo.h"
 #include "game/screens/TitleManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/MysteryBoxScreen.h"
@@ -217,6 +218,30 @@ TEST_F(WorldMapTest, APooledPinForgetsTheSubheaderOfTheLastOne) {
     widget.SetPinItem(plain, widget.Owner());
     EXPECT_EQ(widget.popup->subheaderText->Text(), "Challenge");
     EXPECT_EQ(widget.popup->descriptionText->Text(), "Get <color=white>10</color> Close Calls");
+}
+
+TEST_F(WorldMapTest, AnEventPinSaysHowLongIsLeftAndOthersSayNothing) {
+    for (const auto& [seconds, text] : {std::pair{2 * 86400 + 3 * 3600 + 5 * 60 + 9.0, "2d 3h 5m left"},
+                                        {3 * 3600 + 59.0, "3h 0m left"},
+                                        {59 * 60 + 59.0, "59m left"},
+                                        {59.0, "finished"},
+                                        {-5.0, "finished"}}) {
+        EXPECT_EQ(WorldMapPinUI::EventTimeLeftText(seconds), text) << seconds;
+    }
+    Do("tap object NewGame\nwait 1");
+    WorldMapPinUI& widget = *World::Current().FindAll<WorldMapPinUI>().front();
+    const MapPin event = AddPin(Type::Event, 20);
+    event->eventInfo = std::make_shared<EventInfo>();
+    event->eventInfo->title = "Desert Dash";
+    widget.SetPinItem(event, widget.Owner());
+    // Without an end, an event has a little over ten days.
+    EXPECT_EQ(widget.weeklyLeaderboardTimeLeft->Text().substr(0, 4), "10d ");
+    EXPECT_EQ(widget.weeklyLeaderboardTimeLeft->color, Rgb(0xC5E405));
+    EXPECT_TRUE(widget.weeklyLeaderboardTimeLeft->Owner().ActiveSelf());
+    const MapPin plain = AddPin(Type::Challenge, 20);
+    plain->challengeInfo = ChallengeInfoManager::i()->GetChallenge("CloseCalls-10");
+    widget.SetPinItem(plain, widget.Owner());
+    EXPECT_FALSE(widget.weeklyLeaderboardTimeLeft->Owner().ActiveSelf());
 }
 
 TEST_F(WorldMapTest, AVideoBoxStaysWhileItsOfferIsOpenAndThenRunsOut) {
