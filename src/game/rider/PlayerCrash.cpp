@@ -150,8 +150,8 @@ void Player::PlayHitSound(int collisionLayer) {
 Routine Player::ScreamHelper() {
     co_await Seconds(Random().Float(0.15f, 0.25f));
     const auto voice = VOManager::i()->GetCharacterVO(GetCharacterID());
-    if (!voice || voice->yellingClips.empty()) co_return;
-    AudioManager::i()->PlayClipAtPosition(Random().Pick(voice->yellingClips), Owner().Position(), 1, Time::Scale());
+    // The ragdoll carries the rider's voice, so that its cries wait for the scream.
+    if (voice && riderRagdoll_) riderRagdoll_->CryOut(voice->yellingClips);
 }
 
 void Player::SpawnRagdoll() {

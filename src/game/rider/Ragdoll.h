@@ -68,9 +68,12 @@ public:
     void Vibrate();
     float TimeSinceLastVibration() const { return timeSinceLastVibration_; }
 
-private:
     using Clips = std::vector<std::shared_ptr<AudioClip>>;
 
+    /// One of the rider's cries, unless the last is still heard: one voice does not talk over itself.
+    void CryOut(const Clips& clips);
+
+private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
@@ -97,6 +100,8 @@ private:
     Ref<AudioSource> audioSource_;       ///< The scrape.
     Clips softHitClips_, hardHitClips_;  ///< The rider's cries; empty without a voice.
     float secondsSinceLastGroundHit_ = 0, secondsSinceLastHitSound_ = 0, secondsSinceLastBoneBreakSound_ = 0;
+    Ref<AudioSource> crying_;  ///< Plays `cry_` until the rider's last cry ends.
+    std::shared_ptr<AudioClip> cry_;
 };
 
 }  // namespace velo

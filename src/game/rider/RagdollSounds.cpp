@@ -38,7 +38,7 @@ void Ragdoll::UpdateSounds() {
 void Ragdoll::PlayHitSound(int layer, float force) {
     if (hardHitClips_.empty()) return;
     if (secondsSinceLastHitSound_ > 1 && Random().Int(0, 2) == 0) {
-        PlayOneOf(force > 15 ? hardHitClips_ : softHitClips_);
+        CryOut(force > 15 ? hardHitClips_ : softHitClips_);
     } else if (force > 6 && secondsSinceLastHitSound_ > 0.2f) {
         const RagdollManager& sounds = *RagdollManager::i();
         PlayOneOf(layer == PhysicsManager::Car ? sounds.carHitClips : sounds.constructionHitClips);
@@ -68,7 +68,7 @@ void Ragdoll::HitGround(float force) {
 void Ragdoll::BrokeBone() {
     if (aliveTime_ < 0.5f || secondsSinceLastBoneBreakSound_ < 0.2f || hardHitClips_.empty()) return;
     Play(RagdollManager::i()->boneBreakClip);
-    PlayOneOf(Random().Int(0, 2) == 0 ? softHitClips_ : hardHitClips_);
+    CryOut(Random().Int(0, 2) == 0 ? softHitClips_ : hardHitClips_);
     secondsSinceLastHitSound_ = secondsSinceLastBoneBreakSound_ = 0;
 }
 
@@ -78,6 +78,15 @@ void Ragdoll::Play(const AudioClipPtr& clip, float volume, float pitch) const {
 
 void Ragdoll::PlayOneOf(const Clips& clips) const {
     if (!clips.empty()) Play(Random().Pick(clips));
+}
+
+void Ragdoll::CryOut(const Clips& clips) {
+    if (clips.empty()) return;
+    // Drawn even while the last cry is heard, so that a crash leaves the same draws for what follows.
+    AudioClipPtr cry = Random().Pick(clips);
+    if (crying_ && crying_->IsPlaying() && crying_->Clip() == cry_) return;
+    crying_ = AudioManager::i()->PlayClipAtPosition(cry, body->Position(), 1, Time::Scale()).AudioSource();
+    cry_ = std::move(cry);
 }
 
 }  // namespace velo

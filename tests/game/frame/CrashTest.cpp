@@ -1,4 +1,7 @@
+#include <set>
+
 #include "content/rider/Roster.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "game/frame/GameManager.h"
@@ -89,6 +92,36 @@ TEST_P(SeededCrash, TheRiderStaysInOnePieceComesToRestAndIsBilled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededCrash, testing::Range(1, 51));
+
+class SeededCries : public CrashTest, public testing::WithParamInterface<int> {};
+
+// A scream, a blow and a broken bone can come within a fifth of a second; one voice does not talk over itself.
+TEST_P(SeededCries, TheRiderCriesOutOnceAtATime) {
+    options.seed = GetParam();
+    Start("Game");
+    Do(fmt::format("skip-onboarding\nride Arcade {}\nuntil riding", 1000 + GetParam() % 4));
+    Crash();
+    std::set<const AudioSource*> crying;
+    size_t together = 0;
+    const bool ended = RunUntil(
+        [&] {
+            size_t now = 0;
+            for (const AudioSource* source : World::Current().FindAll<AudioSource>()) {
+                const AudioClipPtr& clip = source->Clip();
+                if (!source->IsPlaying() || !clip || clip->Name().find("/Crash_Pain_") == std::string::npos) continue;
+                crying.insert(source);
+                ++now;
+            }
+            together = std::max(together, now);
+            return false;
+        },
+        5);
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(crying.empty());
+    EXPECT_EQ(together, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededCries, testing::Range(1, 13));
 
 TEST_F(CrashTest, RidingAgainLeavesNothingOfTheLastCrash) {
     Ride();
