@@ -50,8 +50,13 @@ ParticleSystem& AddSpecks(Object& parent, std::string name, Color color, float s
 
 void AddWeather(Object& follower) {
     Object& weather = follower.AddChild("Weather");
-    ParticleSystem& snow = AddSpecks(weather, "Snow", kWhite, 0.24f, 420);
+    ParticleSystem& snow = AddSpecks(weather, "Snow", kWhite, 0.24f, 600);
     snow.gravity = {1.5f, -7, 0};
+    // The flakes stay where they fell while the rider sweeps through them, so they begin well ahead of the camera
+    // and live until it has passed them: few are spent behind it, and fewer begin right in front of the lens.
+    snow.Owner().SetLocalPosition({0, 9, 80 - Backgrounds::kLead});
+    snow.lifetime = 1.5f;
+    snow.maxParticles = 950;
     weather.Add<WeatherParticleEffects>().snowEffects = {snow.Owner()};
 
     AddSpecks(follower, "Pollen", Rgb(0xFFF6B8, 0.8f), 0.13f, 90).Owner().Add<HighwayParticleEffect>().highwayNum =
