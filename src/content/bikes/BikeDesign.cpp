@@ -72,7 +72,7 @@ const std::vector<BikeDesign>& BikeDesigns() {
          Chopper,
          {{0, 0.82f, 0.38f}, 2},
          {0, 1.08f, -0.45f},
-         {0.35f, 1.42f, -0.24f},
+         {0.35f, 1.32f, -0.26f},
          {0.28f, 0.38f, -0.28f},
          -1.2f,
          0.37f,
