@@ -9,6 +9,7 @@
 #include "game/persistence/CloudPrefs.h"
 #include "game/presentation/CameraAnimations.h"
 #include "game/presentation/CameraSway.h"
+#include "game/presentation/CameraViewTaker.h"
 #include "game/presentation/EndGameCamera.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/MusicManager.h"
@@ -190,7 +191,7 @@ void GameManager::GetScores() {
     if (std::exchange(scoresSettled_, true)) return;
     ScreenshotManager& pictures = *ScreenshotManager::i();
     if (!pictures.GetTexture("Score") && !pictures.GetTexture("Crash")) {
-        pictures.TakeSceneShot(ScreenshotManager::kCrash);
+        CameraViewTaker::i()->TakeCrashScreenshot();
     }
     SettleHighScores();
     SettleLifetimeStats(*GameState::i().Player);

@@ -1,11 +1,13 @@
 #include "game/presentation/CameraViewTaker.h"
 
 #include "engine/math/Random.h"
+#include "engine/math/Rotation.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "game/frame/GameState.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/rider/Player.h"
+#include "game/rider/Ragdoll.h"
 #include "game/services/ScreenshotManager.h"
 
 namespace velo {
@@ -24,6 +26,22 @@ const Object& ChooseView(const Player& rider) {
     }
     return goodViews.empty() ? *rider.GetView(Random().Pick(CameraViewTaker::possibleViews))
                              : *Random().Pick(goodViews);
+}
+
+/// Where a crash picture may stand, from the body: ahead of it and to either side, or beside it. The road runs
+/// along z, so each keeps the body between the camera and the open road rather than the roadside.
+constexpr std::array<Vec3, 4> kCrashViews = {Vec3{1.6f, 1.2f, 2.3f}, Vec3{-1.6f, 1.2f, 2.3f}, Vec3{2.6f, 1.4f, -0.6f},
+                                             Vec3{-2.6f, 1.4f, -0.6f}};
+constexpr float kCrashFieldOfView = 42;
+
+/// Clear of vehicles, hazards and walls, on the road's side of the walls.
+bool ClearCrashView(const PreciseVec3& body, Vec3 offset) {
+    const Vec3 from = Vec3(body) + offset;
+    if (std::abs(from.x) > 12.5f) return false;
+    const LayerMask solid = MaskOf(PhysicsManager::Car, PhysicsManager::Hazard, PhysicsManager::Wall,
+                                   PhysicsManager::Roadblock, PhysicsManager::PoliceCar);
+    if (PhysicsSystem::Current().CheckSphere(from, 0.4f, solid)) return false;
+    return !PhysicsSystem::Current().Raycast({from, Normalized(-offset)}, Length(offset) - 0.5f, solid);
 }
 
 }  // namespace
@@ -48,6 +66,30 @@ void CameraViewTaker::TakeScoreScreenshot() const {
     ScreenshotManager::i()->TakeSceneShot(ScreenshotManager::kScore);
 
     if (firstPerson) rider->SetFirstPersonView(true);
+    rig.SetFOV(fieldOfView);
+    rig.Owner().SetPrecisePosition(position);
+    rig.Owner().SetRotation(rotation);
+}
+
+void CameraViewTaker::TakeCrashScreenshot() const {
+    const Player* rider = GameState::i().Player;
+    const Ragdoll* ragdoll = rider ? rider->RiderRagdoll().Get() : nullptr;
+    if (!ragdoll || !ragdoll->bipedTransform) return ScreenshotManager::i()->TakeSceneShot(ScreenshotManager::kCrash);
+
+    GameCamera& rig = *GameCamera::i();
+    const PreciseVec3 position = rig.Owner().PrecisePosition();
+    const Quat rotation = rig.Owner().Rotation();
+    const float fieldOfView = rig.FieldOfView();
+
+    const PreciseVec3 body = ragdoll->bipedTransform->PrecisePosition();
+    const auto clear = std::ranges::find_if(kCrashViews, [&](Vec3 offset) { return ClearCrashView(body, offset); });
+    const Vec3 offset = clear == kCrashViews.end() ? kCrashViews.front() : *clear;
+    // A little above the body's middle, so that the ground it lies on fills the lower part of the picture.
+    rig.Owner().SetPrecisePosition(body + PreciseVec3(offset));
+    rig.Owner().SetRotation(LookRotation(Normalized(Vec3{0, 0.3f, 0} - offset)));
+    rig.SetFOV(kCrashFieldOfView);
+    ScreenshotManager::i()->TakeSceneShot(ScreenshotManager::kCrash);
+
     rig.SetFOV(fieldOfView);
     rig.Owner().SetPrecisePosition(position);
     rig.Owner().SetRotation(rotation);
