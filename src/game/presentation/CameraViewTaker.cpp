@@ -5,6 +5,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "game/frame/GameState.h"
 #include "game/frame/PhysicsManager.h"
+#include "game/presentation/CameraClearance.h"
+#include "game/presentation/CameraUtilities.h"
 #include "game/presentation/GameCamera.h"
 #include "game/rider/Player.h"
 #include "game/rider/Ragdoll.h"
@@ -34,14 +36,10 @@ constexpr std::array<Vec3, 4> kCrashViews = {Vec3{1.6f, 1.2f, 2.3f}, Vec3{-1.6f,
                                              Vec3{-2.6f, 1.4f, -0.6f}};
 constexpr float kCrashFieldOfView = 42;
 
-/// Clear of vehicles, hazards and walls, on the road's side of the walls.
+/// On the road's side of the walls, with nothing in front of the body.
 bool ClearCrashView(const PreciseVec3& body, Vec3 offset) {
-    const Vec3 from = Vec3(body) + offset;
-    if (std::abs(from.x) > 12.5f) return false;
-    const LayerMask solid = MaskOf(PhysicsManager::Car, PhysicsManager::Hazard, PhysicsManager::Wall,
-                                   PhysicsManager::Roadblock, PhysicsManager::PoliceCar);
-    if (PhysicsSystem::Current().CheckSphere(from, 0.4f, solid)) return false;
-    return !PhysicsSystem::Current().Raycast({from, Normalized(-offset)}, Length(offset) - 0.5f, solid);
+    const PreciseVec3 from = body + PreciseVec3(offset);
+    return std::abs(from.x) < CameraUtilities::kSideLimit - 0.5 && CameraClearance::ClearSight(from, body, 0.4f);
 }
 
 }  // namespace

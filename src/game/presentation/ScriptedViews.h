@@ -60,6 +60,8 @@ public:
 
 private:
     void Sweep(const Player& rider, float fraction) override;
+
+    Vec3 offset_{4, 1.7f, -7};  ///< Chosen when it is shown, clear of what stands by the road.
 };
 
 /// Rides along at the end of a course, until it is let go and left behind.
@@ -75,6 +77,7 @@ public:
 
 private:
     Vec3 playerForward_;
+    Vec3 offset_{4, 1.7f, -7};  ///< Chosen when it is shown, clear of what stands by the road and of what lies ahead.
 };
 
 }  // namespace velo
