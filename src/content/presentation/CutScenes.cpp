@@ -60,7 +60,8 @@ void AddDriveIn(Scene& scene) {
 
     auto& timeline = root.Add<TimelinePlayer>();
     auto& shots = timeline.AddTrack<ShotTrack>();
-    shots.AddClip({0, kCloseUp}, AddShot(root, "Approach", {2.6f, 0.45f, 62}, group, 24));
+    // Far enough up the road and aside that the rider, who weaves and may rear up, is still coming at the cut.
+    shots.AddClip({0, kCloseUp}, AddShot(root, "Approach", {3.4f, 0.5f, 72}, group, 24));
     shots.AddClip({kCloseUp, kSendOff - kCloseUp}, AddShot(group, "Close-Up", {-2.2f, 0.6f, 4.3f}, group, 46));
     shots.AddClip({kSendOff, kLength - kSendOff}, AddShot(group, "Send-Off", {1.5f, 0.5f, -3.6f}, group, 50));
     timeline.AddTrack<AnimationTrack>(root).AddClip({0, kLength}, DriveInMotion());

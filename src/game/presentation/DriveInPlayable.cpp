@@ -11,6 +11,7 @@
 #include "game/rider/Bike.h"
 #include "game/rider/MotorcycleEngine.h"
 #include "game/rider/Player.h"
+#include "game/ui/FloatingName.h"
 
 namespace velo {
 
@@ -56,6 +57,10 @@ void DriveInPlayable::TakeOverView(bool takeOver) {
 
 Routine DriveInPlayable::PlayableHelper() {
     constexpr float kSkippableAfter = 1;
+    // Its close shots would put the name over the rider's head under the letterbox; the banner names the rival.
+    const Ref<TextMesh> nameTag = motorcycle_->FloatingName() ? motorcycle_->FloatingName()->textMesh : nullptr;
+    const bool named = nameTag && nameTag->Enabled();
+    if (named) nameTag->SetEnabled(false);
     director_->Play();
     CallAfter("RandomTaunt", Random().Float(0.5f, 1.5f));
     CallAfter("ShiftGear", 4);
@@ -70,6 +75,7 @@ Routine DriveInPlayable::PlayableHelper() {
     CancelAllCalls();
     TakeOverView(false);
     director_->Stop();
+    if (named && nameTag) nameTag->SetEnabled(true);
 }
 
 void DriveInPlayable::RandomTaunt() {
