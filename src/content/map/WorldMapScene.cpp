@@ -9,8 +9,10 @@
 #include "content/ui/Interface.h"
 #include "engine/animation/BezierPath.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/map/ChallengeMapPath.h"
 #include "game/map/ChallengePathDrawer.h"
@@ -41,6 +43,8 @@ constexpr float kRoadHeight = 0.62f;
 constexpr float kPanMargin = 6;
 constexpr Color kRoad = Rgb(0x5B5F70);
 constexpr int kOverlayOrder = kMainCanvasOrder - 5;  ///< Under the dialogs and the back button.
+/// From the interface's camera: beyond its flat buttons and dialogs, and within its reach.
+constexpr float kOverlayDepth = 15;
 
 void BuildCompletionBurst(Object& root) {
     root.SetLayer(PhysicsManager::WorldMap);
@@ -171,8 +175,20 @@ void AddStatusLine(Object& canvas, WorldMapUI& ui) {
     ui.statusText = status;
 }
 
+/// Lays the pins into the picture of the interface's camera, behind its flat buttons, so that the back button and the
+/// counters in the corners stay over a pin that is dragged under them.
+void UnderFlatButtons(const Scene& scene, Object& canvas) {
+    const Object* eye = scene.Find(kInterfaceCameraName);
+    Camera* camera = eye ? eye->Get<Camera>() : nullptr;
+    if (!camera) return;
+    canvas.SetLayer(PhysicsManager::CVNUI);
+    canvas.Get<Canvas>()->camera = *camera;
+    canvas.Get<Canvas>()->planeDistance = kOverlayDepth;
+}
+
 void AddOverlay(Scene& scene) {
     Object& canvas = AddCanvas(scene, "World Map UI", kOverlayOrder);
+    UnderFlatButtons(scene, canvas);
     auto& ui = canvas.Add<WorldMapUI>();
     Object& pins = AddRect(canvas, "Pins");
     ui.mapPinPoolGroup = RectTransform::Of(pins);

@@ -20,7 +20,7 @@ namespace {
 using namespace style;
 
 void AddInterfaceCamera(Scene& scene) {
-    Object& object = AddFlatRoot(scene, "UI Camera", {0, 0, -10});
+    Object& object = AddFlatRoot(scene, kInterfaceCameraName, {0, 0, -10});
     object.SetTag("UICamera");
     auto& camera = object.Add<Camera>();
     camera.orthographic = true;

@@ -7,6 +7,8 @@ namespace velo {
 class UIManager;
 
 /// From back to front. Every canvas lies over all that the interface camera draws.
+/// The root of the camera that draws the flat interface, which `AddInterface` adds.
+inline constexpr const char* kInterfaceCameraName = "UI Camera";
 inline constexpr int kHudCanvasOrder = -10, kMainCanvasOrder = 0, kCurtainCanvasOrder = 100;
 
 /// The interface camera sees z from -9 to 9. Screens stand about z = 0. While a dialog is open, only the `UIButton`s

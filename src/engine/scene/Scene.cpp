@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 #include "engine/core/Resources.h"
 #include "engine/scene/World.h"
 
@@ -10,6 +12,11 @@ Object& Scene::Add(std::string name, Vec3 position) {
     root.building_ = true;
     root.SetLocalPosition(position);
     return root;
+}
+
+Object* Scene::Find(std::string_view name) const {
+    const auto found = std::ranges::find_if(roots_, [name](const Object* root) { return root->Name() == name; });
+    return found == roots_.end() ? nullptr : *found;
 }
 
 Object& Scene::Add(const Template& recipe) {

@@ -13,6 +13,8 @@ class Scene {
 public:
     Object& Add(std::string name, Vec3 position = {});
     Object& Add(const Template& recipe);
+    /// A root that the builder has already added, by name; null if there is none.
+    Object* Find(std::string_view name) const;
 
     /// An object of its own for one component, as managers have.
     template <class T>

@@ -1,6 +1,7 @@
 #include "game/map/WorldMapUI.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "game/store/CurrencyUI.h"
 #include "game/store/MysteryBoxScreen.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
 #include "platform/system/Log.h"
 
@@ -58,6 +60,8 @@ void WorldMapUI::Show(bool autoUpdate) {
     statusText->Hide();
     // Never over the onboarding's banner.
     statusPending_ = TutorialState::i().IsCompleted();
+    // The onboarding brings its own pins into view.
+    centrePending_ = TutorialState::i().IsCompleted() && WorldMapManager::i()->lastCameraPos == Vec3{};
     visible_ = true;
     CurrencyUI::i()->Show(CurrencyUI::ScreenType::Basic);
 
@@ -178,6 +182,34 @@ void WorldMapUI::AddNewPins() {
     }
 }
 
+void WorldMapUI::CentreOnPins() const {
+    const Camera* camera = Camera::Main();
+    MapView& view = *WorldMap::i()->mapView;
+    std::vector<Vec3> points;
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        if (pin->MapPoint()) points.push_back(pin->MapPoint()->Position());
+    }
+    if (!camera || points.empty()) return;
+    // Well inside the screen, clear of the corners' buttons and of the status line.
+    const auto shown = [&] {
+        return std::ranges::count_if(points, [camera](Vec3 point) {
+            const Vec3 at = camera->WorldToViewportPoint(point);
+            return at.x > 0.08f && at.x < 0.92f && at.y > 0.14f && at.y < 0.82f;
+        });
+    };
+    // The middle of them all first, then each pin: the first view that shows the most of them.
+    Vec3 best{};
+    for (const Vec3& point : points) best += point;
+    best /= static_cast<float>(points.size());
+    view.MoveToPoint(best, true);
+    auto most = shown();
+    for (const Vec3& point : points) {
+        view.MoveToPoint(point, true);
+        if (const auto count = shown(); count > most) std::tie(best, most) = std::pair(point, count);
+    }
+    view.MoveToPoint(best, true);
+}
+
 void WorldMapUI::SortPins() {
     // Nearer pins, lower on the screen, are drawn over those behind them.
     std::vector<Ref<WorldMapPinUI>> order = currentMapPins_;
@@ -204,6 +236,7 @@ Routine WorldMapUI::UpdatePinsHelper() {
     mapPinPoolGroup->Owner().SetActive(true);
     mapPinPoolGroup->Owner().SetChildrenActive(false);
     SortPins();
+    if (std::exchange(centrePending_, false)) CentreOnPins();
 
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (pin->WorldMapPinItem()->state != WorldMapPinState::Idle) continue;
@@ -293,6 +326,9 @@ void WorldMapUI::OnLateFrame() {
 }
 
 void WorldMapUI::PressedPin() {
+    // The flat buttons are drawn over the pins, the back button among them: a tap on one is not a tap on a pin.
+    const Canvas* canvas = Owner().Get<Canvas>();
+    if (canvas && canvas->camera && UIButton::StartedOnButton(*canvas->camera)) return;
     Control* pressed = CanvasSystem::Current().PressedControl();
     if (!pressed || !pressed->Owner().Parent()) return;
     const Ref<WorldMapPinUI> widget = pressed->Owner().Parent()->Get<WorldMapPinUI>();

@@ -59,6 +59,8 @@ private:
     Ref<WorldMapPinUI> GetUnusedMapPin() const;
     void AddNewPins();
     void SortPins();
+    /// Centres the view on the middle of the pins.
+    void CentreOnPins() const;
     Routine UpdatePinsHelper();
     Routine ShowFullMapHelper();
     Routine UpdateCurrency();
@@ -67,7 +69,9 @@ private:
     Ref<WorldMapPinUI> activeMapPin_;
     bool visible_ = false;
     bool animating_ = false;
-    bool statusPending_ = false;  ///< The status line is told once the first pass since the map opened has played.
+    bool statusPending_ = false;
+    /// The map was opened where the player never left it: the first pass brings the pins into view.
+    bool centrePending_ = false;  ///< The status line is told once the first pass since the map opened has played.
 };
 
 }  // namespace velo
