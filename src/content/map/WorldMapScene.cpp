@@ -142,9 +142,10 @@ void AddSprites(WorldMapUI& ui) {
 }
 
 void AddTutorial(Object& canvas, WorldMapUI& ui) {
-    Object& banner = AddRect(canvas, "Map Tutorial", Around(anchor::kBottom, {0, 92}, {760, 130}));
+    Object& banner = AddRect(canvas, "Map Tutorial", Around(anchor::kBottom, {0, 92}, {860, 130}));
     Object& panel = AddPanel(banner, "Panel", Filling());
-    banner.Add<WorldMapTutorialUI>().text = AddLabel(panel, "Text", Filling({28, 14}), {}, BodyText(32), kWhite);
+    // Captions in the muted colour, so that the words that the text itself sets in white stand out.
+    banner.Add<WorldMapTutorialUI>().text = AddLabel(panel, "Text", Filling({32, 14}), {}, HeadingText(36), kMuted);
     Object& arrows = AddRect(canvas, "Map Tutorial Arrow");
     auto& arrow = arrows.Add<MapTutorialArrow>();
     arrow.rect = RectTransform::Of(AddIcon(arrows, "Arrow",
