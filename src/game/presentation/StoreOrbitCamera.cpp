@@ -31,6 +31,15 @@ Framing FramingFor(std::string_view name) {
     return {7.0f, {0, 1, 0}, 30, {-26, 55, -30}};
 }
 
+/// The framings are made for a wide screen: on a narrower one the view opens up, so that the sides stay in the picture
+/// rather than the top and bottom of what is framed being cut.
+float FitToScreen(float fov) {
+    constexpr float kFramedAspect = 16.f / 9;
+    const float aspect = Screen::Width() / std::max(static_cast<float>(Screen::Height()), 1.f);
+    if (aspect >= kFramedAspect) return fov;
+    return Degrees(2 * std::atan(std::tan(Radians(fov) / 2) * kFramedAspect / aspect));
+}
+
 float SmoothTowards(float from, float to, float t) { return from + (to - from) * SmoothStep(0, 1, t); }
 
 }  // namespace
@@ -136,7 +145,8 @@ void StoreOrbitCamera::UpdateCamera(float deltaTime) {
     AimAt(centre, offset_);
 
     if (visible_ && !Rig().IsTransitioning()) {
-        if (mainCamera_) mainCamera_->fieldOfView = SmoothTowards(mainCamera_->fieldOfView, targetFOV, deltaTime * 10);
+        if (mainCamera_)
+            mainCamera_->fieldOfView = SmoothTowards(mainCamera_->fieldOfView, FitToScreen(targetFOV), deltaTime * 10);
         motorcycleDistance = SmoothTowards(motorcycleDistance, targetMotorcycleDist, deltaTime * 10);
     }
 }
