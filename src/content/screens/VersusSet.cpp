@@ -25,7 +25,8 @@ void AddBackdrop(Object& root) {
     static const MeshPtr wall = [] {
         constexpr float kRadius = 10, kHeight = 9;
         Shape slats;
-        for (const float angle : Steps(-72, 72, 17)) {
+        // Round to the sides, so that a wide screen sees no end of it.
+        for (const float angle : Steps(-117, 117, 27)) {
             Shape slat = Panel({1.9f, kHeight}).Gradient(Rgb(0x10151F), Rgb(0x27345A)).Move({0, kHeight / 2, 0});
             slat += Panel({0.08f, kHeight - 1.2f}).Paint(Rgb(0x4FB8F0)).Move({0.7f, kHeight / 2 + 0.5f, -0.05f});
             slat += Panel({1.9f, 0.22f}).Paint(Rgb(0xFF5A1F)).Move({0, 0.55f, -0.05f});
