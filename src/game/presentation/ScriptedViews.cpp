@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/frame/GameManager.h"
+#include "game/frame/GameState.h"
 #include "game/frame/Vectorx.h"
 #include "game/presentation/CameraClearance.h"
 #include "game/presentation/CameraUtilities.h"
@@ -72,7 +73,12 @@ void SweepingView::UpdateCamera(float deltaTime) {
 }
 
 void SweepingView::PassAlongside(const Player& rider, float fraction) {
-    PlaceAt(rider.Owner().PrecisePosition(), Vector3x::Hermite({4, 1.7f, 4}, {3, 1.7f, -6}, fraction));
+    // On the side away from the other rider, if there is one, whom the view would otherwise pass through.
+    const GameState& state = GameState::i();
+    const Player* other = &rider == state.Player.Get() ? state.Opponent.Get() : state.Player.Get();
+    const float side = other && other->Owner().Position().x > rider.Owner().Position().x ? -1.f : 1.f;
+    const Vec3 from{4 * side, 1.7f, 4}, to{3 * side, 1.7f, -6};
+    PlaceAt(rider.Owner().PrecisePosition(), Vector3x::Hermite(from, to, fraction));
     AimAt(rider.Owner().PrecisePosition(), kChest);
 }
 
