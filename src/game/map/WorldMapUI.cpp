@@ -16,6 +16,7 @@
 #include "game/map/WorldMapStatusText.h"
 #include "game/map/WorldMapTutorialUI.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/presentation/GameCamera.h"
 #include "game/presentation/Vignette.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/store/CurrencyManager.h"
@@ -62,6 +63,7 @@ void WorldMapUI::Show(bool autoUpdate) {
     statusPending_ = TutorialState::i().IsCompleted();
     // The onboarding brings its own pins into view.
     centrePending_ = TutorialState::i().IsCompleted() && WorldMapManager::i()->lastCameraPos == Vec3{};
+    openedAt_ = GameCamera::i()->CameraTransform().Position();
     visible_ = true;
     CurrencyUI::i()->Show(CurrencyUI::ScreenType::Basic);
 
@@ -183,31 +185,14 @@ void WorldMapUI::AddNewPins() {
 }
 
 void WorldMapUI::CentreOnPins() const {
-    const Camera* camera = Camera::Main();
-    MapView& view = *WorldMap::i()->mapView;
-    std::vector<Vec3> points;
+    Vec3 sum{};
+    int count = 0;
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
-        if (pin->MapPoint()) points.push_back(pin->MapPoint()->Position());
+        if (!pin->MapPoint()) continue;
+        sum += pin->MapPoint()->Position();
+        ++count;
     }
-    if (!camera || points.empty()) return;
-    // Well inside the screen, clear of the corners' buttons and of the status line.
-    const auto shown = [&] {
-        return std::ranges::count_if(points, [camera](Vec3 point) {
-            const Vec3 at = camera->WorldToViewportPoint(point);
-            return at.x > 0.08f && at.x < 0.92f && at.y > 0.14f && at.y < 0.82f;
-        });
-    };
-    // The middle of them all first, then each pin: the first view that shows the most of them.
-    Vec3 best{};
-    for (const Vec3& point : points) best += point;
-    best /= static_cast<float>(points.size());
-    view.MoveToPoint(best, true);
-    auto most = shown();
-    for (const Vec3& point : points) {
-        view.MoveToPoint(point, true);
-        if (const auto count = shown(); count > most) std::tie(best, most) = std::pair(point, count);
-    }
-    view.MoveToPoint(best, true);
+    if (count > 0) WorldMap::i()->mapView->MoveToPoint(sum / static_cast<float>(count), true);
 }
 
 void WorldMapUI::SortPins() {
@@ -236,7 +221,10 @@ Routine WorldMapUI::UpdatePinsHelper() {
     mapPinPoolGroup->Owner().SetActive(true);
     mapPinPoolGroup->Owner().SetChildrenActive(false);
     SortPins();
-    if (std::exchange(centrePending_, false)) CentreOnPins();
+    // Not once the player has moved the map, or something else has.
+    if (std::exchange(centrePending_, false) && GameCamera::i()->CameraTransform().Position() == openedAt_) {
+        CentreOnPins();
+    }
 
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (pin->WorldMapPinItem()->state != WorldMapPinState::Idle) continue;

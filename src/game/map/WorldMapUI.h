@@ -71,7 +71,9 @@ private:
     bool animating_ = false;
     bool statusPending_ = false;
     /// The map was opened where the player never left it: the first pass brings the pins into view.
-    bool centrePending_ = false;  ///< The status line is told once the first pass since the map opened has played.
+    bool centrePending_ = false;
+    Vec3 openedAt_;  ///< Where the map's camera stood when it opened.  ///< The status line is told once the first pass
+                     ///< since the map opened has played.
 };
 
 }  // namespace velo
