@@ -82,7 +82,10 @@ void AddLanePaths(Object& root, HighwaySegment& segment) {
             const float z = -kSegmentLength * static_cast<float>(i) / (kNodes - 1);
             path.AddChild(fmt::format("Node {}", i), {x, 0, z});
         }
-        return path.Add<RoadPath>();
+        auto& road = path.Add<RoadPath>();
+        // Listed now, as an editor stores it, so that a pooled segment's first showing takes nothing from the heap.
+        road.RebuildPathList();
+        return road;
     };
     segment.leftLanePath = lane("Left Lane Path", kLaneX);
     segment.rightLanePath = lane("Right Lane Path", -kLaneX);

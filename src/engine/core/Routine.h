@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
+
 namespace velo {
 
 struct RoutineTask;
@@ -29,6 +31,10 @@ public:
             std::coroutine_handle<> await_suspend(Frame frame) noexcept { return frame.promise().caller; }
             void await_resume() noexcept {}
         };
+
+        // Close calls, score pops and the like start short routines all through a run: their frames are pooled.
+        static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { BlockPool::GiveBack(frame, bytes); }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

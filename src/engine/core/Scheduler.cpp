@@ -48,7 +48,7 @@ void RoutineTask::End() {
 }
 
 std::shared_ptr<RoutineTask> Scheduler::Add(std::string name, Routine routine, const std::type_info& ownerType) {
-    auto task = std::make_shared<RoutineTask>();
+    auto task = std::allocate_shared<RoutineTask>(PoolAllocator<RoutineTask>());
     task->name = std::move(name);
     task->ownerType = &ownerType;
     task->resumePoint = routine.frame_;

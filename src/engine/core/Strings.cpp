@@ -27,6 +27,10 @@ std::string ToUpper(std::string_view text) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
 
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+    return !std::ranges::search(text, part, {}, Lower, Lower).empty() || part.empty();
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n\v\f";
     const size_t first = text.find_first_not_of(kBlanks);

@@ -12,6 +12,8 @@ std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+/// `Contains`, with "A" to "Z" matching "a" to "z".
+bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
 std::string_view Trim(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);

@@ -21,6 +21,8 @@ struct ColliderPair {
 /// Lists the enabled colliders, and finds those that are near each other by sweeping along the road.
 class BroadPhase {
 public:
+    BroadPhase() { pairs_.reserve(256); }  // Enough for a crowded road, so that no step grows the list.
+
     void Add(Collider& collider);
 
     /// The pairs that may meet and whose boxes overlap, by key, until the next call. A simulated body's boxes are

@@ -9,6 +9,12 @@ namespace velo {
 /// Remembers what touched in the last step, and tells the objects what has changed.
 class ContactTracker {
 public:
+    // Room for the busiest step of a run from the start, so that none takes from the heap.
+    ContactTracker() {
+        current_.reserve(128);
+        previous_.reserve(128);
+    }
+
     /// Notes that a pair touches in the running step. Once for each pair.
     void Add(const ColliderPair& pair, const Manifold& manifold, Vec3 relativeVelocity);
     /// Ends the step: all its exits, then everything else, each in the order of the pairs' keys.

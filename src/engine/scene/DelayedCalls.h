@@ -12,6 +12,8 @@ namespace velo {
 /// The messages that components have asked to be sent later.
 class DelayedCalls {
 public:
+    DelayedCalls() { calls_.reserve(64); }  // So that a run's busiest moment takes nothing from the heap.
+
     /// With a `period` of 0 the call is made once.
     void Add(Component& target, std::string message, float delay, float period);
     /// Without a message, all of the target's calls.

@@ -9,6 +9,9 @@ namespace velo {
 /// Shows the objects that the last fixed step moved between their last two poses. See `Transform`.
 class Interpolator {
 public:
+    // Room for a crowded road from the start: growing in the middle of a run would take from the heap in a step.
+    Interpolator() { moved_.reserve(512); }
+
     /// Notes where an object was before the running step first moved it.
     void Track(Transform& transform);
 

@@ -56,15 +56,17 @@ void Scorable::Score() {
 }
 
 void Scorable::ReportKind() const {
-    const std::string name = ToLower(Owner().Name());
+    const std::string_view name = Owner().Name();
     const Car* car = GetComponent<Car>();
     if (Owner().Layer() == PhysicsManager::Hazard) Report("CLOSE_CALLS_CONSTRUCTION");
     Report("CLOSE_CALLS");
     if (car && car->ParkedOnShoulder()) Report("CLOSE_CALLS_STALLED_CAR");
-    if (Contains(name, "bus")) Report("CLOSE_CALLS_BUS");
-    if (Contains(name, "concrete mixer") || Contains(name, "car trailer")) Report("CLOSE_CALLS_HEAVY_EQUIPMENT_TRUCK");
-    if (Contains(name, "van")) Report("CLOSE_CALLS_VAN");
-    if (Contains(name, "police")) Report("CLOSE_CALLS_POLICE_CAR");
+    if (ContainsIgnoreCase(name, "bus")) Report("CLOSE_CALLS_BUS");
+    if (ContainsIgnoreCase(name, "concrete mixer") || ContainsIgnoreCase(name, "car trailer")) {
+        Report("CLOSE_CALLS_HEAVY_EQUIPMENT_TRUCK");
+    }
+    if (ContainsIgnoreCase(name, "van")) Report("CLOSE_CALLS_VAN");
+    if (ContainsIgnoreCase(name, "police")) Report("CLOSE_CALLS_POLICE_CAR");
 }
 
 void ScorableChild::OnTriggerExit(Collider& other) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -13,19 +14,27 @@ enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view line);
 
+/// Formats on the stack, so that a line logged in the middle of a run takes nothing from the heap unless it is long.
+template <class... Args>
+void Format(Level level, fmt::format_string<Args...> format, Args&&... args) {
+    fmt::basic_memory_buffer<char, 256> line;
+    fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);
+    Write(level, std::string_view(line.data(), line.size()));
+}
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+    Format(Level::Info, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+    Format(Level::Warning, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+    Format(Level::Error, format, std::forward<Args>(args)...);
 }
 
 /// Receives every line for as long as it lives. Warnings and errors also go to standard error.
