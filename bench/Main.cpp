@@ -4,13 +4,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sched.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +25,7 @@
 #include "engine/scene/World.h"
 #include "game/frame/GameState.h"
 #include "game/frame/QualityManager.h"
+#include "platform/system/Folders.h"
 #include "platform/system/Preferences.h"
 
 namespace velo::bench {
@@ -100,7 +106,7 @@ Json Drawing(bool simpleQuality) {
 
     driver.Execute("autopilot crash");
     std::vector<double> ending;
-    for (int frame = 0; frame < 60 * 20 && GameState::i().CurrentState != GameState::State::EndGame; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && GameState::i().CurrentState != GameState::State::EndGame; ++frame) {
         const std::vector<double> one = TimeFrames(driver, 1);
         ending.push_back(one.front());
     }
@@ -147,13 +153,38 @@ Json Allocations() {
             {"stillRiding", Riding()}};
 }
 
-/// From the start of the process, its options read, to the first drawn frame of a run.
+/// Seconds from the exec of the game's own program, with a fresh data folder, to the log's line on its first drawn
+/// frame, which is the first frame of a run; and the program's peak memory by then. The window is off screen.
 Json Launch() {
+    const TemporaryFolder data;
+    const Path log = data.Location() / "velostrand.log";
+    const std::string program = (Folders::Program() / "velostrand").string(), folder = data.Location().string();
+    std::fflush(nullptr);
     const Clock::time_point start = Clock::now();
-    drive::DriveOptions options = RunOptions(true);
-    options.game.scene = "Game";
-    drive::Driver driver(std::move(options));
-    return {{"seconds", SecondsSince(start)}, {"scene", World::Current().SceneName()}};
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), "--scene", "Game", "--backend", "off", "--size", "1280x720",
+              "--data-dir", folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child < 0) throw std::runtime_error("cannot start the game");
+    std::optional<double> seconds;
+    for (int status = 0; !seconds && SecondsSince(start) < 60 && waitpid(child, &status, WNOHANG) == 0;) {
+        std::ifstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("First frame drawn")) seconds = SecondsSince(start);
+        }
+        if (!seconds) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!seconds) throw std::runtime_error("the game drew no frame");
+    return {{"seconds", *seconds}, {"gamePeakMiB", static_cast<double>(usage.ru_maxrss) / 1024}};
 }
 
 /// Runs `measure` in a child process; adds the child's peak memory.
@@ -190,9 +221,66 @@ Json Isolated(const std::function<Json()>& measure) {
     return figures;
 }
 
-std::string Fixed(const Json& value, int decimals) {
-    if (!value.is_number()) return "failed";
-    return fmt::format("{:.{}f}", value.get<double>(), decimals);
+/// One line of the report: a figure, what it must reach, and whether it does.
+struct Figure {
+    std::string name;
+    Json value;  ///< A number, or null when its measurement failed.
+    double target;
+    bool atMost;  ///< Else the figure must reach the target from below.
+    std::string unit;
+    int decimals;
+    std::string detail;
+
+    bool Met() const {
+        if (!value.is_number()) return false;
+        const double figure = value.get<double>();
+        return atMost ? figure <= target : figure >= target;
+    }
+};
+
+Json Number(const Json& figures, const char* name) {
+    return figures.contains(name) && figures[name].is_number() ? figures[name] : Json();
+}
+
+double Milliseconds(const Json& figures, const char* name) {
+    const Json value = Number(figures, name);
+    return value.is_number() ? value.get<double>() : 0;
+}
+
+/// Where a run's measurement did not go as planned, its figures measure something else.
+Json Checked(const Json& value, bool planned) { return planned ? value : Json(); }
+
+std::vector<Figure> Figures(const Json& all) {
+    const Json &simulation = all["simulation"], &drawing = all["drawing"], &simple = all["simpleDrawing"];
+    const Json &launch = all["launch"], &steps = all["allocations"];
+    const double median = Milliseconds(drawing, "medianFrameMs");
+    const auto timesMedian = [&](const char* name) {
+        const Json slowest = Number(drawing, name);
+        return slowest.is_number() && median > 0 ? Json(slowest.get<double>() / median) : Json();
+    };
+    const bool ended = drawing.value("reachedEndScreen", false);
+    return {
+        {"simulation without drawing, one core",
+         Checked(Number(simulation, "realTimes"), simulation.value("stillRiding", false)), 250, false, "x real time", 0,
+         ""},
+        {"frames a second, default quality",
+         Checked(Number(drawing, "framesPerSecond"), drawing.value("stillRiding", false)), 48, false, "", 1,
+         fmt::format("median frame {:.1f} ms", median)},
+        {"frames a second, simple quality",
+         Checked(Number(simple, "framesPerSecond"), simple.value("stillRiding", false)), 75, false, "", 1,
+         fmt::format("median frame {:.1f} ms", Milliseconds(simple, "medianFrameMs"))},
+        {"launch to the first frame of a run, warm", Number(launch, "seconds"), 1.2, true, "s", 2,
+         "exec of the game, off screen"},
+        {"peak memory, drawing", Number(drawing, "peakMiB"), 250, true, "MiB", 0, ""},
+        {"heap allocations in steady physics steps",
+         Checked(Number(steps, "allocations"), steps.value("counted", false)), 0, true, "", 0,
+         fmt::format("in {} steps, {} of which allocated, at most {} in one", steps.value("steps", 0),
+                     steps.value("stepsThatAllocated", 0), steps.value("mostInAStep", 0))},
+        {"slowest frame among spawns", timesMedian("slowestRidingFrameMs"), 3, true, "x the median", 1,
+         fmt::format("{:.1f} ms", Milliseconds(drawing, "slowestRidingFrameMs"))},
+        {"slowest frame from a crash to the end screen", Checked(timesMedian("slowestCrashFrameMs"), ended), 3, true,
+         "x the median", 1, fmt::format("{:.1f} ms, with the save", Milliseconds(drawing, "slowestCrashFrameMs"))},
+    };
 }
 
 int Run(bool json) {
@@ -203,27 +291,29 @@ int Run(bool json) {
     Isolated(Launch);  // Fills the file caches: the launch that counts is a warm one.
     all["launch"] = Isolated(Launch);
     all["allocations"] = Isolated(Allocations);
+    const std::vector<Figure> figures = Figures(all);
     if (json) {
-        std::cout << all.dump(2) << "\n";
+        Json report = Json::array();
+        for (const Figure& figure : figures) {
+            report.push_back({{"figure", figure.name},
+                              {"value", figure.value},
+                              {"target", figure.target},
+                              {"atMost", figure.atMost},
+                              {"met", figure.Met()}});
+        }
+        std::cout << Json{{"figures", report}, {"measured", all}}.dump(2) << "\n";
         return 0;
     }
-    const Json &drawing = all["drawing"], &simple = all["simpleDrawing"];
-    const Json& steps = all["allocations"];
-    std::cout << fmt::format(
-        "Arcade run on highway 1000, autopilot clear of the traffic, 1280x720\n"
-        "  simulation without drawing, one core   {} x real time\n"
-        "  frames a second, default quality       {} (median frame {} ms)\n"
-        "  frames a second, simple quality        {} (median frame {} ms)\n"
-        "  launch to the first frame of a run     {} s (warm)\n"
-        "  peak memory, drawing                   {} MiB\n"
-        "  heap allocations in physics steps      {} in {} steps ({} steps allocated, at most {} in one)\n"
-        "  slowest frame among spawns             {} ms\n"
-        "  slowest frame from a crash to the end  {} ms, with the save\n",
-        Fixed(all["simulation"]["realTimes"], 0), Fixed(drawing["framesPerSecond"], 1),
-        Fixed(drawing["medianFrameMs"], 1), Fixed(simple["framesPerSecond"], 1), Fixed(simple["medianFrameMs"], 1),
-        Fixed(all["launch"]["seconds"], 2), Fixed(drawing["peakMiB"], 0), Fixed(steps["allocations"], 0),
-        Fixed(steps["steps"], 0), Fixed(steps["stepsThatAllocated"], 0), Fixed(steps["mostInAStep"], 0),
-        Fixed(drawing["slowestRidingFrameMs"], 1), Fixed(drawing["slowestCrashFrameMs"], 1));
+    std::cout << "Arcade run on highway 1000, autopilot clear of the traffic, 1280x720\n";
+    for (const Figure& figure : figures) {
+        const std::string value = figure.value.is_number() ? fmt::format("{:.{}f} {}", figure.value.get<double>(),
+                                                                         figure.decimals, figure.unit)
+                                                           : std::string("failed");
+        const std::string target =
+            fmt::format("{} {:g} {}", figure.atMost ? "at most" : "at least", figure.target, figure.unit);
+        std::cout << fmt::format("  {:<46} {:<18} {:<26} {:<5} {}\n", figure.name, value, target,
+                                 figure.Met() ? "met" : "SHORT", figure.detail);
+    }
     return 0;
 }
 

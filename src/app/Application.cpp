@@ -137,6 +137,10 @@ void Application::Frame(float seconds, bool draw) {
         if (draw) RenderSystem::Current()->Draw();
     });
     if (draw && backends_ == Backends::Desktop) window_->Present();
+    if (draw && !std::exchange(drewAFrame_, true)) {
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started_;
+        Log::Info("First frame drawn {:.3f} s after the start", taken.count());
+    }
     preferences_.FlushIfDue();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -57,6 +58,8 @@ private:
     void OpenMatchTransport();
     void FollowWindow();
 
+    /// For the log's line on how long the first frame took, which a launch is timed by.
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     Options options_;
     Backends backends_;
     DataFolder dataFolder_;
@@ -68,6 +71,7 @@ private:
     Content content_;
     World world_;
     bool background_ = false;
+    bool drewAFrame_ = false;
 };
 
 }  // namespace velo
