@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "engine/render/Quality.h"
 
@@ -25,6 +27,38 @@ void SetSampling(GLenum target, const Sampling& sampling) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(target, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+}
+
+/// One level of a flat picture, its colours premultiplied by their alpha.
+struct Level {
+    int width, height;
+    std::vector<uint8_t> bytes;
+};
+
+/// The next level down: each pixel the mean of the two by two above it; an odd side leaves out its last row or column,
+/// and a side of one pixel stays one. Made here rather than by the driver, which in software first waits for all that
+/// the frame has drawn so far, and takes longer still on a side that is not a power of two (86 ms for the 512 x 288
+/// vignette that a crash shows).
+Level HalfOf(const Level& level, int channels) {
+    Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
+    half.bytes.resize(static_cast<size_t>(half.width) * static_cast<size_t>(half.height) *
+                      static_cast<size_t>(channels));
+    const auto at = [&](int x, int y, int channel) {
+        const auto pixel = static_cast<size_t>(std::min(y, level.height - 1)) * static_cast<size_t>(level.width) +
+                           static_cast<size_t>(std::min(x, level.width - 1));
+        return unsigned{level.bytes[pixel * static_cast<size_t>(channels) + static_cast<size_t>(channel)]};
+    };
+    auto out = half.bytes.begin();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < channels; ++channel) {
+                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                     at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 }  // namespace
@@ -67,15 +101,21 @@ void GlTexture::Bind(Texture& texture) {
 
 void GlTexture::Upload(const Texture& texture, Texture::Rows rows) {
     const Image& image = texture.Pixels();
-    std::vector<uint8_t> bytes(image.Pixel(0, rows.first), image.Pixel(0, rows.top));
-    for (size_t pixel = 0; image.channels == 4 && pixel < bytes.size(); pixel += 4) {
+    const bool mipmaps = texture.GetSampling().mipmaps;
+    // The levels below are made from the whole of the top one.
+    if (mipmaps) rows = {0, image.height};
+    Level level{image.width, rows.top - rows.first, {image.Pixel(0, rows.first), image.Pixel(0, rows.top)}};
+    for (size_t pixel = 0; image.channels == 4 && pixel < level.bytes.size(); pixel += 4) {
         for (size_t index = pixel; index < pixel + 3; ++index) {
-            bytes[index] = static_cast<uint8_t>((bytes[index] * bytes[pixel + 3] + 127) / 255);
+            level.bytes[index] = static_cast<uint8_t>((level.bytes[index] * level.bytes[pixel + 3] + 127) / 255);
         }
     }
-    glTexSubImage2D(target_, 0, 0, rows.first, image.width, rows.top - rows.first,
-                    image.channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-    if (texture.GetSampling().mipmaps) glGenerateMipmap(target_);
+    const GLenum format = image.channels == 1 ? GL_RED : GL_RGBA;
+    glTexSubImage2D(target_, 0, 0, rows.first, level.width, level.height, format, GL_UNSIGNED_BYTE, level.bytes.data());
+    for (GLint index = 1; mipmaps && (level.width > 1 || level.height > 1); ++index) {
+        level = HalfOf(level, image.channels);
+        glTexSubImage2D(target_, index, 0, 0, level.width, level.height, format, GL_UNSIGNED_BYTE, level.bytes.data());
+    }
 }
 
 }  // namespace velo
