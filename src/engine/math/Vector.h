@@ -38,8 +38,6 @@ inline Vec3 LerpUnclamped(Vec3 from, Vec3 to, float t) { return from + (to - fro
 inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 
-inline Vec3 ClampLength(Vec3 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
-
 inline Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
     return Distance(current, target) <= maxDistance ? target : current + Normalized(target - current) * maxDistance;
 }

@@ -50,7 +50,6 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
-    const std::vector<Object*>& Roots() const { return roots_; }
     size_t ObjectCount() const { return objects_.size(); }
 
     // Searches are depth first, see active objects only, and visit the whole scene: not for every frame.

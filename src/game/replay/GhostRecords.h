@@ -33,11 +33,6 @@ struct SavedMotorcycleState {
 struct SavedState {
     static SavedState Of(const Object& object) { return {object.LocalPosition(), object.LocalRotation()}; }
 
-    void ApplyTo(Object& object) const {
-        object.SetLocalPosition(localPosition);
-        object.SetLocalRotation(localRotation);
-    }
-
     Vec3 localPosition;
     Quat localRotation;
 

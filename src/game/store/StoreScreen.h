@@ -102,7 +102,6 @@ private:
     void UpdateCheckmark(Object* slot, bool animateCheckmark);
     /// Their pictures and names; from the start of the strip, scrolled back.
     void ShowStripItems(const StoreItemList& items, bool fromStart = true);
-    void ShowPrice(const StoreItemInfo& item);
     void KeepOwnedSelection();
     BikeConfiguration* BikeConfig(std::string_view bike);
     CharacterConfiguration* CharacterConfig(std::string_view character);
