@@ -7,7 +7,6 @@
 #include "game/scoring/RewardInfoManager.h"
 #include "game/scoring/StoreInfoManager.h"
 #include "game/store/RewardManager.h"
-#include "game/store/StoreManager.h"
 #include "support/PlayerDataFixture.h"
 
 namespace velo {

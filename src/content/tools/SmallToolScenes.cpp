@@ -15,7 +15,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/frame/GameSettings.h"
 #include "game/frame/Tutorial.h"

@@ -18,7 +18,6 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/Vignette.h"
-#include "game/scoring/ChallengeInfo.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/CurrencyParticles.h"
 #include "game/store/CurrencyUI.h"

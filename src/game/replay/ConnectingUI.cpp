@@ -1,6 +1,5 @@
 #include "game/replay/ConnectingUI.h"
 
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 
 namespace velo {

@@ -4,7 +4,6 @@
 #include "game/frame/Mathfx.h"
 #include "game/rider/Bike.h"
 #include "game/rider/MotorcycleEngine.h"
-#include "game/rider/PartInfo.h"
 #include "game/rider/Player.h"
 
 namespace velo {

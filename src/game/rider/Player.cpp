@@ -18,7 +18,6 @@
 #include "game/rider/MotorcycleAnimator.h"
 #include "game/rider/MotorcycleEngine.h"
 #include "game/rider/MotorcycleManager.h"
-#include "game/rider/PartInfo.h"
 #include "game/rider/PlayerSpawner.h"
 #include "game/rider/Ragdoll.h"
 #include "game/scoring/ChallengeManager.h"

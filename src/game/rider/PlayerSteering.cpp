@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/GameSettings.h"
 #include "game/presentation/FirstPersonCameraPath.h"
 #include "game/rider/Bike.h"
 #include "game/rider/CharacterAnimator.h"

@@ -3,7 +3,6 @@
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "game/frame/GameManager.h"

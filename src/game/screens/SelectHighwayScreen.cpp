@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Strings.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/DialogManager.h"

@@ -1,6 +1,5 @@
 #include "engine/math/Random.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/GameSettings.h"
 #include "game/frame/GameState.h"
 #include "game/replay/MatchPackets.h"
 #include "game/replay/MultiplayerManager.h"

@@ -2,7 +2,6 @@
 #include "content/rider/Roster.h"
 #include "content/riders/RiderModels.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/frame/PhysicsManager.h"

@@ -9,7 +9,6 @@
 #include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/replay/SavedLevelManager.h"
-#include "game/replay/ZipArchiveExtensions.h"
 #include "game/store/CurrencyManager.h"
 #include "platform/net/Backend.h"
 #include "support/GameFixture.h"

@@ -7,7 +7,6 @@
 #include "engine/scene/World.h"
 #include "game/frame/GameSetup.h"
 #include "game/persistence/Cloud.h"
-#include "game/replay/GhostDownloadStatusUI.h"
 #include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/SavedLevel.h"
 #include "game/replay/SavedLevelManager.h"
