@@ -109,7 +109,7 @@ Server::Server(const std::filesystem::path& dataDir)
     http_->set_tcp_nodelay(true);
     http_->set_read_timeout(std::chrono::seconds(10));
     http_->set_write_timeout(std::chrono::seconds(10));
-    http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+    http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
         Refuse(response, 500, "The server could not do that");
     });
     routes_ = std::make_unique<Routes>(*this, *http_);
@@ -138,7 +138,7 @@ void Server::Stop() {
     if (thread_.joinable()) thread_.join();
 }
 
-void Server::SeedGhost(Ghost ghost, const std::string& bytes) {
+void Server::SeedGhost(const Ghost& ghost, const std::string& bytes) {
     store_.SeedGhost(ghost, GhostPath(ghost.version, ghost.bucket, ghost.fileName), bytes);
 }
 

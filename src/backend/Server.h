@@ -38,7 +38,7 @@ public:
     void Stop();
 
     /// Offers a shipped ghost to every player, under its own file name.
-    void SeedGhost(Ghost ghost, const std::string& bytes);
+    void SeedGhost(const Ghost& ghost, const std::string& bytes);
     /// Offers the ghosts that "Ghosts.json" in `folder` lists beside their files: `{"version": 60, "ghosts":
     /// [{"file", "playerName", "playerId", "character", "motorcycle", "environment", "skillLevel", "score"}]}`. A ghost
     /// whose player is already known is kept as it is, so this may run at every start. Returns how many are offered.

@@ -93,7 +93,7 @@ std::optional<std::string> Store::SignIn(const std::string& playerId, const std:
 
 std::string Store::IssueToken(const std::string& playerKey) {
     const std::lock_guard lock(mutex_);
-    const std::string token = RandomHex();
+    std::string token = RandomHex();
     db_.Execute("DELETE FROM tokens WHERE expires < ?", {Now()});
     db_.Execute("INSERT INTO tokens (hash, key, expires) VALUES (?, ?, ?)",
                 {Sha256Hex(token), playerKey, Now() + kTokenLifeSeconds});

@@ -64,7 +64,7 @@ Signal Debris(int count, float seconds, float hertz, float ring, unsigned seed) 
     Signal debris;
     const Signal dice = Noise(0.01f, seed);
     for (int piece = 0; piece < count; ++piece) {
-        const auto roll = [&](int die) { return dice.samples[static_cast<size_t>(piece * 2 + die)]; };
+        const auto roll = [&](int die) { return dice.samples[static_cast<size_t>(piece) * 2 + die]; };
         const float when = std::pow(std::abs(roll(0)), 1.6f);
         const Signal clink = Struck(hertz * std::exp2(roll(1) * 0.7f),
                                     {{1, 1, ring}, {1.59f, 0.7f, ring * 0.7f}, {2.65f, 0.4f, ring * 0.4f}});
