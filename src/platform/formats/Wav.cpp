@@ -83,7 +83,8 @@ float WavSeconds(std::string_view header) {
     const auto format = ReadAt<Format>(header, kFirstChunk + kChunkHeadSize);
     if (!format.Playable()) return 0;
     const auto dataSize = ReadAt<uint32_t>(header, kWavHeaderSize - sizeof(uint32_t));
-    return static_cast<float>(dataSize / sizeof(int16_t)) / static_cast<float>(format.rate * format.channels);
+    const auto samples = dataSize / sizeof(int16_t);
+    return static_cast<float>(samples) / static_cast<float>(format.rate * format.channels);
 }
 
 }  // namespace velo

@@ -56,10 +56,10 @@ std::string Pack(const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
         Source bytes = SourceOf(entry.bytes);
         Require(zip_file_add(archive.get(), entry.name.c_str(), bytes.get(), ZIP_FL_ENC_UTF_8) >= 0, kFailure);
-        bytes.release();  // The archive owns it now.
+        static_cast<void>(bytes.release());  // The archive owns it now.
     }
     Require(zip_close(archive.get()) == 0, kFailure);
-    archive.release();  // Closing freed it.
+    static_cast<void>(archive.release());  // Closing freed it.
 
     Require(zip_source_open(packed.get()) == 0, kFailure);
     return ReadAll(zip_source_read, packed.get(), SIZE_MAX);

@@ -16,6 +16,6 @@ struct Entry {
 std::string Pack(const std::vector<Entry>& entries);
 
 /// Throws a `FormatError` when the archive is damaged, or its entries come to more than `maxBytes`.
-std::vector<Entry> Unpack(std::string_view archive, size_t maxBytes);
+std::vector<Entry> Unpack(std::string_view bytes, size_t maxBytes);
 
 }  // namespace velo::Zip

@@ -24,8 +24,8 @@ enum class Kind { Interstitial, RewardedVideo };
 using Placeholder =
     std::function<void(Kind kind, const std::string& placement, std::function<void(bool watched)> closed)>;
 
-void SetListener(Listener listener);
-void SetPlaceholder(Placeholder placeholder);
+void SetListener(Listener value);
+void SetPlaceholder(Placeholder value);
 
 void Initialise(const std::string& applicationKey);
 /// Whether this installation shows placeholders at all.

@@ -34,8 +34,8 @@ struct Listener {
 /// purchase fails.
 using Sheet = std::function<void(const ProductDetail& product, std::function<void(bool buy)> answer)>;
 
-void SetListener(Listener listener);
-void SetSheet(Sheet sheet);
+void SetListener(Listener value);
+void SetSheet(Sheet value);
 
 /// Reports billing supported or not.
 void Initialise(const std::string& publicKey);
