@@ -70,7 +70,7 @@ public:
 
 private:
     Object* Bone(HumanBone bone, int further = 0) const { return bones_[static_cast<int>(bone) + further]; }
-    void Reach(HumanBone upper, const IkGoal& goal, float bendSide) const;
+    void Reach(HumanBone first, const IkGoal& goal, float bendSide) const;
     void Look(const PreciseVec3& point, float weight) const;
 
     static constexpr size_t kCount = static_cast<size_t>(HumanBone::Count);

@@ -29,6 +29,7 @@ class Tween {
 public:
     /// Of a float or a vector. This is also how to fade something, or to slide a rectangle of the canvas.
     template <class T, class Setter>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on below, which the check cannot see in a template.
     static void Value(Object& owner, T from, T to, float seconds, Setter set, TweenOptions options = {}) {
         Start(
             owner, seconds, [=](float t) { set(from * (1 - t) + to * t); }, std::move(options));

@@ -43,7 +43,7 @@ std::optional<VolumeHit> EnterRounded(const Volume& shape, const PreciseVec3& or
     const double half = shape.half.y;
     if (glm::distance(origin, {0, std::clamp(origin.y, -half, half), 0}) < shape.radius) return std::nullopt;
     const PreciseVec3 flatten{1, 0, 1}, end{0, half, 0};
-    const auto side = EnterSphere(shape.radius, origin * flatten, direction * flatten);
+    auto side = EnterSphere(shape.radius, origin * flatten, direction * flatten);
     if (side && std::abs(origin.y + direction.y * side->distance) <= half) return side;
     const auto top = EnterSphere(shape.radius, origin - end, direction);
     const auto bottom = EnterSphere(shape.radius, origin + end, direction);

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 #include <stb_image.h>
@@ -17,7 +18,7 @@ Color Image::At(int x, int y) const {
 }
 
 void Image::Set(int x, int y, Color color) {
-    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); };
     const std::array rgba{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     std::copy(rgba.end() - channels, rgba.end(), Pixel(x, y));
 }

@@ -35,7 +35,8 @@ void Scene::Activate() {
 }
 
 void RegisterScene(std::string_view name, SceneBuilder build) {
-    Resources::Register<SceneBuilder>(name, [build] { return std::make_shared<SceneBuilder>(build); });
+    Resources::Register<SceneBuilder>(name,
+                                      [build = std::move(build)] { return std::make_shared<SceneBuilder>(build); });
 }
 
 std::vector<std::string> SceneNames() { return Resources::List<SceneBuilder>(); }
