@@ -73,7 +73,7 @@ public:
 
     /// The words of the content files, which do not tell the kinds of challenge apart.
     static std::string TypeToStr(GameType t);
-    static GameType StrToType(std::string_view t);
+    static GameType StrToType(std::string_view word);
 
     // The buttons of the HUD, the pause screen and the end screens. Each is also a message.
     void BackButtonPressed();

@@ -95,7 +95,7 @@ void WorldMapManager::RemovePathPins(std::string_view challengePathName) {
                   [challengePathName](const MapPin& pin) { return pin->challengePathName == challengePathName; });
 }
 
-void WorldMapManager::RemoveChallengePath(std::string challengePathName) {
+void WorldMapManager::RemoveChallengePath(const std::string& challengePathName) {
     if (challengePathName.empty()) return;
     RemovePathPins(challengePathName);
     PlayerDataManager::i()->GetPlayer().RemoveChallengePath(challengePathName);
@@ -113,7 +113,7 @@ void WorldMapManager::RemoveEvent(std::string eventKey) {
     PlayerDataManager::i()->SavePlayer(true);
 }
 
-void WorldMapManager::AdvanceChallengePath(std::string challengePathName, int completedPinNum) {
+void WorldMapManager::AdvanceChallengePath(const std::string& challengePathName, int completedPinNum) {
     if (completedPinNum + 1 < std::ssize(GetChallengePathPins(challengePathName))) RemovePathPins(challengePathName);
 }
 

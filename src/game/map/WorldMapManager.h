@@ -36,10 +36,10 @@ public:
     void RemoveReward(const WorldMapPinItem& item);
     void PinTimerExpired(const WorldMapPinItem& item);
     /// From the save too; then another is drawn or, in the onboarding, the full map is next.
-    void RemoveChallengePath(std::string challengePathName);
+    void RemoveChallengePath(const std::string& challengePathName);
     void RemoveEvent(std::string eventKey);
     /// After a won step was paid: drops the path's pins, which the next update builds again from the save.
-    void AdvanceChallengePath(std::string challengePathName, int completedPinNum);
+    void AdvanceChallengePath(const std::string& challengePathName, int completedPinNum);
 
     /// By step.
     std::vector<MapPin> GetChallengePathPins(std::string_view challengePathName) const;

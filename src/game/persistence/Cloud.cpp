@@ -11,7 +11,8 @@ constexpr float kTokenLifeSeconds = 3000;
 
 std::string Cloud::GetRemoteConfigString(const std::string& n, std::string defaultStr) const {
     const auto found = remoteConfig.find(n);
-    return found != remoteConfig.end() ? found->second : std::move(defaultStr);
+    if (found != remoteConfig.end()) return found->second;
+    return defaultStr;
 }
 
 int64_t Cloud::GetRemoteConfigLong(const std::string& n, int64_t defaultLong) const {

@@ -11,6 +11,7 @@ namespace {
 
 std::vector<int> ParseInts(const std::vector<std::string>& texts) {
     std::vector<int> numbers;
+    numbers.reserve(texts.size());
     for (const std::string& text : texts) numbers.push_back(Cloud::ParseInt(text));
     return numbers;
 }

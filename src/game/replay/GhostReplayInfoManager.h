@@ -36,7 +36,7 @@ public:
     void DownloadGhostReplay(std::shared_ptr<PlayerChallengeInfo> downloadPlayerChallengeInfo, const Path& filePath);
     /// The opponent in a reply of the select query: null unless its ghost is present, its path safe, and it is not the
     /// asker, `playerKey`.
-    static std::shared_ptr<PlayerChallengeInfo> ReadGhostInfo(const HttpReply& reply, const std::string& playerKey);
+    static std::shared_ptr<PlayerChallengeInfo> ReadGhostInfo(const HttpReply& answer, const std::string& playerKey);
     /// The file of the loaded opponent is about to be overwritten.
     void ForgetLoadedChallenge() { currentLoadedChallenge_.reset(); }
 

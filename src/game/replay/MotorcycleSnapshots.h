@@ -20,9 +20,9 @@ struct MotorcycleSnapshots {
         for (auto& [poses] : transformSnapshots) poses.resize(std::min(length, poses.size()));
     }
 
-    void Snapshot(int recordingPosition, const Player& rider);
+    void Snapshot(int recordingPosition, const Player& motorcycle);
     /// Puts the ghost between two steps.
-    void LerpMotorcycleAtPlaybackPos(int playbackPos1, int playbackPos2, Player& ghost) const;
+    void LerpMotorcycleAtPlaybackPos(int playbackPos1, int playbackPos2, Player& player) const;
 
     std::vector<SavedMotorcycleState> snapshots;
     std::vector<TransformSnapshot> transformSnapshots;  ///< The recorder keeps one: the rider's root.

@@ -18,7 +18,7 @@ class Player;
 class PlayerSpawner : public Script {
 public:
     void Spawn(std::string_view characterFull, std::string_view bikeFull);
-    void Spawn(ConfiguredItem configuredCharacter, ConfiguredItem configuredMotorcycle);
+    void Spawn(ConfiguredItem rider, ConfiguredItem bike);
     /// For trying an item on. A rider or bike comes with its default parts.
     void SpawnItem(const std::string& itemName, StoreItemType type);
 

@@ -94,7 +94,8 @@ int ChallengeManager::GetNextArcadeScore(int score) {
 
 DateTime ChallengeManager::GetNextChallengesResetTime() {
     const DateTime now = Clock::LocalNow();
-    return now.Date().AddSeconds((now.ToParts().hour / kResetHours + 1) * kResetHours * 3600);
+    const int nextResetHour = (now.ToParts().hour / kResetHours + 1) * kResetHours;
+    return now.Date().AddSeconds(nextResetHour * 3600);
 }
 
 double ChallengeManager::TimeUntilNextChallengesReset() {

@@ -147,7 +147,7 @@ void Scoreboard::Step(int by) {
     UIManager::Play(&UIManager::altClickClip);
 }
 
-void Scoreboard::ScoreNameEdited(std::string nameEntered) {
+void Scoreboard::ScoreNameEdited(const std::string& nameEntered) {
     LocalHighScoreManager& local = *LocalHighScoreManager::i();
     const auto& latest = local.MostRecentScore();
     if (!latest) return;

@@ -51,7 +51,7 @@ public:
     void PreviousTypePressed() { Step(-1); }
     void NextTypePressed() { Step(1); }
     /// The name typed over the most recent local score.
-    void ScoreNameEdited(std::string nameEntered);
+    void ScoreNameEdited(const std::string& nameEntered);
     void SetStats(int distanceTraveled, int accidents);
 
 private:

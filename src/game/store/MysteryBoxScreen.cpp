@@ -35,7 +35,7 @@ void MysteryBoxScreen::OnCreate() {
     Hide();
 }
 
-void MysteryBoxScreen::Show(std::optional<StoreItemContainer> reward, MysteryBoxType boxType) {
+void MysteryBoxScreen::Show(const std::optional<StoreItemContainer>& reward, MysteryBoxType boxType) {
     // A box that is still opening pays before the next one starts.
     PayOut();
     StopRoutine("AnimateHelper");

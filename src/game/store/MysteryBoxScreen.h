@@ -34,7 +34,7 @@ public:
     SpritePtr worldMapBoxSprite, silverBoxSprite, goldBoxSprite;
     AudioClipPtr showBoxClip, openBoxClip, cheerClip;
 
-    void Show(std::optional<StoreItemContainer> reward, MysteryBoxType boxType);
+    void Show(const std::optional<StoreItemContainer>& reward, MysteryBoxType boxType);
     void Hide();
     bool IsVisible() const { return visible_; }
     void DonePressed();

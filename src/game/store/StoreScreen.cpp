@@ -145,7 +145,7 @@ void StoreScreen::Hide() {
 
 bool StoreScreen::SelectionMatchesSave() const {
     CharacterManager& roster = *CharacterManager::i();
-    const auto helmet = [](std::string key) { return key.empty() ? std::string(HelmetInfo::kNone) : key; };
+    const auto helmet = [](const std::string& key) { return key.empty() ? std::string(HelmetInfo::kNone) : key; };
     return selectedCharacter_ == roster.GetSelectedItem(Type::Character) &&
            selectedOutfit_ == roster.GetSelectedItem(Type::Outfit) &&
            helmet(selectedHelmet_) == helmet(roster.GetSelectedItem(Type::Helmet)) &&

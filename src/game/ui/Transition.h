@@ -26,7 +26,7 @@ protected:
 
     /// Calls `start(child, seconds, values...)` for each child. Each that gives a transition makes the next `offset`
     /// longer.
-    static void Stagger(std::vector<Object*> children, float seconds, float offset, auto start, auto... values) {
+    static void Stagger(const std::vector<Object*>& children, float seconds, float offset, auto start, auto... values) {
         for (Object* child : children) {
             if (start(*child, seconds, values...)) seconds += offset;
         }

@@ -100,6 +100,7 @@ float Bot::GetTargetXPos() const {
     }
 
     std::vector<LineSegment> blocked;
+    blocked.reserve(obstacles.size());
     for (const Obstacle& obstacle : obstacles) blocked.push_back({obstacle.bounds.Min().x, obstacle.bounds.Max().x});
     return MiddleOfWidestGap(blocked);
 }
