@@ -39,7 +39,7 @@ std::shared_ptr<BikeAssets> MakeAssets(const BikeDesign& d) {
 }
 
 MaterialPtr Metal(float metal) {
-    const MaterialPtr material = MakeMaterial("Glossy Simple");
+    MaterialPtr material = MakeMaterial("Glossy Simple");
     material->SetFloat("_Metal", metal);
     return material;
 }
@@ -47,7 +47,7 @@ MaterialPtr Metal(float metal) {
 MaterialPtr Soft(std::string_view shader, Color color) {
     static const TexturePtr spot = Texture::FromFunction(
         32, 32, [](Vec2 uv) { return kWhite.WithAlpha(SmoothStep(1, 0, Distance(uv, Vec2{0.5f}) * 2)); });
-    const MaterialPtr material = MakeMaterial(shader, color, spot);
+    MaterialPtr material = MakeMaterial(shader, color, spot);
     material->state.cull = Cull::None;
     return material;
 }

@@ -15,6 +15,7 @@ struct Section {
 /// A rounded shell from front to back, with the livery wrapped from its top to its underside.
 Shape Pod(const std::vector<Section>& sections) {
     std::vector<Ring> rings;
+    rings.reserve(sections.size());
     for (const auto& [z, y, width, height] : sections)
         rings.push_back(AcrossZ(Oval({width, height}, 10, 0.25f), {0, y, z}));
     const Section first = sections.front(), last = sections.back();

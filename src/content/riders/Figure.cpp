@@ -25,6 +25,7 @@ Shape Swatch(Shape shape, Cloth cloth) {
 /// Through sections from the bottom up, with the garment wrapped from its back to its front.
 Shape Garment(const std::vector<Section>& sections, Cloth cloth, int sides = 8) {
     std::vector<Ring> rings;
+    rings.reserve(sections.size());
     for (const auto& [y, width, depth, z] : sections)
         rings.push_back(AcrossY(Oval({width, depth}, sides, 0.15f), {0, y, z}));
     return Loft(rings).Smooth(70).MapTexture([&](Vec3 p) {

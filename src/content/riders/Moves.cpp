@@ -16,14 +16,14 @@ constexpr float kTauntLength = 1.3f;
 Clip NewClip(float length, Wrap wrap = Wrap::Clamp) { return std::make_shared<AnimationClip>("", length, wrap); }
 
 Clip Still(const Bones& bones) {
-    const Clip clip = NewClip(1);
+    Clip clip = NewClip(1);
     clip->Pose(0, bones);
     return clip;
 }
 
 /// Passes from no change through the poses, evenly spaced, and back to none.
 Clip Flourish(const std::vector<Bones>& poses, float length = kTauntLength) {
-    const Clip clip = NewClip(length);
+    Clip clip = NewClip(length);
     Bones rest = poses.front();
     for (auto& bone : rest) bone.degrees = kZero;
     clip->Pose(0, rest);
@@ -33,7 +33,7 @@ Clip Flourish(const std::vector<Bones>& poses, float length = kTauntLength) {
 }
 
 Clip Idle(const Bones& seat) {
-    const Clip clip = NewClip(3, Wrap::Loop);
+    Clip clip = NewClip(3, Wrap::Loop);
     clip->Pose(0, seat).Rotation("Roll", {{0, {0, 0, -0.8f}}, {1.5f, {0, 0, 0.8f}}, {3, {0, 0, -0.8f}}});
     return clip;
 }
@@ -50,13 +50,13 @@ Bones LeftArm(Vec3 upper, float elbow) {
 }
 
 Clip Gesture(const Bones& one, const Bones& other) {
-    const Clip clip = Flourish({one, other, one, other});
+    Clip clip = Flourish({one, other, one, other});
     clip->Send(0.02f, "GrabLeftHandleBarEvent", 0).Send(kTauntLength - 0.2f, "GrabLeftHandleBarEvent", 1);
     return clip;
 }
 
 Clip Standing() {
-    const Clip clip = NewClip(3.6f, Wrap::Loop);
+    Clip clip = NewClip(3.6f, Wrap::Loop);
     clip->Pose(0, {{"Chest", {2, 0, 0}},
                    {"Head", {0, -8, 0}},
                    {"LeftUpperArm", {-4, 0, 11}},

@@ -33,7 +33,7 @@ Outline Star() {
 }
 
 /// A medal that bears an emblem or a text, under a shaft of light that shows over the traffic.
-Template PickUp(std::string name, PowerUpType type, Color color, const Outline& emblem, std::string text = {}) {
+Template PickUp(std::string name, PowerUpType type, Color color, const Outline& emblem, const std::string& text = {}) {
     const auto paint = [color](int ring, int) { return ring == 1 || ring == 2 ? kWhite : color; };
     Shape medal = Lathe({{0, 0.15f}, {kRadius, 0.15f}, {kRadius, -0.25f}, {kRadius - 0.2f, -0.25f}, {0, -0.2f}}, 16,
                         {.paint = paint})

@@ -18,7 +18,7 @@ Object& AddBone(Object& parent, std::string name, Vec3 position, float mass) {
 
 /// A capsule from the joint to `end`.
 Object& AddLimb(Object& parent, std::string name, Vec3 position, Vec3 end, float radius, float mass,
-                Joint::Limits limits) {
+                const Joint::Limits& limits) {
     Object& bone = AddBone(parent, std::move(name), position, mass);
     bone.Add<CapsuleCollider>(kZero, end, radius);
     bone.Add<Joint>(limits);

@@ -65,7 +65,7 @@ void AddScores(Object& panel) {
     for (int rank = 1; rank <= 12; ++rank) {
         Object& row = AddImage(rows, "Row", Sized({264, 42}), "ui/plate", rank == 2 ? kAccent : kRaised).Owner();
         AddLabel(row, "Name", Filling({20, 0}), fmt::format("Rider {}", rank), BodyText(24, anchor::kLeft));
-        AddLabel(row, "Score", Filling({20, 0}), FormatNumber(96420 / rank), NumberText(24, anchor::kRight));
+        AddLabel(row, "Score", Filling({20, 0}), FormatNumber(96420.0 / rank), NumberText(24, anchor::kRight));
     }
 }
 
