@@ -72,7 +72,7 @@ protected:
             client_->Post("/uploadGhostMetadata?version=60", As(player), meta.dump(), "application/json");
         EXPECT_EQ(planned->status, 200);
         const json slot = json::parse(planned->body);
-        const std::string path = GhostPath(60, std::stoi(slot["bucket"].get<std::string>()), slot["filename"]);
+        std::string path = GhostPath(60, std::stoi(slot["bucket"].get<std::string>()), slot["filename"]);
         EXPECT_EQ(Put("/storage/" + Encoded(path), "ghost of " + player.key, player), 200);
         return path;
     }

@@ -1,5 +1,7 @@
 #include "drive/GameCommands.h"
 
+#include <span>
+
 #include <nlohmann/json.hpp>
 
 #include "drive/Autopilot.h"
@@ -234,8 +236,9 @@ Value Versus(const Driver&) {
 /// The first cars of a fixed course, as "name lane", in the order in which they were laid out.
 Value Course(const Driver&) {
     if (!PvPSpawnManager::Exists()) return nullptr;
+    const std::vector<SimulatedCar>& course = PvPSpawnManager::i()->GetSimulatedCars();
     Value cars = Value::array();
-    for (const SimulatedCar& car : PvPSpawnManager::i()->GetSimulatedCars() | std::views::take(8))
+    for (const SimulatedCar& car : std::span(course).first(std::min<size_t>(course.size(), 8)))
         cars.push_back(fmt::format("{} {}", car.name, car.startLane));
     return cars;
 }

@@ -34,6 +34,7 @@ protected:
     /// Which body each renderer shows, and in what.
     static std::vector<std::pair<bool, const void*>> Outfit(const std::vector<Ref<Renderer>>& bodies) {
         std::vector<std::pair<bool, const void*>> worn;
+        worn.reserve(bodies.size());
         for (const Renderer* body : bodies)
             worn.emplace_back(body->Owner().ActiveSelf(), body->SharedMaterials().front().get());
         return worn;

@@ -1,6 +1,5 @@
 #include "engine/core/Strings.h"
 #include "game/persistence/Cloud.h"
-#include "game/persistence/UpdateManager.h"
 #include "platform/system/MainQueue.h"
 #include "support/LoopbackServer.h"
 #include "support/PlayerDataFixture.h"
@@ -20,7 +19,7 @@ protected:
             Cloud::loggedInEvent.Subscribe([this](bool, const std::string& key, auto&...) { keys.push_back(key); });
     }
 
-    void Attempt(std::optional<std::string> signInReply, const std::string& host = "") {
+    void Attempt(const std::optional<std::string>& signInReply, const std::string& host = "") {
         LoopbackServer server([signInReply](const std::string& request) -> std::optional<std::string> {
             if (velo::Contains(request, "POST /signInWithCustomToken"))
                 return LoopbackServer::Reply(200, R"({"Key": "ann"})");

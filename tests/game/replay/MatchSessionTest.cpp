@@ -468,7 +468,7 @@ TEST(MatchProcesses, BothRideAgainAndTheRematchEndsWithMirroredScores) {
     const std::vector<Json> dumps = Dumps(match);
     ASSERT_EQ(dumps.size(), 4u) << match.out;
     for (const int second : {0, 1}) {
-        const Json &host = dumps[static_cast<size_t>(second)], &guest = dumps[static_cast<size_t>(2 + second)];
+        const Json &host = dumps[static_cast<size_t>(second)], &guest = dumps[static_cast<size_t>(second) + 2];
         EXPECT_EQ(host.at("score"), guest.at("opponentScore")) << "match " << second + 1;
         EXPECT_EQ(guest.at("score"), host.at("opponentScore")) << "match " << second + 1;
         EXPECT_EQ(guest.at("errors"), 0);

@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "game/presentation/GameCamera.h"
 #include "game/scoring/ScoreManager.h"
-#include "game/world/HighwayManager.h"
 #include "game/world/HighwaySegment.h"
 #include "support/RideFixture.h"
 
@@ -33,7 +32,7 @@ TEST_F(RidingTest, OneSeedGivesOneRun) {
         options.seed = seed;
         Ride();
         Do("autopilot close\nwait 30");
-        const std::string dump = drive::Dump(*driver).dump();
+        std::string dump = drive::Dump(*driver).dump();
         driver.reset();
         return dump;
     };

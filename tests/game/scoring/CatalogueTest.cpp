@@ -24,6 +24,7 @@ protected:
 
     static std::vector<std::string> Keys(const auto& records) {
         std::vector<std::string> keys;
+        keys.reserve(records.size());
         for (const auto& record : records) keys.push_back(record->key);
         return keys;
     }

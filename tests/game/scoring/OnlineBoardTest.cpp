@@ -10,6 +10,7 @@ using Row = PlayServicesHighScoreManager::Row;
 
 std::vector<std::string> Ids(const std::vector<Row>& rows) {
     std::vector<std::string> ids;
+    ids.reserve(rows.size());
     for (const Row& row : rows) ids.push_back(row.playerId);
     return ids;
 }

@@ -54,13 +54,14 @@ TEST(BotGap, AimsForTheMiddleOfTheWidestFreeStretch) {
 }
 
 TEST(BotGap, LineSegmentsCutAndCombine) {
-    EXPECT_FLOAT_EQ(LineSegment(2, 5).Combine({5, 9})->p2, 9);
-    EXPECT_FALSE(LineSegment(2, 5).Combine({6, 9}));
-    const auto halves = LineSegment(2, 9).Cut(5);
+    const LineSegment twoToFive{2, 5}, twoToNine{2, 9};
+    EXPECT_FLOAT_EQ(twoToFive.Combine({5, 9})->p2, 9);
+    EXPECT_FALSE(twoToFive.Combine({6, 9}));
+    const auto halves = twoToNine.Cut(5);
     ASSERT_TRUE(halves);
     EXPECT_FLOAT_EQ(halves->first.p2, 5);
     EXPECT_FLOAT_EQ(halves->second.p1, 5);
-    EXPECT_FALSE(LineSegment(2, 9).Cut(10));
+    EXPECT_FALSE(twoToNine.Cut(10));
 }
 
 }  // namespace
