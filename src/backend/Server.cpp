@@ -174,7 +174,7 @@ int Server::SeedGhosts(const std::filesystem::path& folder) {
             continue;
         const std::optional<std::string> bytes = ReadWhole(folder / ghost.fileName);
         if (!bytes || bytes->empty()) continue;
-        SeedGhost(std::move(ghost), *bytes);
+        SeedGhost(ghost, *bytes);
         ++seeded;
     }
     return seeded;

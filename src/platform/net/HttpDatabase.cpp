@@ -70,8 +70,8 @@ void HttpDatabase::StartNext() {
         [this, done = std::move(job.done)](const HttpReply& reply) {
             // What `done` asks for waits until this call is gone, on the next turn.
             const std::function<void(const HttpReply&)> finished = done;
-            const HttpReply copy =
-                reply;  // NOLINT(performance-unnecessary-copy-initialization): held apart, as `finished` is
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held apart from the call, as `finished` is.
+            const HttpReply copy = reply;
             MainQueue::Post([alive = std::weak_ptr(alive_), this] {
                 if (alive.lock()) StartNext();
             });
