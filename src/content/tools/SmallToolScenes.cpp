@@ -153,7 +153,7 @@ Template InstructionCard(Object& root) {
 
 /// A finger that taps three times at the right of the screen, a second after it is put up; `clip` empty for one that
 /// removes itself unseen.
-Template TapHint(std::string clip) {
+Template TapHint(const std::string& clip) {
     return {"Tap Hint", [clip](Object& root) {
                 auto& clips = root.Add<ClipPlayer>();
                 auto tap = std::make_shared<AnimationClip>("hint-tap", 2.4f);
@@ -206,7 +206,7 @@ void BuildInstructions(Scene& scene) {
     Object& hints = AddFlatRoot(scene, "Hints", {0.6f, -0.3f, 0});
     const Ref<Object> hintParent = hints;
     for (const auto& [caption, clip] : {std::pair{"TAP HINT", "hint-tap"}, {"HINT, NO CLIP", ""}}) {
-        AddTool(panel, caption, [hintParent, clip] {
+        AddTool(panel, caption, [hintParent, clip = clip] {
             if (hintParent->Children().empty()) Instantiate(TapHint(clip), hintParent.Get());
         });
     }
