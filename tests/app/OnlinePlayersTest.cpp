@@ -68,6 +68,7 @@ drive back --data-dir ann back.script
 
 TEST(OnlinePlayers, OnePlayersTokenNeitherReadsNorWritesAnothersRecordNorReplacesTheirGhost) {
     const std::string script = fmt::format("{}{}", kServer, R"sh(
+command -v curl >/dev/null || { echo "curl is missing" >&2; exit 1; }
 signin() {
     curl -s -X POST "$url/signIn" -H 'Content-Type: application/json' \
         -d "{\"AuthCode\": \"$1-secret-of-enough-length\", \"PlayerId\": \"$1\", \"Name\": \"$1\"}"
