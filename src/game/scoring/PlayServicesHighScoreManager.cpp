@@ -25,14 +25,15 @@ void PlayServicesHighScoreManager::UpdateBoards(const std::vector<std::string>& 
     UpdateScores(std::move(ids));
 }
 
-std::map<std::string, std::vector<GlobalScore>> PlayServicesHighScoreManager::LoadedBoards(
-    const std::vector<std::string>& names, int maxCount) const {
-    std::map<std::string, std::vector<GlobalScore>> boards;
+void PlayServicesHighScoreManager::CopyLoadedBoards(const std::vector<std::string>& names, int maxCount,
+                                                    std::map<std::string, std::vector<GlobalScore>>& into) {
+    if (!Exists()) return;
+    const PlayServicesHighScoreManager& service = *i();
     for (const std::string& name : names) {
         const std::string id = LeaderboardManager::ServiceId(name);
-        if (!id.empty() && friendlyLeaderboardsDict.contains(id)) boards[name] = AllScorers2(id, maxCount);
+        if (!id.empty() && service.friendlyLeaderboardsDict.contains(id))
+            into[name] = service.AllScorers2(id, maxCount);
     }
-    return boards;
 }
 
 void PlayServicesHighScoreManager::UpdateScores(std::vector<std::string> leaderboardIds) {

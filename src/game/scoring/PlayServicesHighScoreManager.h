@@ -43,10 +43,11 @@ public:
     // passed over.
     /// Loads these boards.
     void UpdateBoards(const std::vector<std::string>& names);
-    /// The first `maxCount` rows of each of these boards that has loaded, under its name. A board that has not
-    /// loaded, or that the service lacks, has no entry.
-    std::map<std::string, std::vector<GlobalScore>> LoadedBoards(const std::vector<std::string>& names,
-                                                                 int maxCount) const;
+    /// Puts the first `maxCount` rows of each of these boards that has loaded into `into`, under its name. A board
+    /// that has not loaded, or that the service lacks, has no list there, which a screen shows as the sign-in prompt.
+    /// Does nothing without the service.
+    static void CopyLoadedBoards(const std::vector<std::string>& names, int maxCount,
+                                 std::map<std::string, std::vector<GlobalScore>>& into);
     /// The signed-in player's id on the boards.
     static std::string PlayerId();
 

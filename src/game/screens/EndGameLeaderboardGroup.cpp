@@ -102,10 +102,7 @@ void EndGameLeaderboardGroup::Step(int by) {
 
 void EndGameLeaderboardGroup::ScoresUpdated() {
     Log::Info("Scores updated");
-    if (!PlayServicesHighScoreManager::Exists()) return;
-    // A board that the service lacks, or has not loaded, has no list, which the sign-in prompt stands for.
-    for (auto& [name, rows] : PlayServicesHighScoreManager::i()->LoadedBoards(leaderboardNames, kScoreboardRows))
-        topScorersDict_[name] = std::move(rows);
+    PlayServicesHighScoreManager::CopyLoadedBoards(leaderboardNames, kScoreboardRows, topScorersDict_);
     if (Visible()) SetType(currentType_);
 }
 
