@@ -28,7 +28,8 @@ std::string ToUpper(std::string_view text) {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    return !std::ranges::search(text, part, {}, Lower, Lower).empty() || part.empty();
+    const auto same = [](char x, char y) { return Lower(x) == Lower(y); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end() || part.empty();
 }
 
 std::string_view Trim(std::string_view text) {
