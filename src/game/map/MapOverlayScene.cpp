@@ -26,6 +26,7 @@
 #include "game/screens/EndGameMotorcycle.h"
 #include "game/store/CurrencyUI.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/RewardGroup.h"
 #include "game/ui/UIManager.h"
 
 namespace velo {
@@ -153,6 +154,19 @@ void MapOverlayScene::BackPressed() {
     // Back to the map itself, not to the pin's popup behind the panel.
     if (WorldMapUI::Exists()) WorldMapUI::i()->HideActivePinPopUp();
     i()->Hide(true);
+}
+
+void MapOverlayScene::OpenPanel(Object& panel, RewardGroup& reward, std::optional<StoreItemContainer> r) {
+    panel.SetChildrenActive(true);
+    reward.SetInfo(std::move(r));
+    reward.Show();
+    CurrencyUI::i()->Hide();
+    BackButton::i()->Hide();
+}
+
+void MapOverlayScene::ClosePanel(Object& panel, RewardGroup* reward) {
+    panel.SetChildrenActive(false);
+    if (reward) reward->Hide();
 }
 
 }  // namespace velo

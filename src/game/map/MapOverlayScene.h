@@ -17,6 +17,7 @@ class EventInfo;
 class Player;
 class PlayerChallengeInfo;
 class RawImage;
+class RewardGroup;
 
 /// A small stage apart from everything that stands in front of the map: the rider and bike of a versus opponent, or
 /// three display motorcycles for a timed event, filmed by a camera of its own for the panel that presents them, and
@@ -42,6 +43,9 @@ public:
     // The buttons of both panels: the first rides what the map has selected, the second goes back to the map itself.
     static void PlayPressed();
     static void BackPressed();
+    // What opening and closing either panel does to its own objects, its reward and the map's bars.
+    static void OpenPanel(Object& panel, RewardGroup& reward, std::optional<StoreItemContainer> r);
+    static void ClosePanel(Object& panel, RewardGroup* reward);
 
 private:
     void OnCreate() override { Hide(false); }
