@@ -23,8 +23,10 @@ void FitToScreen(ScreenshotTexture& slot) {
     const int width = std::max(Screen::Width() / 2, 1), height = std::max(Screen::Height() / 2, 1);
     if (slot.texture && slot.texture->Width() == width && slot.texture->Height() == height) return;
     slot.renderTexture = Texture::RenderTarget(width, height);
-    slot.texture = Texture::FromFunction(
-        width, height, [](Vec2) { return kBlack; }, kPhotoSampling);
+    // Made here rather than painted on first use, which would fall in the frame that shows the photo.
+    Image black(width, height);
+    for (size_t alpha = 3; alpha < black.bytes.size(); alpha += 4) black.bytes[alpha] = 255;
+    slot.texture = Texture::FromImage(std::move(black), kPhotoSampling);
 }
 
 void Draw(Camera& camera, const ScreenshotTexture& slot, LayerMask allowed) {
