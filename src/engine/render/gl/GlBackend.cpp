@@ -64,15 +64,14 @@ void GlBackend::DrawFrame() {
                                        [](const Camera* camera) { return camera->clearMode != ClearMode::DepthOnly; });
     if (covering != cameras_.rend()) cameras_.erase(cameras_.begin(), std::prev(covering.base()));
 
-    if (Samples() == 0) {
-        DrawScreenCameras(screen);
-    } else {
-        FitTarget(smoothScreen_, screen);
-        DrawScreenCameras(DrawingFrame(smoothScreen_));
-        Resolve(smoothScreen_);
-        screen.Bind();
-        painter_.DrawPicture(copy_, smoothScreen_);
-    }
+    // The screen's cameras draw into a picture of the same kind as the photo cameras', then onto the screen. A
+    // software renderer builds its shader variants for each kind of target: with one kind, the first crash photo does
+    // not stall the game while the scene's variants are built again for it.
+    FitTarget(sceneTarget_, screen);
+    DrawScreenCameras(DrawingFrame(sceneTarget_));
+    Resolve(sceneTarget_);
+    screen.Bind();
+    painter_.DrawPicture(copy_, sceneTarget_);
     DrawOverlays(screen);
 }
 

@@ -31,7 +31,7 @@ private:
     GlPainter painter_;
     GlCache<Texture, GlSurface> surfaces_;
     std::optional<GlShadowMap> shadowMap_;
-    TexturePtr smoothScreen_, effectSource_;
+    TexturePtr sceneTarget_, effectSource_;
     Material copy_{Shader::Require("Unlit")};
     DrawList list_;
     std::vector<const Camera*> cameras_;
