@@ -212,7 +212,9 @@ Routine WorldMapUI::UpdatePinsHelper() {
         return !item || std::ranges::none_of(model.GetMapItems(), [&](const MapPin& m) { return m->id == item->id; });
     };
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
-        if (stale(pin)) pin->Hide();
+        if (!stale(pin)) continue;
+        pin->Hide();
+        if (pin == activeMapPin_) activeMapPin_ = nullptr;
     }
     std::erase_if(currentMapPins_, stale);
     AddNewPins();
@@ -230,7 +232,8 @@ Routine WorldMapUI::UpdatePinsHelper() {
         if (pin->WorldMapPinItem()->OnPath())
             map.ShowChallengePathBackground(pin->WorldMapPinItem()->challengePathName);
         pin->Owner().SetActive(true);
-        pin->Show();
+        // A popup that the player has open stays open while the pins are laid out anew around it.
+        if (pin != activeMapPin_) pin->Show();
     }
     if (HasFinishedPins() && Vignette::Exists() && !Vignette::i()->IsVisible()) Vignette::i()->ShowImmediately(1);
 

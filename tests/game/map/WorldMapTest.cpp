@@ -197,6 +197,13 @@ TEST_F(WorldMapTest, APopupOverAPinHighOnTheScreenBringsTheMapRoundUntilItIsWhol
     Do("tap text PLAY\nuntil riding 30\nexpect gameType == Arcade");
 }
 
+TEST_F(WorldMapTest, AnOpenPopupStaysOpenWhenTheCareersGoalsAreRefreshedUnderIt) {
+    Do("tap object NewGame\npan-to \"World Map Pin (Arcade)\"\nwait 0.2\ntap object \"World Map Pin (Arcade)\"\n"
+       "until text \"Do your best in one run!\" 1");
+    WaitForCatalogues();
+    Do("wait 1\nexpect texts has \"Do your best in one run!\"\ntap text PLAY\nuntil riding 30");
+}
+
 TEST_F(WorldMapTest, TheVersusEntryBringsTheMapRoundToTheOpponent) {
     const MapPin rival = AddPin(Type::PvP, 50);
     rival->playerChallengeInfo = std::make_shared<PlayerChallengeInfo>();
