@@ -41,6 +41,8 @@ constexpr Vec3 kMapOrigin{0, -600, 0};
 constexpr Vec3 kCameraOffset{0, 60, -42};
 constexpr float kRoadHeight = 0.62f;
 constexpr float kPanMargin = 6;
+/// More at the top: the popup of a pin on the far coast stands above it, and must fit below the currency bar.
+constexpr float kPopupRoom = 14;
 constexpr Color kRoad = Rgb(0x5B5F70);
 constexpr int kOverlayOrder = kMainCanvasOrder - 5;  ///< Under the dialogs and the back button.
 /// From the interface's camera: beyond its flat buttons and dialogs, and within its reach.
@@ -121,8 +123,8 @@ void AddCameraWork(Object& map, WorldMap& world, const MapLayout& layout) {
     const Vec3 margin{kPanMargin, 0, kPanMargin};
     view.lowerLeftTransform =
         map.AddChild("Lower Left", Vec3{layout.low.x, 0, layout.low.y + kCameraOffset.z} - margin);
-    view.upperRightTransform =
-        map.AddChild("Upper Right", Vec3{layout.high.x, 0, layout.high.y + kCameraOffset.z} + margin);
+    view.upperRightTransform = map.AddChild(
+        "Upper Right", Vec3{layout.high.x, 0, layout.high.y + kCameraOffset.z} + margin + Vec3{0, 0, kPopupRoom});
     world.mapView = view;
 }
 
