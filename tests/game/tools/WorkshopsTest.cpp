@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "game/tools/SkyloomWorkshop.h"
 #include "game/tools/TestWorkshops.h"
 #include "game/tools/UIWorkshop.h"
+#include "game/world/Hazard.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "support/GameFixture.h"
@@ -145,6 +147,42 @@ TEST_F(TestScenes, AQuarterTimeScaleQuartersTheFixedStepUntilTheSceneIsLeft) {
     Start("Char Scale");
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
     EXPECT_FLOAT_EQ(Time::Step(), step);
+}
+
+TEST_F(TestScenes, TheDrivingWorkshopStrewsFiveHundredHazardsOverTheWholeSquare) {
+    Start("Driving Workshop");
+    Do("wait 0.1");
+    std::map<std::string, int> kinds;
+    int quarters[2][2] = {};
+    Vec2 least{1e9f}, most{-1e9f};
+    int count = 0;
+    for (Hazard* hazard : World::Current().FindAll<Hazard>()) {
+        if (!hazard->IsAlive()) continue;
+        ++count;
+        const Vec3 at = hazard->Owner().Position();
+        EXPECT_EQ(hazard->LaneNumber(), -1);
+        EXPECT_FLOAT_EQ(at.y, 1);
+        ++kinds[hazard->Owner().Name()];
+        ++quarters[at.x > 0][at.z > 0];
+        least = glm::min(least, Vec2{at.x, at.z});
+        most = glm::max(most, Vec2{at.x, at.z});
+    }
+    EXPECT_EQ(count, 500);
+    // Uniform over -2500..2500 on both axes: the extremes lie near the edges, each quarter holds about 125, and each of
+    // the four templates is drawn about as often.
+    EXPECT_GE(least.x, -2500);
+    EXPECT_GE(least.y, -2500);
+    EXPECT_LE(most.x, 2500);
+    EXPECT_LE(most.y, 2500);
+    EXPECT_LT(least.x, -2300);
+    EXPECT_LT(least.y, -2300);
+    EXPECT_GT(most.x, 2300);
+    EXPECT_GT(most.y, 2300);
+    for (const auto& row : quarters) {
+        for (const int inQuarter : row) EXPECT_GT(inQuarter, 80);
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+    for (const auto& [name, drawn] : kinds) EXPECT_GT(drawn, 80) << name;
 }
 
 TEST_F(TestScenes, ABikeAtTwiceItsSizeCarriesARiderAtItsOwn) {
