@@ -86,6 +86,8 @@ public:
     void BuyPressed();
     void ShowNotEnoughCurrencyDialog(StoreCategoryType cat, const StoreItemContainer& cost);
     void ShowIAPDialog();
+    /// The unlock-now button: it only reports what the player holds.
+    void UnlockPressed();
     void TauntPressed();
     void TogglePhotoModePressed();
     void TakePhotoPressed();

@@ -95,6 +95,12 @@ void StoreScreen::ShowIAPDialog() {
     }
 }
 
+void StoreScreen::UnlockPressed() {
+    UIManager::Play(&UIManager::clickClip);
+    CVNAnalytics::TrackEvent("Unlock Now Button Press", {{"Gas Caps", std::to_string(CurrencyManager::i()->GasCaps())},
+                                                         {"Boosts", std::to_string(BoostManager::i()->Boosts())}});
+}
+
 void StoreScreen::TauntPressed() {
     if (Player* display = player_; display && !display->DoingTrick()) display->StoreTaunt();
 }
