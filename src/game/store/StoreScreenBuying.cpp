@@ -135,7 +135,7 @@ void StoreScreen::TakePhotoPressed() {
 Routine StoreScreen::TakePhotoHelper() {
     ScreenshotManager* shots = ScreenshotManager::Exists() ? ScreenshotManager::i().Get() : nullptr;
     if (!shots) co_return;
-    if (!shots->GetScreenshotTexture(kStoreShot)) shots->CreateTexture(kStoreShot);
+    shots->CreateTexture(kStoreShot);
     if (const Ref<Object> eye = World::Current().FindWithTag("MainCamera")) {
         const Ref<Camera> camera = eye->Get<Camera>();
         shots->TakeScreenshot(kStoreShot, std::span(&camera, 1), true);

@@ -5,6 +5,7 @@
 #include "game/presentation/StoreOrbitCamera.h"
 #include "game/rider/CharacterManager.h"
 #include "game/scoring/StoreInfoManager.h"
+#include "game/services/ScreenshotManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/MysteryBoxScreen.h"
 #include "game/store/StoreManager.h"
@@ -181,6 +182,16 @@ TEST_F(StoreScreenTest, WithGraphicsTheIconsArePhotographsOfTheItems) {
         EXPECT_EQ(icon->Picture()->Size(), Vec2(192)) << bike;
     }
     EXPECT_EQ(icons.GetSpriteNamed("HogPaintCherry"), RequireSprite("store/paint"));  // Not shown yet.
+}
+
+TEST_F(StoreScreenTest, APhotoMakesItsPlaceOnceAndIsSharedWithoutComplaint) {
+    OpenStore();
+    Do("tap object \"Photo Mode\"\nwait 1");
+    for (int photo = 0; photo < 2; ++photo) {
+        Do("tap object \"Take Photo\"\nwait 1\nuntil opened has Velostrand.png 1");
+    }
+    for (const std::string& line : log.Lines()) EXPECT_THAT(line, Not(HasSubstr("screenshot tex"))) << line;
+    EXPECT_EQ(&ScreenshotManager::i()->CreateTexture("Store"), ScreenshotManager::i()->GetScreenshotTexture("Store"));
 }
 
 class MysteryBoxTest : public GameFixture {
