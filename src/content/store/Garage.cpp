@@ -91,7 +91,7 @@ void AddCategoryTabs(StoreScreen& screen, Object& controls) {
 
 void AddPurchase(StoreScreen& screen, Object& controls) {
     Object& panel = AddPanel(controls, "Purchase", At(anchor::kBottomRight, {-24, 14}, {kPurchaseWidth, kStripHeight}));
-    screen.itemNameText = AddLabel(panel, "Item Name", Across(1, -16, 52, 20), "", HeadingText(36));
+    screen.itemNameText = AddLabel(panel, "Item Name", Across(1, -12, 46, 20), "", HeadingText(36));
 
     screen.costGroup = AddRewardRow(panel, "Price", At(anchor::kBottomLeft, {22, 26}, {140, 56}));
 
@@ -105,10 +105,14 @@ void AddPurchase(StoreScreen& screen, Object& controls) {
     AddLabel(owned, "Text", Inset(68, 0, 0, 0), "IN YOUR GARAGE", HeadingText(28, anchor::kLeft), kGood);
     screen.ownedSign = owned;
 
+    // One line between the name and the buy button, where the price would be: it shrinks rather than wraps, or a
+    // two-digit count would run up into the name.
     screen.lockImage =
-        AddIcon(panel, "Lock", At(anchor::kBottomLeft, {22, 82}, {44, 44}), "icons/lock", kMuted).Owner();
-    screen.completeMoreChallengesText = AddLabel(panel, "Lock Text", At(anchor::kBottomLeft, {74, 82}, {250, 44}), "",
-                                                 BodyText(18, anchor::kLeft), kMuted);
+        AddIcon(panel, "Lock", At(anchor::kBottomLeft, {22, 94}, {26, 26}), "icons/lock", kMuted).Owner();
+    TextStyle lockText = BodyText(18, anchor::kLeft);
+    lockText.wrap = false;
+    screen.completeMoreChallengesText =
+        AddLabel(panel, "Lock Text", At(anchor::kBottomLeft, {54, 94}, {264, 26}), "", lockText, kMuted);
 }
 
 void AddEngineStats(StoreScreen& screen, Object& controls) {

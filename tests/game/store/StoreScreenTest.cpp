@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Label.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/StoreOrbitCamera.h"
@@ -123,6 +125,65 @@ TEST_F(StoreScreenTest, ALockedItemSaysHowManyChallengesAreLeft) {
         Do("tap text BUY\nwait 0.5\nexpect texts lacks \"NOT ENOUGH\"");
         EXPECT_FALSE(Owns("Dustdevil"));
     }
+}
+
+/// The pixels that each text of the store's price panel covers, and the panel's own.
+std::vector<std::pair<std::string, Rect>> PurchaseTexts(Rect& panelArea) {
+    const Ref<Object> panel = StoreScreen::i()->Owner().FindInTree("Purchase");
+    std::vector<std::pair<std::string, Rect>> texts;
+    for (const auto& [graphic, state] : CanvasSystem::Current().Graphics()) {
+        if (&graphic->Owner() == panel.Get()) panelArea = state.Covered(graphic->Frame().LocalRect());
+        auto* label = dynamic_cast<Label*>(graphic);
+        if (!label || label->Text().empty() || !label->Owner().IsUnder(*panel)) continue;
+        texts.emplace_back(label->Text(), state.Covered(label->Layout().extent));
+    }
+    return texts;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+}
+
+TEST_F(StoreScreenTest, ALockedItemsTextsStandApartAndInsideThePanelAtEveryShape) {
+    OpenStore();
+    struct Case {
+        int level;
+        const char* tab;
+        int slot;
+        const char* lock;
+    };
+    // The Boss is for sale from level 12, Nova from 30, and the Hellcat's tiger outfit from 11.
+    const Case cases[] = {
+        {0, "RIDERS", 5, "COMPLETE 12 MORE CHALLENGES"},  {11, "RIDERS", 5, "COMPLETE 1 MORE CHALLENGE"},
+        {0, "RIDERS", 7, "COMPLETE 30 MORE CHALLENGES"},  {5, "RIDERS", 7, "COMPLETE 25 MORE CHALLENGES"},
+        {0, "OUTFITS", 2, "COMPLETE 11 MORE CHALLENGES"}, {4, "OUTFITS", 2, "COMPLETE 7 MORE CHALLENGES"},
+    };
+    Pick("RIDERS", 1);  // The Hellcat, whose outfits the last two are.
+    for (const char* size : {"960x720", "1280x720", "1680x720"}) {
+        Do(fmt::format("resize {}\nwait 0.2", size));
+        for (const Case& test : cases) {
+            Do(fmt::format("unlock-level {}", test.level));
+            if (std::string_view(test.tab) == "OUTFITS") Pick("RIDERS", 1);
+            // The slot may be off a narrow screen.
+            Do(fmt::format("tap text {}\nwait 0.6", test.tab));
+            StoreScreen::i()->ViewItem(test.slot);
+            Do("wait 0.3");
+            Do(fmt::format("expect texts has \"{}\"", test.lock));
+            Rect panel;
+            const auto texts = PurchaseTexts(panel);
+            ASSERT_GE(texts.size(), 3u) << size << " " << test.lock;
+            for (size_t a = 0; a < texts.size(); ++a) {
+                const Rect& area = texts[a].second;
+                EXPECT_TRUE(panel.Contains(area.Min()) && panel.Contains(area.Max() - Vec2{1}))
+                    << size << ": " << texts[a].first << " leaves the panel";
+                for (size_t b = a + 1; b < texts.size(); ++b) {
+                    EXPECT_FALSE(Overlap(area, texts[b].second))
+                        << size << ": " << texts[a].first << " runs into " << texts[b].first;
+                }
+            }
+        }
+    }
+    Pick("RIDERS", 0);
 }
 
 TEST_F(StoreScreenTest, TheArrowsWrapOverTheSixPagesAndStaleSlotsAreIgnored) {
