@@ -83,10 +83,15 @@ void AddCategoryTabs(StoreScreen& screen, Object& controls) {
     };
     Object& tabs = AddColumn(controls, "Categories", At(anchor::kTopLeft, {24, -118}, {210, 6 * 62}), 8).Owner();
     const Screen store = screen;
+    screen.categoryButtons.resize(kStoreCategoryCount);
     for (const auto& [cat, caption] : kTabs) {
-        Wire(AddButton(tabs, caption, Sized({210, 54}), caption, Tone::Secondary),
-             [store, category = cat] { store->ShowCategory(category, true); });
+        Button& tab = AddButton(tabs, caption, Sized({210, 54}), caption, Tone::Secondary);
+        Wire(tab, [store, category = cat] { store->ShowCategory(category, true); });
+        screen.categoryButtons.at(static_cast<size_t>(cat)) = tab.Owner().Get<CanvasImage>();
     }
+    // The current one in the accent of the buttons that act, the others as they were made.
+    screen.categorySprite = screen.categoryButtons.front()->Sprite();
+    screen.currentCategorySprite = RequireSprite("ui/button-accent");
 }
 
 void AddPurchase(StoreScreen& screen, Object& controls) {

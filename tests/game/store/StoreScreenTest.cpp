@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/ui/CanvasImage.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
 #include "game/persistence/PlayerDataManager.h"
@@ -188,10 +189,24 @@ TEST_F(StoreScreenTest, ALockedItemsTextsStandApartAndInsideThePanelAtEveryShape
 
 TEST_F(StoreScreenTest, TheArrowsWrapOverTheSixPagesAndStaleSlotsAreIgnored) {
     OpenStore();
+    // Only the current category's button has the accent face, whichever way it was reached.
+    const auto marked = [] {
+        std::vector<std::string> names;
+        for (const Ref<CanvasImage>& face : StoreScreen::i()->categoryButtons) {
+            if (face->Sprite() == RequireSprite("ui/button-accent")) names.push_back(face->Owner().Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(marked(), ElementsAre("BIKES"));
     Do("tap object Previous\nwait 0.3\nexpect texts has WHEELS");
     EXPECT_EQ(StoreScreen::i()->CurrentCategory(), StoreCategoryType::Wheels);
+    EXPECT_THAT(marked(), ElementsAre("WHEELS"));
     Do("tap object Next\nwait 0.3");
     EXPECT_EQ(StoreScreen::i()->CurrentCategory(), StoreCategoryType::Bikes);
+    EXPECT_THAT(marked(), ElementsAre("BIKES"));
+    Do("tap text PAINT\nwait 0.3");
+    EXPECT_THAT(marked(), ElementsAre("PAINT"));
+    Do("tap object Previous\nwait 0.3");
 
     // A slot that the rebuilt list no longer has shows nothing.
     const StoreItem shown = StoreScreen::i()->CurrentItem();
