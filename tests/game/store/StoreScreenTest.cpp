@@ -1,12 +1,16 @@
 #include <filesystem>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/StoreOrbitCamera.h"
+#include "game/rider/Character.h"
 #include "game/rider/CharacterManager.h"
+#include "game/rider/Player.h"
 #include "game/scoring/StoreInfoManager.h"
 #include "game/services/ScreenshotManager.h"
 #include "game/store/CurrencyManager.h"
@@ -243,6 +247,24 @@ TEST_F(StoreScreenTest, TheCameraTurnsWithADragOverTheDisplayAndSpringsBack) {
     orbit.SetCategory("Characters");
     orbit.SetCategory("Wheels");
     EXPECT_EQ(orbit.targetMotorcycleDist, 6);
+}
+
+TEST_F(StoreScreenTest, EveryPageFramesTheRidersWholeHeadAtEveryShape) {
+    OpenStore();
+    for (const char* size : {"960x720", "1280x720", "1680x720"}) {
+        Do(fmt::format("resize {}", size));
+        for (const char* tab : {"BIKES", "RIDERS", "OUTFITS", "PAINT", "ENGINES", "WHEELS"}) {
+            Do(fmt::format("tap text {}\nwait 1.5", tab));
+            const Camera& camera = *GameCamera::i()->MainCamera();
+            const Object& helmet = *GameCamera::i()->FollowPlayer()->character->HelmetTransform();
+            // The top of the helmet, and the ground under the bike.
+            const Vec3 top = camera.WorldToScreenPoint(helmet.Position() + Vec3{0, 0.25f, 0});
+            const Vec2 screen = Screen::Size();
+            EXPECT_LT(top.y, screen.y * 0.97f) << size << " " << tab;
+            EXPECT_GT(top.x, 0) << size << " " << tab;
+            EXPECT_LT(top.x, screen.x) << size << " " << tab;
+        }
+    }
 }
 
 TEST_F(StoreScreenTest, WithGraphicsTheIconsArePhotographsOfTheItems) {
