@@ -60,9 +60,8 @@ void AddStoreInventoryPanel(Scene& scene) {
         {"CLOSE", &StoreInventoryWorkshop::Close},
     };
     for (const auto& [caption, action] : actions) {
-        AddButton(tools, caption, Sized({196, 64}), caption, Tone::Secondary).clickEvent.Connect([tool, action] {
-            (*tool.Get().*action)();
-        });
+        AddButton(tools, caption, Sized({196, 64}), caption, Tone::Secondary)
+            .clickEvent.Connect([tool, pressed = action] { (tool.Get()->*pressed)(); });
     }
 }
 
