@@ -41,7 +41,7 @@ void StoreInventory::ArrangeRow() const {
 }
 
 void StoreInventory::SetVisibleItems(int itemCount, const std::vector<SpritePtr>& icons) {
-    for (int index = 0; Ref<Object> & button : itemList_) {
+    for (int index = 0; const Ref<Object>& button : itemList_) {
         button->SetActive(index < itemCount);
         if (index < itemCount && index < std::ssize(icons)) {
             if (CanvasImage* icon = IconOf(*button)) icon->SetSprite(icons[index]);
@@ -62,7 +62,7 @@ int StoreInventory::PlaceOf(const Object& button) const {
 void StoreInventory::SelectItemNum(int num) {
     selectedItem_ = num;
     ArrangeRow();
-    for (int count = 0; Ref<Object> & button : itemList_) {
+    for (int count = 0; const Ref<Object>& button : itemList_) {
         if (!button->ActiveSelf()) continue;
         const float distance = std::abs(button->Position().x - firstItemStartPos_.x) / Canvas::kHeight;
         button->SetLocalScale(Vec3{scaleCurve.Evaluate(InverseLerp(0, kScaleDistance, distance))});
