@@ -65,9 +65,10 @@ void AddStrip(StoreScreen& screen, Object& controls) {
 }
 
 void AddHeader(StoreScreen& screen, Object& controls) {
-    // Beside the back button: the currency bar takes the other side of the top.
+    // Beside the back button: the currency bar takes the other side of the top. The title keeps clear of the arrows,
+    // and a long one shrinks.
     Object& header = AddPlate(controls, "Header", At(anchor::kTopLeft, {140, -22}, {440, 72}));
-    screen.groupText = AddLabel(header, "Title", Inset(84, 0, 84, 0), "MOTORCYCLES", HeadingText(34));
+    screen.groupText = AddLabel(header, "Title", Inset(94, 0, 94, 0), "MOTORCYCLES", HeadingText(34));
     const Screen store = screen;
     Wire(AddIconButton(header, "Previous", At(anchor::kLeft, {6, 0}, {76, 62}), "icons/arrow-left"),
          [store] { store->PreviousTypePressed(); });

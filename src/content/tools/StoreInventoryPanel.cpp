@@ -31,9 +31,9 @@ void BuildInventoryButton(Object& root) {
 void AddStoreInventoryPanel(Scene& scene) {
     // Over the store's canvas, and under the curtains of a scene change.
     Object& canvas = AddCanvas(scene, "Inventory Tools", kMainCanvasOrder + 1);
-    // Under the page's title, over the sky behind the display; the open strip covers it.
-    Button& open =
-        AddButton(canvas, "Open Inventory", Around(anchor::kTop, {0, -136}, {250, 60}), "INVENTORY", Tone::Secondary);
+    // Under the taunt and photo buttons, clear of the display and the engine stats; the open strip covers it.
+    Button& open = AddButton(canvas, "Open Inventory", At(anchor::kTopRight, {-24, -196}, {250, 60}), "INVENTORY",
+                             Tone::Secondary);
     Object& root = AddRect(canvas, "Inventory");
     auto& workshop = root.Add<StoreInventoryWorkshop>();
     const Ref<StoreInventoryWorkshop> tool = workshop;
