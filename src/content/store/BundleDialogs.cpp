@@ -1,6 +1,8 @@
 #include "content/store/BundleDialogs.h"
 
 #include "content/ui/Dialogs.h"
+#include "engine/core/Strings.h"
+#include "game/store/CurrencyBundle.h"
 #include "game/store/IAPStoreDialog.h"
 
 namespace velo {
@@ -8,30 +10,35 @@ namespace {
 
 using namespace style;
 
-struct Bundle {
-    const char* name;
-    const char* button;
-    const char* gasCaps;
-    const char* keys;
-    void (IAPStoreDialog::*pressed)();
+constexpr void (IAPStoreDialog::*kPressed[])() = {
+    &IAPStoreDialog::PurchaseBundle1Pressed,
+    &IAPStoreDialog::PurchaseBundle2Pressed,
+    &IAPStoreDialog::PurchaseBundle3Pressed,
 };
 
-constexpr Bundle kBundles[] = {
-    {"Bundle 1", "Buy Bundle 1", "250", "5", &IAPStoreDialog::PurchaseBundle1Pressed},
-    {"Bundle 2", "Buy Bundle 2", "1,500", "20", &IAPStoreDialog::PurchaseBundle2Pressed},
-    {"Bundle 3", "Buy Bundle 3", "5,000", "50", &IAPStoreDialog::PurchaseBundle3Pressed},
-};
+/// What a bundle gives, a counter for each currency side by side: the same on its card and on the purchase sheet.
+Object& AddGift(Object& parent, const Place& place, Ref<Label>* gasCaps = nullptr, Ref<Label>* keys = nullptr,
+                const CurrencyBundle& bundle = {}) {
+    Object& gift = AddColumn(parent, "Gift", place, 12).Owner();
+    Label& caps = AddCounter(gift, "Gas Caps", Sized({200, 48}), "icons/gas-cap", FormatNumber(bundle.gasCaps));
+    Label& key = AddCounter(gift, "Keys", Sized({200, 48}), "icons/key", FormatNumber(bundle.keys));
+    if (gasCaps) *gasCaps = caps;
+    if (keys) *keys = key;
+    return gift;
+}
 
 void BuildBundles(Object& root) {
     auto& dialog = root.Add<IAPStoreDialog>();
     Object& panel = AddDialogFrame(dialog, "GET MORE", {900, 500});
-    for (int index = 0; index < 3; ++index) {
-        const Bundle& bundle = kBundles[index];
-        Object& column = AddPlate(panel, bundle.name, Around(anchor::kCenter, {(index - 1) * 280.0f, 10}, {250, 260}));
-        AddCounter(column, "Gas Caps", Around(anchor::kTop, {0, -50}, {200, 48}), "icons/gas-cap", bundle.gasCaps);
-        AddCounter(column, "Keys", Around(anchor::kTop, {0, -110}, {200, 48}), "icons/key", bundle.keys);
-        Button& buy = AddButton(column, bundle.button, Around(anchor::kBottom, {0, 50}, {210, 64}), "$1.99");
-        buy.clickEvent.Connect([&dialog, pressed = bundle.pressed] { (dialog.*pressed)(); });
+    for (int index = 0; index < std::ssize(kCurrencyBundles); ++index) {
+        const CurrencyBundle& bundle = kCurrencyBundles[index];
+        const std::string number = std::to_string(index + 1);
+        // Two counters over the price, and no more room than they take.
+        Object& card =
+            AddPlate(panel, "Bundle " + number, Around(anchor::kCenter, {(index - 1) * 280.0f, 10}, {250, 228}));
+        AddGift(card, At(anchor::kTop, {0, -22}, {200, 108}), nullptr, nullptr, bundle);
+        Button& buy = AddButton(card, "Buy Bundle " + number, Around(anchor::kBottom, {0, 50}, {210, 64}), "$1.99");
+        buy.clickEvent.Connect([&dialog, pressed = kPressed[index]] { (dialog.*pressed)(); });
         dialog.priceText.push_back(buy.Owner().GetInChildren<Label>());
     }
     AddButton(panel, "Back Button", At(anchor::kBottom, {0, 32}, kButtonSize), "BACK", Tone::Secondary)
@@ -40,10 +47,11 @@ void BuildBundles(Object& root) {
 
 void BuildSheet(Object& root) {
     auto& sheet = root.Add<BillingSheet>();
-    Object& panel = AddDialogFrame(sheet, "CONFIRM PURCHASE", {700, 460});
-    sheet.productText = AddLabel(panel, "Product", Across(1, -130, 44), {}, BodyText(34));
-    sheet.priceText = AddLabel(panel, "Price", Across(1, -180, 40), {}, BodyText(30), kGold);
-    AddLabel(panel, "Note", Inset(48, 120, 48, 220),
+    Object& panel = AddDialogFrame(sheet, "CONFIRM PURCHASE", {700, 540});
+    sheet.productText = AddLabel(panel, "Product", Across(1, -118, 44), {}, BodyText(34));
+    sheet.contents = AddGift(panel, At(anchor::kTop, {0, -170}, {200, 108}), &sheet.gasCapsText, &sheet.keysText);
+    sheet.priceText = AddLabel(panel, "Price", Across(1, -290, 40), {}, BodyText(30), kGold);
+    AddLabel(panel, "Note", Inset(48, 120, 48, 336),
              "This is a test store: no money moves. The purchase is kept on this computer.", BodyText(26), kMuted);
     AddButton(panel, "Buy Button", At(anchor::kBottom, {-150, 36}, kButtonSize), "BUY").clickEvent.Connect([&sheet] {
         sheet.BuyPressed();

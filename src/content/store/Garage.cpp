@@ -65,9 +65,10 @@ void AddStrip(StoreScreen& screen, Object& controls) {
 }
 
 void AddHeader(StoreScreen& screen, Object& controls) {
-    // Beside the back button: the currency bar takes the other side of the top.
+    // Beside the back button: the currency bar takes the other side of the top. The title keeps clear of the arrows,
+    // and a long one shrinks.
     Object& header = AddPlate(controls, "Header", At(anchor::kTopLeft, {140, -22}, {440, 72}));
-    screen.groupText = AddLabel(header, "Title", Inset(84, 0, 84, 0), "MOTORCYCLES", HeadingText(34));
+    screen.groupText = AddLabel(header, "Title", Inset(94, 0, 94, 0), "MOTORCYCLES", HeadingText(34));
     const Screen store = screen;
     Wire(AddIconButton(header, "Previous", At(anchor::kLeft, {6, 0}, {76, 62}), "icons/arrow-left"),
          [store] { store->PreviousTypePressed(); });
@@ -83,15 +84,20 @@ void AddCategoryTabs(StoreScreen& screen, Object& controls) {
     };
     Object& tabs = AddColumn(controls, "Categories", At(anchor::kTopLeft, {24, -118}, {210, 6 * 62}), 8).Owner();
     const Screen store = screen;
+    screen.categoryButtons.resize(kStoreCategoryCount);
     for (const auto& [cat, caption] : kTabs) {
-        Wire(AddButton(tabs, caption, Sized({210, 54}), caption, Tone::Secondary),
-             [store, category = cat] { store->ShowCategory(category, true); });
+        Button& tab = AddButton(tabs, caption, Sized({210, 54}), caption, Tone::Secondary);
+        Wire(tab, [store, category = cat] { store->ShowCategory(category, true); });
+        screen.categoryButtons.at(static_cast<size_t>(cat)) = tab.Owner().Get<CanvasImage>();
     }
+    // The current one in the accent of the buttons that act, the others as they were made.
+    screen.categorySprite = screen.categoryButtons.front()->Sprite();
+    screen.currentCategorySprite = RequireSprite("ui/button-accent");
 }
 
 void AddPurchase(StoreScreen& screen, Object& controls) {
     Object& panel = AddPanel(controls, "Purchase", At(anchor::kBottomRight, {-24, 14}, {kPurchaseWidth, kStripHeight}));
-    screen.itemNameText = AddLabel(panel, "Item Name", Across(1, -16, 52, 20), "", HeadingText(36));
+    screen.itemNameText = AddLabel(panel, "Item Name", Across(1, -12, 46, 20), "", HeadingText(36));
 
     screen.costGroup = AddRewardRow(panel, "Price", At(anchor::kBottomLeft, {22, 26}, {140, 56}));
 
@@ -105,10 +111,14 @@ void AddPurchase(StoreScreen& screen, Object& controls) {
     AddLabel(owned, "Text", Inset(68, 0, 0, 0), "IN YOUR GARAGE", HeadingText(28, anchor::kLeft), kGood);
     screen.ownedSign = owned;
 
+    // One line between the name and the buy button, where the price would be: it shrinks rather than wraps, or a
+    // two-digit count would run up into the name.
     screen.lockImage =
-        AddIcon(panel, "Lock", At(anchor::kBottomLeft, {22, 82}, {44, 44}), "icons/lock", kMuted).Owner();
-    screen.completeMoreChallengesText = AddLabel(panel, "Lock Text", At(anchor::kBottomLeft, {74, 82}, {250, 44}), "",
-                                                 BodyText(18, anchor::kLeft), kMuted);
+        AddIcon(panel, "Lock", At(anchor::kBottomLeft, {22, 94}, {26, 26}), "icons/lock", kMuted).Owner();
+    TextStyle lockText = BodyText(18, anchor::kLeft);
+    lockText.wrap = false;
+    screen.completeMoreChallengesText =
+        AddLabel(panel, "Lock Text", At(anchor::kBottomLeft, {54, 94}, {264, 26}), "", lockText, kMuted);
 }
 
 void AddEngineStats(StoreScreen& screen, Object& controls) {

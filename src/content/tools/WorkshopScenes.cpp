@@ -5,6 +5,7 @@
 #include "content/player/Riders.h"
 #include "content/riders/RiderModels.h"
 #include "content/tools/MenuSurroundings.h"
+#include "content/tools/StoreInventoryPanel.h"
 #include "content/tools/ToolPanel.h"
 #include "content/workshop/RiderShowcase.h"
 #include "engine/render/Camera.h"
@@ -87,6 +88,7 @@ void BuildPlayerWorkshop(Scene& scene) {
 void BuildStoreWorkshop(Scene& scene) {
     AddMenuSurroundings(scene);
     scene.Add("Store Workshop").Add<StoreWorkshop>();
+    AddStoreInventoryPanel(scene);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ Framing FramingFor(std::string_view name) {
     if (name == "Helmets") return {4.0f, {0, 1.5f, 0}, 30, {340, 80, 0}};
     if (name == "Bikes") return {{}, {0, 0.65f, 0.3f}, 34, {350, 60, 0}};
     if (name == "Bike Engines" || name == "Paint Jobs" || name == "Wheels") {
-        return {{}, {0, 0.4f, -0.4f}, 22, {-26, 55, -30}};
+        return {{}, {0, 0.8f, -0.4f}, 28, {-26, 55, -30}};
     }
     return {7.0f, {0, 1, 0}, 30, {-26, 55, -30}};
 }

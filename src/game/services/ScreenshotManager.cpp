@@ -50,10 +50,14 @@ void ScreenshotManager::OnEnable() {
     });
 }
 
-void ScreenshotManager::CreateTexture(std::string name) {
+ScreenshotTexture& ScreenshotManager::CreateTexture(std::string name) {
+    // Asked without a lookup, which would log the slot as missing when that is only why it is being made.
+    const auto existing = std::ranges::find(screenshotTexturesList_, name, &ScreenshotTexture::name);
+    if (existing != screenshotTexturesList_.end()) return *existing;
     ScreenshotTexture& slot = screenshotTexturesList_.emplace_back();
     slot.name = std::move(name);
     FitToScreen(slot);
+    return slot;
 }
 
 ScreenshotTexture* ScreenshotManager::GetScreenshotTexture(std::string_view name) {

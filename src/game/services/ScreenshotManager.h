@@ -37,7 +37,8 @@ public:
     std::vector<std::string> screenshotNamesList{kScore, kCrash};
     AudioCrumb screenshotCrumb;
 
-    void CreateTexture(std::string name);
+    /// Makes the slot of that name unless there is one; gives the slot either way.
+    ScreenshotTexture& CreateTexture(std::string name);
     /// Null, with a line in the log, for a name that has no slot.
     ScreenshotTexture* GetScreenshotTexture(std::string_view name);
     /// Empty unless the slot holds a picture of this run.

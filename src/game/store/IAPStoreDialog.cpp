@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Strings.h"
 #include "engine/ui/Label.h"
 #include "game/services/GameAnalytics.h"
+#include "game/store/CurrencyBundle.h"
 #include "game/store/PackManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/UIManager.h"
@@ -17,11 +19,11 @@ void IAPStoreDialog::Show() {
     GameAnalytics::ShowIAPStoreEvent();
 }
 
-void IAPStoreDialog::PurchaseBundle(int bundle) {
+void IAPStoreDialog::PurchaseBundle(int number) {
     UIManager::Play(&UIManager::mainButtonClip);
-    const std::string number = std::to_string(bundle);
-    if (PackManager::Exists()) PackManager::i()->PurchasePack("ZK_CURRENCY_BUNDLE_" + number, 1);
-    GameAnalytics::BuyIAPPackEvent("Currency Bundle " + number);
+    const CurrencyBundle& bundle = kCurrencyBundles.at(static_cast<size_t>(number - 1));
+    if (PackManager::Exists()) PackManager::i()->PurchasePack(std::string(bundle.productId), 1);
+    GameAnalytics::BuyIAPPackEvent(bundle.name);
     Hide();
 }
 
@@ -34,7 +36,14 @@ void BillingSheet::Provide() {
     Billing::SetSheet([](const Billing::ProductDetail& product, std::function<void(bool)> answer) {
         BillingSheet& sheet = *DialogManager::Place(kPath).Get<BillingSheet>();
         sheet.answer_ = std::move(answer);
-        sheet.productText->SetText(product.title);
+        // The store's own name and gift of a bundle, as its card shows them, rather than the product's id.
+        const CurrencyBundle* bundle = BundleForProduct(product.productId);
+        sheet.productText->SetText(bundle ? std::string(bundle->name) : product.title);
+        if (sheet.contents) sheet.contents->SetActive(bundle != nullptr);
+        if (bundle) {
+            sheet.gasCapsText->SetText(FormatNumber(bundle->gasCaps));
+            sheet.keysText->SetText(FormatNumber(bundle->keys));
+        }
         sheet.priceText->SetText(product.price);
         sheet.Show();
     });

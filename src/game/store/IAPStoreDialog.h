@@ -21,7 +21,7 @@ public:
     void Back();
 
 private:
-    void PurchaseBundle(int bundle);
+    void PurchaseBundle(int number);
 };
 
 /// The desktop's stand-in of the store's purchase sheet, which says that no money moves. It answers billing once:
@@ -31,6 +31,8 @@ public:
     static constexpr const char* kPath = "Dialogs/Billing Sheet";
 
     Ref<Label> productText, priceText;
+    Ref<Object> contents;  ///< The gift of a bundle; hidden for any other product.
+    Ref<Label> gasCapsText, keysText;
 
     /// Installs the sheet in billing.
     static void Provide();

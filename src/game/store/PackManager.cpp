@@ -130,9 +130,9 @@ void PackManager::OnPurchaseCancelled(const std::string& productId) {
 
 bool PackManager::HasBoughtSomething() { return PlayerPrefsx::GetInt(kBoughtSomethingKey, 0) == kBoughtSomethingValue; }
 
-void PackManager::GiveBundle(int gasCaps, int keys) {
-    CurrencyManager::i()->GiveGasCaps(gasCaps, false);
-    CurrencyManager::i()->GiveKeys(keys, false);
+void PackManager::GiveBundle(const CurrencyBundle& bundle) {
+    CurrencyManager::i()->GiveGasCaps(bundle.gasCaps, false);
+    CurrencyManager::i()->GiveKeys(bundle.keys, false);
     PlayerDataManager::i()->SavePlayer(true);
     if (UIManager::Exists()) {
         UIManager::i()->buyCrumb.Play();
@@ -143,9 +143,9 @@ void PackManager::GiveBundle(int gasCaps, int keys) {
 void SetUpPacks(PackManager& manager) {
     manager.androidPublicKey = Config::Text("billing.publicKey");
     manager.developerPayload = Config::Text("billing.developerPayload");
-    for (int bundle = 1; bundle <= 3; ++bundle) {
-        manager.packs.push_back({.productIdentifier = "ZK_CURRENCY_BUNDLE_" + std::to_string(bundle),
-                                 .purchaseMessage = "BoughtCurrencyBundle" + std::to_string(bundle)});
+    for (int number = 1; const CurrencyBundle& bundle : kCurrencyBundles) {
+        manager.packs.push_back({.productIdentifier = std::string(bundle.productId),
+                                 .purchaseMessage = "BoughtCurrencyBundle" + std::to_string(number++)});
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/frame/SingletonScript.h"
 #include "game/presentation/AudioCrumb.h"
+#include "game/store/CurrencyBundle.h"
 
 namespace velo::Billing {
 struct Purchase;
@@ -53,9 +54,9 @@ public:
 
     static bool HasBoughtSomething();
 
-    void BoughtCurrencyBundle1() { GiveBundle(250, 5); }
-    void BoughtCurrencyBundle2() { GiveBundle(1500, 20); }
-    void BoughtCurrencyBundle3() { GiveBundle(5000, 50); }
+    void BoughtCurrencyBundle1() { GiveBundle(kCurrencyBundles[0]); }
+    void BoughtCurrencyBundle2() { GiveBundle(kCurrencyBundles[1]); }
+    void BoughtCurrencyBundle3() { GiveBundle(kCurrencyBundles[2]); }
 
     // Billing's reports.
     void OnBillingSupported();
@@ -71,7 +72,7 @@ private:
     void OnDisable() override;
     void OnStart() override;
     void OnApplicationQuit() override;
-    void GiveBundle(int gasCaps, int keys);
+    void GiveBundle(const CurrencyBundle& bundle);
 
     std::string pendingProduct_;  ///< The last purchase asked for.
     std::string retryProduct_;    ///< The purchase tried once more after the owned products were consumed.

@@ -45,6 +45,9 @@ public:
     std::array<SpritePtr, 2> photoModeSprites;  ///< For the normal mode, and for photo mode.
     Ref<StoreEngineStatsScreen> engineStatsScreen;
     Ref<Label> groupText, itemNameText, completeMoreChallengesText;
+    /// The faces of the category buttons, by category, and their pictures: the current category's stands out.
+    std::vector<Ref<CanvasImage>> categoryButtons;
+    SpritePtr categorySprite, currentCategorySprite;
     Ref<Object> ownedSign;  ///< In place of the price, on what the player has.
     Ref<Button> buyButton;
     Ref<RewardGroup> costGroup;
@@ -86,6 +89,8 @@ public:
     void BuyPressed();
     void ShowNotEnoughCurrencyDialog(StoreCategoryType cat, const StoreItemContainer& cost);
     void ShowIAPDialog();
+    /// The unlock-now button: it only reports what the player holds.
+    void UnlockPressed();
     void TauntPressed();
     void TogglePhotoModePressed();
     void TakePhotoPressed();

@@ -95,6 +95,12 @@ void StoreScreen::ShowIAPDialog() {
     }
 }
 
+void StoreScreen::UnlockPressed() {
+    UIManager::Play(&UIManager::clickClip);
+    CVNAnalytics::TrackEvent("Unlock Now Button Press", {{"Gas Caps", std::to_string(CurrencyManager::i()->GasCaps())},
+                                                         {"Boosts", std::to_string(BoostManager::i()->Boosts())}});
+}
+
 void StoreScreen::TauntPressed() {
     if (Player* display = player_; display && !display->DoingTrick()) display->StoreTaunt();
 }
@@ -129,7 +135,7 @@ void StoreScreen::TakePhotoPressed() {
 Routine StoreScreen::TakePhotoHelper() {
     ScreenshotManager* shots = ScreenshotManager::Exists() ? ScreenshotManager::i().Get() : nullptr;
     if (!shots) co_return;
-    if (!shots->GetScreenshotTexture(kStoreShot)) shots->CreateTexture(kStoreShot);
+    shots->CreateTexture(kStoreShot);
     if (const Ref<Object> eye = World::Current().FindWithTag("MainCamera")) {
         const Ref<Camera> camera = eye->Get<Camera>();
         shots->TakeScreenshot(kStoreShot, std::span(&camera, 1), true);

@@ -2,6 +2,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasImage.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -110,6 +111,10 @@ void StoreScreen::ShowCategory(Cat cat, bool playAudio) {
     }
     if (playAudio) PlayStoreSound(changeCategoryClip);
     if (groupText) groupText->SetText(ToUpper(CategoryDisplayName(cat)));
+    for (int index = 0; const Ref<CanvasImage>& face : categoryButtons) {
+        if (face) face->SetSprite(index == static_cast<int>(cat) ? currentCategorySprite : categorySprite);
+        ++index;
+    }
 
     const int index = IndexOf(items, selected);
     Object* slot = scroller && index >= 0 && index < std::ssize(scroller->GetItems())

@@ -80,11 +80,11 @@ void DrivingWorkshop::SpawnCharacter() {
 
 void DrivingWorkshop::SpawnHazards() {
     if (hazardPrefabs.empty()) return;
-    const float start = Owner().Position().z;
-    for (int i = 0; i < hazardCount; ++i) {
+    for (int i = 0; i < kHazardCount; ++i) {
         Hazard& hazard = Instantiate<Hazard>(Random().Pick(hazardPrefabs));
         hazard.Setup();
-        hazard.Show({Random().Float(-12, 12), 1, start + Random().Float(150, hazardStretch)}, -1);
+        const float x = Random().Float(-kHazardSpread, kHazardSpread);
+        hazard.Show({x, 1, Random().Float(-kHazardSpread, kHazardSpread)}, -1);
     }
 }
 

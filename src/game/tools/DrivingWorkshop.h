@@ -10,15 +10,15 @@ namespace velo {
 
 class Player;
 
-/// Free riding for developers, without the run's flow: the rider rides among hazards, meets a jump ramp every five
-/// seconds, and rises again two seconds after each crash. Escape starts it over.
+/// Free riding for developers, without the run's flow: hazards are strewn over a wide square around the start, the
+/// rider meets a jump ramp every five seconds, and rises again two seconds after each crash. Escape starts it over.
 class DrivingWorkshop : public Script {
 public:
     bool spawnJumps = true;
     std::vector<RoadPrefab> hazardPrefabs;
     Template jumpPrefab;
-    int hazardCount = 80;
-    float hazardStretch = 8000;  ///< Of road, ahead of the start, over which they stand.
+    static constexpr int kHazardCount = 500;
+    static constexpr float kHazardSpread = 2500;  ///< The hazards stand within this of the origin on x and on z.
     /// Parts put on over the chosen loadout; an empty key keeps the chosen one.
     std::string character, outfit, helmet, bike, paintJob, wheels, engine;
     Ref<Player> player;

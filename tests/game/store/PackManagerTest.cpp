@@ -39,6 +39,21 @@ TEST_F(Packs, ABundleBoughtOnTheSheetPaysOnceAndIsKeptAsOwned) {
     EXPECT_FALSE(Billing::Owned("zk_currency_bundle_1"));
 }
 
+TEST_F(Packs, TheSheetNamesTheBundleAndItsGiftAsTheStoreDoesRatherThanItsProductId) {
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"ZK_CURRENCY_BUNDLE_1", {"Currency Bundle 1", "250", "5"}},
+        {"zk_currency_bundle_2", {"Currency Bundle 2", "1,500", "20"}},
+        {"ZK_CURRENCY_BUNDLE_3", {"Currency Bundle 3", "5,000", "50"}},
+    };
+    for (const auto& [id, texts] : cases) {
+        Manager().PurchasePack(id, 1);
+        Do("until text \"CONFIRM PURCHASE\" 3\nwait 1\nexpect texts lacks zk_currency");
+        for (const char* text : texts) Do(fmt::format("expect texts has \"{}\"", text));
+        Do("tap text CANCEL\nwait 0.5");
+    }
+    EXPECT_EQ(GasCaps(), 0);
+}
+
 TEST_F(Packs, APurchaseThatDoesNotBringThePayloadBackPaysNothing) {
     const int before = GasCaps();
     for (const Billing::Purchase& purchase : {Billing::Purchase{"zk_currency_bundle_3", "forged", 0},

@@ -1,10 +1,18 @@
 #include <filesystem>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasImage.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Label.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/StoreOrbitCamera.h"
+#include "game/rider/Character.h"
 #include "game/rider/CharacterManager.h"
+#include "game/rider/Player.h"
 #include "game/scoring/StoreInfoManager.h"
+#include "game/services/ScreenshotManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/MysteryBoxScreen.h"
 #include "game/store/StoreManager.h"
@@ -124,12 +132,85 @@ TEST_F(StoreScreenTest, ALockedItemSaysHowManyChallengesAreLeft) {
     }
 }
 
+/// The pixels that each text of the store's price panel covers, and the panel's own.
+std::vector<std::pair<std::string, Rect>> PurchaseTexts(Rect& panelArea) {
+    const Ref<Object> panel = StoreScreen::i()->Owner().FindInTree("Purchase");
+    std::vector<std::pair<std::string, Rect>> texts;
+    for (const auto& [graphic, state] : CanvasSystem::Current().Graphics()) {
+        if (&graphic->Owner() == panel.Get()) panelArea = state.Covered(graphic->Frame().LocalRect());
+        auto* label = dynamic_cast<Label*>(graphic);
+        if (!label || label->Text().empty() || !label->Owner().IsUnder(*panel)) continue;
+        texts.emplace_back(label->Text(), state.Covered(label->Layout().extent));
+    }
+    return texts;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+}
+
+TEST_F(StoreScreenTest, ALockedItemsTextsStandApartAndInsideThePanelAtEveryShape) {
+    OpenStore();
+    struct Case {
+        int level;
+        const char* tab;
+        int slot;
+        const char* lock;
+    };
+    // The Boss is for sale from level 12, Nova from 30, and the Hellcat's tiger outfit from 11.
+    const Case cases[] = {
+        {0, "RIDERS", 5, "COMPLETE 12 MORE CHALLENGES"},  {11, "RIDERS", 5, "COMPLETE 1 MORE CHALLENGE"},
+        {0, "RIDERS", 7, "COMPLETE 30 MORE CHALLENGES"},  {5, "RIDERS", 7, "COMPLETE 25 MORE CHALLENGES"},
+        {0, "OUTFITS", 2, "COMPLETE 11 MORE CHALLENGES"}, {4, "OUTFITS", 2, "COMPLETE 7 MORE CHALLENGES"},
+    };
+    Pick("RIDERS", 1);  // The Hellcat, whose outfits the last two are.
+    for (const char* size : {"960x720", "1280x720", "1680x720"}) {
+        Do(fmt::format("resize {}\nwait 0.2", size));
+        for (const Case& test : cases) {
+            Do(fmt::format("unlock-level {}", test.level));
+            if (std::string_view(test.tab) == "OUTFITS") Pick("RIDERS", 1);
+            // The slot may be off a narrow screen.
+            Do(fmt::format("tap text {}\nwait 0.6", test.tab));
+            StoreScreen::i()->ViewItem(test.slot);
+            Do("wait 0.3");
+            Do(fmt::format("expect texts has \"{}\"", test.lock));
+            Rect panel;
+            const auto texts = PurchaseTexts(panel);
+            ASSERT_GE(texts.size(), 3u) << size << " " << test.lock;
+            for (size_t a = 0; a < texts.size(); ++a) {
+                const Rect& area = texts[a].second;
+                EXPECT_TRUE(panel.Contains(area.Min()) && panel.Contains(area.Max() - Vec2{1}))
+                    << size << ": " << texts[a].first << " leaves the panel";
+                for (size_t b = a + 1; b < texts.size(); ++b) {
+                    EXPECT_FALSE(Overlap(area, texts[b].second))
+                        << size << ": " << texts[a].first << " runs into " << texts[b].first;
+                }
+            }
+        }
+    }
+    Pick("RIDERS", 0);
+}
+
 TEST_F(StoreScreenTest, TheArrowsWrapOverTheSixPagesAndStaleSlotsAreIgnored) {
     OpenStore();
+    // Only the current category's button has the accent face, whichever way it was reached.
+    const auto marked = [] {
+        std::vector<std::string> names;
+        for (const Ref<CanvasImage>& face : StoreScreen::i()->categoryButtons) {
+            if (face->Sprite() == RequireSprite("ui/button-accent")) names.push_back(face->Owner().Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(marked(), ElementsAre("BIKES"));
     Do("tap object Previous\nwait 0.3\nexpect texts has WHEELS");
     EXPECT_EQ(StoreScreen::i()->CurrentCategory(), StoreCategoryType::Wheels);
+    EXPECT_THAT(marked(), ElementsAre("WHEELS"));
     Do("tap object Next\nwait 0.3");
     EXPECT_EQ(StoreScreen::i()->CurrentCategory(), StoreCategoryType::Bikes);
+    EXPECT_THAT(marked(), ElementsAre("BIKES"));
+    Do("tap text PAINT\nwait 0.3");
+    EXPECT_THAT(marked(), ElementsAre("PAINT"));
+    Do("tap object Previous\nwait 0.3");
 
     // A slot that the rebuilt list no longer has shows nothing.
     const StoreItem shown = StoreScreen::i()->CurrentItem();
@@ -168,6 +249,24 @@ TEST_F(StoreScreenTest, TheCameraTurnsWithADragOverTheDisplayAndSpringsBack) {
     EXPECT_EQ(orbit.targetMotorcycleDist, 6);
 }
 
+TEST_F(StoreScreenTest, EveryPageFramesTheRidersWholeHeadAtEveryShape) {
+    OpenStore();
+    for (const char* size : {"960x720", "1280x720", "1680x720"}) {
+        Do(fmt::format("resize {}", size));
+        for (const char* tab : {"BIKES", "RIDERS", "OUTFITS", "PAINT", "ENGINES", "WHEELS"}) {
+            Do(fmt::format("tap text {}\nwait 1.5", tab));
+            const Camera& camera = *GameCamera::i()->MainCamera();
+            const Object& helmet = *GameCamera::i()->FollowPlayer()->character->HelmetTransform();
+            // The top of the helmet, and the ground under the bike.
+            const Vec3 top = camera.WorldToScreenPoint(helmet.Position() + Vec3{0, 0.25f, 0});
+            const Vec2 screen = Screen::Size();
+            EXPECT_LT(top.y, screen.y * 0.97f) << size << " " << tab;
+            EXPECT_GT(top.x, 0) << size << " " << tab;
+            EXPECT_LT(top.x, screen.x) << size << " " << tab;
+        }
+    }
+}
+
 TEST_F(StoreScreenTest, WithGraphicsTheIconsArePhotographsOfTheItems) {
     options.screenshots = true;
     OpenStore();
@@ -181,6 +280,16 @@ TEST_F(StoreScreenTest, WithGraphicsTheIconsArePhotographsOfTheItems) {
         EXPECT_EQ(icon->Picture()->Size(), Vec2(192)) << bike;
     }
     EXPECT_EQ(icons.GetSpriteNamed("HogPaintCherry"), RequireSprite("store/paint"));  // Not shown yet.
+}
+
+TEST_F(StoreScreenTest, APhotoMakesItsPlaceOnceAndIsSharedWithoutComplaint) {
+    OpenStore();
+    Do("tap object \"Photo Mode\"\nwait 1");
+    for (int photo = 0; photo < 2; ++photo) {
+        Do("tap object \"Take Photo\"\nwait 1\nuntil opened has Velostrand.png 1");
+    }
+    for (const std::string& line : log.Lines()) EXPECT_THAT(line, Not(HasSubstr("screenshot tex"))) << line;
+    EXPECT_EQ(&ScreenshotManager::i()->CreateTexture("Store"), ScreenshotManager::i()->GetScreenshotTexture("Store"));
 }
 
 class MysteryBoxTest : public GameFixture {

@@ -1,21 +1,26 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasImage.h"
+#include "engine/ui/ScrollView.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/replay/ZipArchiveExtensions.h"
 #include "game/rider/CharacterManager.h"
 #include "game/scoring/StoreInfoManager.h"
 #include "game/store/NewItemsAvailableScene.h"
 #include "game/store/NewItemsAvailableScreen.h"
+#include "game/store/StoreInventory.h"
 #include "game/store/StoreManager.h"
 #include "game/tools/PlayerWorkshop.h"
 #include "game/tools/SkyloomWorkshop.h"
 #include "game/tools/TestWorkshops.h"
 #include "game/tools/UIWorkshop.h"
+#include "game/world/Hazard.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "support/GameFixture.h"
@@ -132,6 +137,52 @@ TEST_F(ShowcaseTest, TheIconCaptureIsNamedByTheSecondAndFourTimesTheScreen) {
     EXPECT_EQ(word(20), 720 * 4);
 }
 
+using StoreWorkshopTest = GameFixture;
+
+TEST_F(StoreWorkshopTest, TheInventoryStripIsAHundredCopiesInARowScaledByTheirDistanceFromTheFirst) {
+    Start("Store Workshop");
+    Do("until text MOTORCYCLES 5\nwait 1\ntap text INVENTORY\nwait 0.3");
+    StoreInventory& strip = Find<StoreInventory>();
+    const std::vector<Ref<Object>>& items = strip.ItemList();
+    ASSERT_EQ(items.size(), 100u);
+    const Object* row = items[0]->Parent();
+    for (int k = 0; k < 100; ++k) {
+        EXPECT_EQ(items[k]->Name(), "Item " + std::to_string(k + 1));
+        EXPECT_EQ(items[k]->Parent(), row);
+        EXPECT_EQ(items[k]->SiblingIndex(), k);
+        EXPECT_EQ(items[k]->ActiveSelf(), k < 6) << k;
+    }
+    // The page's six bikes, with the store's own pictures, the bike in use selected.
+    Do("expect texts has \"6 of 100 buttons shown; number 1 selected\"");
+    const auto image = [&items](int k) { return items[k]->FindInTree("Icon")->Get<CanvasImage>(); };
+    EXPECT_EQ(image(1)->Sprite(), StoreManager::i()->storeIcons->GetSpriteNamed("Zipper"));
+    EXPECT_EQ(image(0)->color, kWhite);
+    EXPECT_EQ(image(1)->color, StoreInventory::kUnselectedColor);
+
+    // The curve runs from 1.1 where the first began to 0.8 at 0.3 of the canvas's height (216) and beyond; the buttons
+    // are 128 apart.
+    const auto scale = [&items](int k) { return items[k]->LocalScale().x; };
+    EXPECT_FLOAT_EQ(scale(0), 1.1f);
+    EXPECT_GT(scale(1), 0.8f);
+    EXPECT_LT(scale(1), 1.1f);
+    for (int k = 2; k < 6; ++k) EXPECT_FLOAT_EQ(scale(k), 0.8f) << k;
+
+    // Scrolled along, the buttons that have come to where the first began are the large ones once it is redrawn.
+    strip.SetVisibleItems(100, {});
+    Do("wait 0.1");
+    strip.Owner().Get<ScrollView>()->SetScrollPosition(0.1f);
+    Do("wait 0.1");
+    strip.SelectItemNum(3);
+    const auto largest =
+        std::ranges::max_element(items, {}, [](const Ref<Object>& item) { return item->LocalScale().x; });
+    const int nearest = static_cast<int>(largest - items.begin());
+    EXPECT_GT(nearest, 5);
+    EXPECT_GT(scale(nearest), 1);
+    EXPECT_FLOAT_EQ(scale(0), 0.8f);
+    EXPECT_EQ(image(3)->color, kWhite);
+    EXPECT_EQ(image(nearest)->color, StoreInventory::kUnselectedColor);
+}
+
 using TestScenes = GameFixture;
 
 TEST_F(TestScenes, AQuarterTimeScaleQuartersTheFixedStepUntilTheSceneIsLeft) {
@@ -145,6 +196,42 @@ TEST_F(TestScenes, AQuarterTimeScaleQuartersTheFixedStepUntilTheSceneIsLeft) {
     Start("Char Scale");
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
     EXPECT_FLOAT_EQ(Time::Step(), step);
+}
+
+TEST_F(TestScenes, TheDrivingWorkshopStrewsFiveHundredHazardsOverTheWholeSquare) {
+    Start("Driving Workshop");
+    Do("wait 0.1");
+    std::map<std::string, int> kinds;
+    int quarters[2][2] = {};
+    Vec2 least{1e9f}, most{-1e9f};
+    int count = 0;
+    for (Hazard* hazard : World::Current().FindAll<Hazard>()) {
+        if (!hazard->IsAlive()) continue;
+        ++count;
+        const Vec3 at = hazard->Owner().Position();
+        EXPECT_EQ(hazard->LaneNumber(), -1);
+        EXPECT_FLOAT_EQ(at.y, 1);
+        ++kinds[hazard->Owner().Name()];
+        ++quarters[at.x > 0][at.z > 0];
+        least = glm::min(least, Vec2{at.x, at.z});
+        most = glm::max(most, Vec2{at.x, at.z});
+    }
+    EXPECT_EQ(count, 500);
+    // Uniform over -2500..2500 on both axes: the extremes lie near the edges, each quarter holds about 125, and each of
+    // the four templates is drawn about as often.
+    EXPECT_GE(least.x, -2500);
+    EXPECT_GE(least.y, -2500);
+    EXPECT_LE(most.x, 2500);
+    EXPECT_LE(most.y, 2500);
+    EXPECT_LT(least.x, -2300);
+    EXPECT_LT(least.y, -2300);
+    EXPECT_GT(most.x, 2300);
+    EXPECT_GT(most.y, 2300);
+    for (const auto& row : quarters) {
+        for (const int inQuarter : row) EXPECT_GT(inQuarter, 80);
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+    for (const auto& [name, drawn] : kinds) EXPECT_GT(drawn, 80) << name;
 }
 
 TEST_F(TestScenes, ABikeAtTwiceItsSizeCarriesARiderAtItsOwn) {
