@@ -25,6 +25,8 @@ void FloatingName::OnLateFrame() {
         const float distance = Distance(Owner().Position(), camera->Owner().Position());
         textMesh->Owner().SetLocalScale(scaleRange.Lerp(distanceRange.InverseLerp(distance)));
     }
+    // Hidden, it need not look at the interface.
+    if (!textMesh->Enabled()) return;
     KeepReadable(*camera);
     const std::optional<Rect> area = ScreenArea(*camera);
     FadeTowards(area && !Obstructed(*area));
