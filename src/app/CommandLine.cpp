@@ -32,9 +32,9 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     AddOption("--scene", "NAME", "The scene that opens first", [&](const auto& text) { options.scene = text; });
     AddOption("--backend", "embedded|off|URL", "The server for accounts, boards and rivals",
               [&](const auto& text) { ReadBackend(text, options); });
-    AddOption("--match-host", "[ADDRESS:]PORT", "Wait for another player's game to join",
+    AddOption("--match-host", "[ADDRESS:]PORT", "Wait for another player's game to join (not with --match-join)",
               [&](const auto& text) { options.matchHost = ParseEndpoint(text, "127.0.0.1"); });
-    AddOption("--match-join", "ADDRESS:PORT", "Join another player's game",
+    AddOption("--match-join", "ADDRESS:PORT", "Join another player's game (not with --match-host)",
               [&](const auto& text) { options.matchJoin = ParseEndpoint(text); });
     parser_->get_option("--match-join")->excludes("--match-host");
 }
@@ -50,7 +50,11 @@ void CommandLine::AddOption(const std::string& name, const std::string& valueNam
             throw CLI::ValidationError(name, failure.what());
         }
     };
-    parser_->add_option_function(name, readOrBlame, help)->type_name(valueName)->required(!name.starts_with('-'));
+    CLI::Option& option = *parser_->add_option_function(name, readOrBlame, help)->type_name(valueName);
+    // The left column holds the value's name alone, so that what the library adds there (such as the options this one
+    // excludes) never pushes the description out of line; the description says it instead.
+    if (name.starts_with('-')) option.option_text(valueName);
+    option.required(!name.starts_with('-'));
 }
 
 void CommandLine::AddRepeatedOption(const std::string& name, const std::string& valueName, const std::string& help,
@@ -66,6 +70,7 @@ void CommandLine::AddRepeatedOption(const std::string& name, const std::string& 
     };
     parser_->add_option_function<std::vector<std::string>>(name, readEach, help)
         ->type_name(valueName)
+        ->option_text(valueName)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->expected(1)
         ->allow_extra_args(false);

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/core/Strings.h"
 #include "engine/scene/Template.h"
 #include "support/GameFixture.h"
 #include "support/Programs.h"
@@ -29,6 +32,25 @@ TEST(ProgramTest, WhatStopsItFromStartingIsOneClearLine) {
         EXPECT_EQ(result.status, 1) << command;
         EXPECT_THAT(result.err, HasSubstr(hint)) << command;
         EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << command << ": " << result.err;
+    }
+}
+
+TEST(ProgramTest, TheHelpListsEachOptionOnOneLineWithItsTextInOneColumn) {
+    for (const char* program : {"velostrand", "velostrand-drive"}) {
+        const ProgramResult result = RunProgram(fmt::format("{} --help", program));
+        ASSERT_EQ(result.status, 0) << program;
+        std::set<size_t> columns;
+        for (const std::string& line : Split(result.out, '\n')) {
+            if (!line.starts_with("  ")) continue;
+            // An option's name and value, then at least two spaces, then what it does: never a line of its own.
+            EXPECT_FALSE(line.starts_with("        "))
+                << program << ": \"" << line << "\" stands apart from its option";
+            const size_t gap = line.find("  ", 2);
+            ASSERT_NE(gap, std::string::npos) << program << ": \"" << line << "\" has no text";
+            columns.insert(line.find_first_not_of(' ', gap));
+        }
+        EXPECT_EQ(columns.size(), 1) << program << ":\n" << result.out;
+        EXPECT_THAT(result.out, HasSubstr("not with --match-join")) << program;
     }
 }
 

@@ -32,12 +32,25 @@ Value Targets(const Driver&) {
     return names;
 }
 
+/// What runs past an edge of the screen: visible texts by their text, tap targets by their name.
+Value Cut(const Driver&) {
+    Value cut = Value::array();
+    for (const VisibleText& text : VisibleTexts()) {
+        if (!text.whole) cut.push_back(text.text);
+    }
+    for (const TapTarget& target : AllTapTargets()) {
+        if (!target.whole) cut.push_back(target.object->Name());
+    }
+    return cut;
+}
+
 std::vector<DumpField> AllFields() {
     std::vector<DumpField> fields{
         {"time", [](const Driver& driver) -> Value { return driver.Seconds(); }},
         {"scene", [](const Driver&) -> Value { return World::Current().SceneName(); }},
         {"texts", Texts},
         {"targets", Targets},
+        {"cut", Cut},
         {"objects", [](const Driver&) -> Value { return World::Current().ObjectCount(); }},
         {"memory", Memory},
         {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},

@@ -357,6 +357,24 @@ constexpr DumpField kFields[] = {
 std::span<const Command> GameCommands() { return kCommands; }
 std::span<const DumpField> GameFields() { return kFields; }
 
+namespace {
+
+/// Whether the box of a 3D control lies on the camera's picture from edge to edge.
+bool SeenWhole(const Camera& camera, const Collider* collider) {
+    if (!collider) return true;
+    const Bounds box = collider->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 world =
+            box.center + box.extents * Vec3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+        const Vec2 pixel = camera.WorldToScreenPoint(world);
+        if (glm::any(glm::lessThan(pixel, Vec2{-1})) || glm::any(glm::greaterThan(pixel, Screen::Size() + 1.f)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<TapTarget> AllTapTargets() {
     std::vector<TapTarget> targets = TapTargets();
     for (const UIButton* button : World::Current().FindAll<UIButton>()) {
@@ -367,11 +385,13 @@ std::vector<TapTarget> AllTapTargets() {
         const Vec2 pixel = camera->WorldToScreenPoint(collider->WorldBounds().center);
         const bool onScreen = Rect{{}, Screen::Size()}.Contains(pixel);
         if (onScreen && UIButton::ObjectAt(*camera, pixel, object.Layer()) == &object)
-            targets.push_back({&object, pixel});
+            targets.push_back({&object, pixel, SeenWhole(*camera, collider)});
     }
     for (const MenuText* item : World::Current().FindAll<MenuText>()) {
-        const Vec2 pixel = GameCamera::i()->MainCamera()->WorldToScreenPoint(item->Owner().Position());
-        if (MenuText::At(pixel) == item) targets.push_back({&item->Owner(), pixel});
+        const Camera& camera = *GameCamera::i()->MainCamera();
+        const Vec2 pixel = camera.WorldToScreenPoint(item->Owner().Position());
+        if (MenuText::At(pixel) == item)
+            targets.push_back({&item->Owner(), pixel, SeenWhole(camera, item->GetComponent<Collider>())});
     }
     return targets;
 }

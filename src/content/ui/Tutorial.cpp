@@ -155,15 +155,25 @@ void AddLessons(Scene& scene) {
     scene.AddWith<GameTutorial>("Game Tutorial");
 }
 
-/// One of the two choices, a card that is itself the button. Gives the picture.
-Object& AddChoice(Object& row, const char* name, const char* title, const char* icon, const char* how,
-                  std::function<void()> pressed) {
-    CanvasImage& card = AddImage(row, name, Sized({360, 300}), "ui/card", kRaised);
+struct Choice {
+    Object* picture;
+    std::vector<Ref<Object>> marks;  ///< A frame around the card and a tick on it, while it is the choice.
+};
+
+/// One of the two choices, a card that is itself the button. The picture has room to rock between the title and the
+/// line under it.
+Choice AddChoice(Object& row, const char* name, const char* title, const char* icon, const char* how,
+                 std::function<void()> pressed) {
+    Object& slot = AddRect(row, std::string(name) + " Slot", Sized({360, 300}));
+    Object& frame = AddImage(slot, "Chosen", Filling({-8, -8}), "ui/card", kAccent).Owner();
+    CanvasImage& card = AddImage(slot, name, Filling(), "ui/card", kRaised);
     MakeButton(card).clickEvent.Connect(std::move(pressed));
-    AddLabel(card.Owner(), "Title", Across(1, -44, 56), title, HeadingText(52));
-    Object& picture = AddIcon(card.Owner(), "Picture", At(anchor::kCenter, {0, 10}, {140, 140}), icon).Owner();
-    AddLabel(card.Owner(), "How", Across(0, 40, 60, 16), how, BodyText(24), kMuted);
-    return picture;
+    AddLabel(card.Owner(), "Title", Across(1, -16, 52), title, HeadingText(48));
+    Object& picture = AddIcon(card.Owner(), "Picture", At(anchor::kCenter, {0, -1}, {120, 120}), icon).Owner();
+    AddLabel(card.Owner(), "How", Across(0, 14, 52, 16), how, BodyText(24), kMuted);
+    Object& tick = AddIcon(slot, "Tick", At(anchor::kTopRight, {-14, -14}, {56, 56}), "ui/disc", kAccent).Owner();
+    AddIcon(tick, "Check", Filling({12, 12}), "icons/check");
+    return {&picture, {frame, tick}};
 }
 
 void AddControlsPicker(Scene& scene) {
@@ -171,15 +181,19 @@ void AddControlsPicker(Scene& scene) {
     auto& screen = root.Add<ControlsSelectScreen>();
     AddScrim(root);
     Object& panel = AddPanel(root, "Panel", Sized({900, 600}));
-    AddLabel(panel, "Title", Across(1, -52, 64), "HOW DO YOU WANT TO STEER?", HeadingText(48));
+    AddLabel(panel, "Title", Across(1, -30, 64), "HOW DO YOU WANT TO STEER?", HeadingText(48));
 
     LayoutGroup& row = AddRow(panel, "Choices", Around(anchor::kCenter, {0, 0}, {800, 300}), 48);
-    screen.tiltControlsTrans = AddChoice(row.Owner(), "Tilt Choice", "TILT", "icons/phone", "Tilt the phone, or A, D",
-                                         [&screen] { screen.SelectLeftPressed(); });
-    screen.touchControlsTrans = AddChoice(row.Owner(), "Touch Choice", "TOUCH", "icons/touch",
-                                          "Drag a finger or the mouse", [&screen] { screen.SelectRightPressed(); });
+    const Choice tilt = AddChoice(row.Owner(), "Tilt Choice", "TILT", "icons/phone", "Tilt the phone, or A, D",
+                                  [&screen] { screen.SelectLeftPressed(); });
+    const Choice touch = AddChoice(row.Owner(), "Touch Choice", "TOUCH", "icons/touch", "Drag a finger or the mouse",
+                                   [&screen] { screen.SelectRightPressed(); });
+    screen.tiltControlsTrans = *tilt.picture;
+    screen.touchControlsTrans = *touch.picture;
+    screen.tiltMarks = tilt.marks;
+    screen.touchMarks = touch.marks;
     screen.arrowTrans =
-        AddIcon(panel, "Arrow", At(anchor::kCenter, {0, 160}, {56, 56}), "icons/arrow-down", kAccent).Owner();
+        AddIcon(panel, "Arrow", At(anchor::kCenter, {0, 170}, {36, 36}), "icons/arrow-down", kAccent).Owner();
     Button& done = AddButton(panel, "Done Button", At(anchor::kBottom, {0, 28}, kButtonSize), "DONE");
     done.clickEvent.Connect([&screen] { screen.DonePressed(); });
     screen.doneButton = done.Owner();

@@ -19,6 +19,8 @@ void Camera::Render() {
 
 Vec2 Camera::PixelSize() const { return target ? target->Size() : Screen::Size(); }
 
+float Camera::Widening() const { return target ? 1 : Screen::LayoutAspect() / Aspect(); }
+
 Mat4 Camera::Projection() const {
     const Vec2 half = HalfExtent(nearClip);
     return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
@@ -26,7 +28,8 @@ Mat4 Camera::Projection() const {
 }
 
 Vec2 Camera::HalfExtent(float distance) const {
-    return Vec2{Aspect(), 1} * (orthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView) / 2));
+    return Vec2{Aspect(), 1} * Widening() *
+           (orthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView) / 2));
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

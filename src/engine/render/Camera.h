@@ -50,6 +50,9 @@ public:
 
     Vec2 PixelSize() const;
     float Aspect() const { return PixelSize().x / PixelSize().y; }
+    /// How much taller than `fieldOfView` or `orthographicSize` says the view is: above 1 on a screen narrower than
+    /// the interface's narrowest layout, so that what is seen across stays as on that layout.
+    float Widening() const;
     /// From the camera's own space to clip space.
     Mat4 Projection() const;
 

@@ -12,6 +12,12 @@ public:
     static Vec2 Size() { return {width_, height_}; }
     static float Aspect() { return Size().x / Size().y; }
 
+    /// The narrowest shape that the interface is laid out for. A narrower screen keeps that layout whole across its
+    /// width and centred, and the cameras that draw on it show more of the world above and below.
+    static constexpr float kNarrowestAspect = 4.f / 3;
+    /// The shape of the part of the screen that the interface is laid out on.
+    static float LayoutAspect() { return std::max(Aspect(), kNarrowestAspect); }
+
     /// The application calls this when the window opens or changes.
     static void SetSize(int width, int height) {
         width_ = std::max(width, 1);

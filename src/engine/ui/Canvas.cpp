@@ -3,12 +3,36 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/CanvasImage.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace velo {
+namespace {
 
-float Canvas::Scale() { return std::max(Screen::Size().y, 1.f) / kHeight; }
+/// Below 4:3 the canvas is a band across the middle of the screen. A picture that fills that band, such as a dimming
+/// backdrop, fills the screen's height instead, so that no strip of the world above or below stays bright or open to
+/// taps.
+CanvasState FilledToScreen(const Graphic& graphic, CanvasState state) {
+    const float bandHeight = Canvas::kHeight * Canvas::Scale();
+    const float taller = Screen::Size().y / bandHeight;
+    if (taller < 1.001f || !dynamic_cast<const CanvasImage*>(&graphic)) return state;
+    const Rect area = state.Covered(graphic.Frame().LocalRect());
+    const Rect band{{0, (Screen::Size().y - bandHeight) / 2}, {Screen::Size().x, bandHeight}};
+    const bool fills = glm::all(glm::lessThanEqual(glm::abs(area.Min() - band.Min()), Vec2{1})) &&
+                       glm::all(glm::lessThanEqual(glm::abs(area.Max() - band.Max()), Vec2{1}));
+    if (!fills) return state;
+    const float middle = Screen::Size().y / 2;
+    Mat3 stretch{1};
+    stretch[1][1] = taller;
+    state.basis = stretch * state.basis;
+    state.origin.y = middle + (state.origin.y - middle) * taller;
+    return state;
+}
+
+}  // namespace
+
+float Canvas::Scale() { return std::max(Screen::Size().y * Screen::Aspect() / Screen::LayoutAspect(), 1.f) / kHeight; }
 
 Vec2 Canvas::Size() { return {Screen::Size().x / Scale(), kHeight}; }
 
@@ -60,7 +84,7 @@ void Canvas::Collect(const Object& object, CanvasState state, std::vector<Placed
         if (!graphic) graphic = dynamic_cast<Graphic*>(element);
     });
     if (purpose == Purpose::Drawing && state.tint.a <= 0) return;
-    if (graphic) graphics.push_back({graphic, state});
+    if (graphic) graphics.push_back({graphic, FilledToScreen(*graphic, state)});
 
     for (const Object* child : object.Children()) {
         if (!child->ActiveSelf() || child->Get<Canvas>()) continue;

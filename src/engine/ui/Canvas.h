@@ -10,7 +10,8 @@ namespace velo {
 class Camera;
 
 /// The root of a tree of rectangles that covers the screen: always 720 units high, and as wide as the screen's shape
-/// makes it (960 at 4:3, 1280 at 16:9, 1680 at 21:9). Its own rectangle's size delta is that size.
+/// makes it (960 at 4:3, 1280 at 16:9, 1680 at 21:9). Its own rectangle's size delta is that size. A screen narrower
+/// than 4:3 holds the 960 by 720 of that shape across its width, in the middle of its height.
 ///
 /// The screen's centre is the canvas object's origin, wherever that is. With the object left at the world's origin, the
 /// world positions of what is on it are canvas units from the screen's centre, and a resize does not change that.

@@ -19,6 +19,23 @@ constexpr float kFaintest = 0.02f;
 
 bool CoversPixels(const Rect& area) { return area.size.x >= 1 && area.size.y >= 1; }
 
+/// A pixel's leeway, for edges that round onto the screen's.
+bool OnScreenWhole(Vec2 min, Vec2 max) {
+    return glm::all(glm::greaterThanEqual(min, Vec2{-1})) && glm::all(glm::lessThanEqual(max, Screen::Size() + 1.f));
+}
+
+/// Whether a rectangle of a canvas object lies within the screen, whatever clips it.
+bool OnScreenWhole(CanvasState state, const Rect& local) {
+    state.clip = {Vec2{-1e9f}, Vec2{2e9f}};
+    const Rect area = state.Covered(local);
+    return OnScreenWhole(area.Min(), area.Max());
+}
+
+struct Coverage {
+    Rect area;
+    bool whole = false;
+};
+
 /// The cameras whose pictures end up on the screen, the foremost first.
 std::vector<const Camera*> ScreenCameras() {
     std::vector<const Camera*> cameras;
@@ -32,7 +49,7 @@ std::vector<const Camera*> ScreenCameras() {
 }
 
 /// The pixels that the text covers in the camera's picture.
-Rect Covered(TextMesh& text, const Camera& camera) {
+Coverage Covered(TextMesh& text, const Camera& camera) {
     if (!(camera.cullingMask & MaskOf(text.Owner().Layer()))) return {};
     const Rect extent = text.Extent();
     Vec2 min = Screen::Size(), max;
@@ -43,8 +60,9 @@ Rect Covered(TextMesh& text, const Camera& camera) {
         min = glm::min(min, Vec2(point));
         max = glm::max(max, Vec2(point));
     }
+    const bool whole = OnScreenWhole(min, max);
     min = glm::max(min, Vec2{});
-    return {min, glm::min(max, Screen::Size()) - min};
+    return {{min, glm::min(max, Screen::Size()) - min}, whole};
 }
 
 std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& control) {
@@ -64,10 +82,10 @@ std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& contr
 
 std::vector<VisibleText> VisibleTexts() {
     std::vector<VisibleText> texts;
-    const auto add = [&texts](const std::string& markup, float alpha, const Rect& area, Object& object) {
+    const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object) {
         std::string text = StripMarkup(markup);
-        const bool visible = alpha > kFaintest && CoversPixels(area) && !Trim(text).empty();
-        if (visible) texts.push_back({std::move(text), area.Center(), &object});
+        const bool visible = alpha > kFaintest && CoversPixels(seen.area) && !Trim(text).empty();
+        if (visible) texts.push_back({std::move(text), seen.area.Center(), &object, seen.whole});
         return visible;
     };
 
@@ -75,7 +93,9 @@ std::vector<VisibleText> VisibleTexts() {
     std::reverse(graphics.begin(), graphics.end());  // Topmost first.
     for (const auto& [graphic, state] : graphics) {
         if (auto* label = dynamic_cast<Label*>(graphic)) {
-            add(label->Text(), label->color.a * state.tint.a, state.Covered(label->Layout().extent), label->Owner());
+            const Rect extent = label->Layout().extent;
+            add(label->Text(), label->color.a * state.tint.a, {state.Covered(extent), OnScreenWhole(state, extent)},
+                label->Owner());
         }
     }
 
@@ -98,7 +118,10 @@ std::vector<TapTarget> TapTargets() {
         const Control* control = placed.graphic->takesPointer ? PointerRouter::ControlOf(placed) : nullptr;
         if (!control || dynamic_cast<const ScrollView*>(control)) continue;
         if (std::ranges::find(targets, &control->Owner(), &TapTarget::object) != targets.end()) continue;
-        if (const auto pixel = PlaceToTap(placed, *control)) targets.push_back({&control->Owner(), *pixel});
+        if (const auto pixel = PlaceToTap(placed, *control)) {
+            const bool whole = OnScreenWhole(placed.state, placed.graphic->Frame().LocalRect());
+            targets.push_back({&control->Owner(), *pixel, whole});
+        }
     }
     return targets;
 }

@@ -15,11 +15,13 @@ struct VisibleText {
     std::string text;  ///< Without markup.
     Vec2 position;     ///< The middle of the part that is on the screen.
     Object* object;
+    bool whole;  ///< None of it runs past an edge of the screen, though something may hide a part.
 };
 
 struct TapTarget {
     Object* object;  ///< The control's.
     Vec2 position;   ///< A tap here reaches it.
+    bool whole;      ///< None of it runs past an edge of the screen.
 };
 
 /// Every label and 3D text that is active, enabled, not blank, not transparent, and on the screen through a canvas or

@@ -35,7 +35,8 @@ Framing FramingFor(std::string_view name) {
 /// rather than the top and bottom of what is framed being cut.
 float FitToScreen(float fov) {
     constexpr float kFramedAspect = 16.f / 9;
-    const float aspect = Screen::Width() / std::max(static_cast<float>(Screen::Height()), 1.f);
+    // Below 4:3 the camera itself shows more above and below.
+    const float aspect = Screen::LayoutAspect();
     if (aspect >= kFramedAspect) return fov;
     return Degrees(2 * std::atan(std::tan(Radians(fov) / 2) * kFramedAspect / aspect));
 }

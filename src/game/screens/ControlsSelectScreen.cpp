@@ -16,6 +16,7 @@ void ControlsSelectScreen::Show() {
     Owner().SetChildrenActive(true);
     arrowTrans->SetActive(false);
     doneButton->SetActive(false);
+    MarkChoice(false);
     visible_ = true;
 }
 
@@ -28,7 +29,16 @@ void ControlsSelectScreen::Select(int selection) {
     currentSelection_ = selection;
     doneButton->SetActive(true);
     arrowTrans->SetActive(true);
+    MarkChoice(true);
     UIManager::Play(&UIManager::toggleOnClip);
+}
+
+void ControlsSelectScreen::MarkChoice(bool chosen) {
+    for (const auto& [marks, selection] : {std::pair{&tiltMarks, Tilt}, std::pair{&touchMarks, Touch}}) {
+        for (const Ref<Object>& mark : *marks) {
+            if (mark) mark->SetActive(chosen && currentSelection_ == selection);
+        }
+    }
 }
 
 void ControlsSelectScreen::DonePressed() {

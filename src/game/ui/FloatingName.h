@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
@@ -10,32 +12,36 @@
 namespace velo {
 
 /// The name over a rider, which turns to face the camera, so that it never reads mirrored, and can grow with distance
-/// so that it stays readable.
+/// so that it stays readable. Whatever the distance its letters keep a readable height on the screen, and it fades
+/// away wherever the screen's edge would cut it or it would lie over the interface.
 class FloatingName : public Script {
 public:
     Ref<TextMesh> textMesh;
     bool adjustSizeBasedOnDistance = false;
     Rangef distanceRange{5, 50};
     Rangef scaleRange{4, 10};
+    /// Of its letters on the screen, in canvas units (the screen is 720 high).
+    Rangef heightRange{18, 36};
+    float fadeSeconds = 0.15f;
+
+    /// Where it stands on the screen, in pixels; none when it is not in front of the camera.
+    std::optional<Rect> ScreenArea(const Camera& camera) const;
 
 private:
     void OnEnable() override {
         Listen(CameraManager::mainCameraUpdatedEvent, [this](Camera& camera) { viewer_ = camera; });
     }
+    void OnLateFrame() override;
 
-    void OnLateFrame() override {
-        // A cut scene may look through a camera of its own.
-        const Camera* camera = viewer_ ? viewer_.Get() : Camera::Main();
-        if (!camera) return;
-        // Turned about the vertical alone, so that it stands upright however high the camera is.
-        const Vec3 away = WithY(Owner().Position() - camera->Owner().Position(), 0);
-        if (Length(away) > 1e-3f) Owner().SetRotation(LookRotation(away));
-        if (!adjustSizeBasedOnDistance) return;
-        const float distance = Distance(Owner().Position(), camera->Owner().Position());
-        textMesh->Owner().SetLocalScale(scaleRange.Lerp(distanceRange.InverseLerp(distance)));
-    }
+    /// Scales it so that its letters stand within `heightRange` on the screen.
+    void KeepReadable(const Camera& camera);
+    /// Whether the screen's edge cuts it or something of the interface is drawn where it is.
+    static bool Obstructed(const Rect& area);
+    void FadeTowards(bool shown);
 
     Ref<Camera> viewer_;  ///< The one that is looked through, once one has been announced.
+    std::optional<Color> color_;
+    float shown_ = 1;
 };
 
 }  // namespace velo

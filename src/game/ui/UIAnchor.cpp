@@ -12,7 +12,7 @@ void UIAnchor::FollowScreen() {
 
 void UIAnchor::Anchor() {
     const Camera& camera = *UICamera::Tagged();
-    const Vec2 seen = 2 * camera.orthographicSize * Vec2{camera.Aspect(), 1};
+    const Vec2 seen = 2 * camera.orthographicSize * Vec2{Screen::LayoutAspect(), 1};
     MoveInwards(offset / seen[Axis()]);
 }
 
@@ -20,7 +20,9 @@ void UIAnchor::RelativeAnchor() { MoveInwards(offset * 0.01f); }
 
 void UIAnchor::MoveInwards(float share) {
     const bool farSide = anchorSide == AnchorSide::ScreenTop || anchorSide == AnchorSide::ScreenRight;
-    const Vec3 viewport{Vec2{farSide ? 1 - share : share}, 0};
+    // The laid-out part is the whole width, and the middle of the height of a screen that its camera sees taller.
+    const float laidOut = Axis() == 0 ? 1 : 1 / UICamera::Tagged()->Widening();
+    const Vec3 viewport{Vec2{0.5f + (farSide ? 0.5f - share : share - 0.5f) * laidOut}, 0};
     Vec3 position = Owner().Position();
     position[Axis()] = UICamera::Tagged()->ViewportToWorldPoint(viewport)[Axis()];
     Owner().SetPosition(position);

@@ -11,7 +11,9 @@ class UIAnchor : public Script {
 public:
     AnchorSide anchorSide = AnchorSide::ScreenTop;
     bool locked = false;
-    float offset = 0;  ///< Inwards: world units when locked, and otherwise per cent of the screen.
+    /// Inwards: world units when locked, and otherwise per cent of the screen. Below 4:3 the edges are those of the 4:3
+    /// layout in the middle of the screen.
+    float offset = 0;
 
     void Anchor();
     void RelativeAnchor();
@@ -24,7 +26,7 @@ private:
 
     void FollowScreen();
     int Axis() const { return anchorSide == AnchorSide::ScreenLeft || anchorSide == AnchorSide::ScreenRight ? 0 : 1; }
-    /// To a share of the screen's size from its edge.
+    /// To a share of the laid-out part of the screen from its edge.
     void MoveInwards(float share);
 
     Vec2 anchoredFor_;

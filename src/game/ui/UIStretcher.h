@@ -14,7 +14,7 @@ public:
 
     void Stretch() {
         if (stretchAxis != StretchAxis::X) return;
-        Owner().SetLocalScale(Owner().LocalScale() * Vec3{1 - (1.5f - Screen::Aspect()) * 0.6f, 1, 1});
+        Owner().SetLocalScale(Owner().LocalScale() * Vec3{1 - (1.5f - Screen::LayoutAspect()) * 0.6f, 1, 1});
     }
 
 private:

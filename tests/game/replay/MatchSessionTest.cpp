@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenReader.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/persistence/CloudPrefs.h"
@@ -17,6 +21,7 @@
 #include "game/rider/Player.h"
 #include "game/screens/EndGameMPScene.h"
 #include "game/screens/TitleManager.h"
+#include "game/ui/FloatingName.h"
 #include "game/world/HighwayManager.h"
 #include "platform/formats/Json.h"
 #include "platform/net/MatchLink.h"
@@ -112,6 +117,56 @@ TEST_F(MatchSession, TheOtherPlayersPacketsMoveScoreTauntAndCrashTheirRider) {
     EXPECT_TRUE(GameState::i().GameActive) << "a crash in a match ends nothing";
     Do("wait 2");
     EXPECT_TRUE(opponent.IsAlive()) << "their rider comes back as ours would";
+}
+
+/// How far two rectangles of the screen overlap, in pixels: negative when they are apart.
+float Overlap(const Rect& a, const Rect& b) {
+    const Vec2 both = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
+    return std::min(both.x, both.y);
+}
+
+TEST_F(MatchSession, TheRivalsNameKeepsAReadableSizeAndNeverLiesOverTheHudOrPastTheEdge) {
+    RideAlone();
+    Player& local = *GameState::i().Player;
+    Player& opponent = *GameState::i().Opponent;
+    // As a name over a rider that stays named while riding: a versus ghost's.
+    opponent.ShowName("SPEEDJUNKIE");
+    FloatingName& tag = *opponent.FloatingName();
+    tag.fadeSeconds = 0;
+    const Object& letters = tag.textMesh->Owner();
+    // Leeway for the camera, which follows the rider after the name has looked.
+    constexpr float kPixels = 4;
+
+    int shown = 0, hidden = 0;
+    for (const float ahead : {-3.f, 0.f, 2.f, 5.f, 12.f, 30.f, 70.f}) {
+        for (const float across : {-7.f, -4.f, -2.f, 0.f, 2.f, 4.f, 7.f}) {
+            const std::string where = fmt::format("{} m ahead and {} m across", ahead, across);
+            opponent.SetTransform(local.Owner().Position() + Vec3{across, 0, ahead}, local.Owner().Rotation());
+            Do("wait 0.05");
+            const std::vector<VisibleText> texts = VisibleTexts();
+            if (std::ranges::none_of(texts, [&](const VisibleText& text) { return text.object == &letters; })) {
+                ++hidden;
+                continue;
+            }
+            ++shown;
+            const std::optional<Rect> area = tag.ScreenArea(*Camera::Main());
+            ASSERT_TRUE(area) << where;
+            const float height = area->size.y / Canvas::Scale();
+            EXPECT_GE(height, tag.heightRange.min - 1) << where;
+            EXPECT_LE(height, tag.heightRange.max + 1) << where;
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(area->Min(), Vec2{-kPixels})) &&
+                        glm::all(glm::lessThanEqual(area->Max(), Screen::Size() + kPixels)))
+                << where << ": the edge cuts the name";
+            for (const auto& [graphic, state] : CanvasSystem::Current().Graphics()) {
+                if (graphic->color.a * state.tint.a <= 0.02f) continue;
+                const Rect drawn = state.Covered(graphic->Frame().LocalRect());
+                if (drawn.size.x * drawn.size.y > Screen::Size().x * Screen::Size().y / 2) continue;
+                EXPECT_LT(Overlap(drawn, *area), kPixels) << where << ": the name lies on " << graphic->Owner().Name();
+            }
+        }
+    }
+    EXPECT_GT(shown, 5);
+    EXPECT_GT(hidden, 5) << "some places put it under the interface or past an edge";
 }
 
 TEST_F(MatchSession, TheTitleSaysThatItWaitsForTheOtherPlayerUntilTheyAnswer) {

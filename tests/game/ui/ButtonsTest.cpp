@@ -85,7 +85,9 @@ TEST_F(Buttons, ASlidingButtonIsDeafUntilItIsHome) {
 
 TEST_F(Buttons, APinnedButtonFollowsTheWindow) {
     AddButton<UIButton>([](UIButton& button) { PinToCorner(button.Owner(), anchor::kTopRight, {180, 72}); });
-    Do("resize 720x720\nwait 0.1\ntap 0.75 0.9\nwait 0.1");
+    // Narrower than 4:3, the corner is that of the 4:3 layout across the window's middle: 180 and 72 units in from it
+    // are 135 and 54 pixels, from 630 pixels up.
+    Do("resize 720x720\nwait 0.1\ntap 0.8125 0.8\nwait 0.1");
     EXPECT_EQ(inbox->presses, 1);
 }
 

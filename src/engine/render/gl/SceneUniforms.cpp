@@ -25,7 +25,7 @@ SceneUniforms SceneUniforms::For(const RenderView& view, const Mat4& toClip) {
     const Lighting& lighting = Lighting::Current();
     const Camera& camera = view.camera;
     const Mat3 axes = glm::mat3_cast(view.viewpoint.rotation);
-    const float halfHeight = std::tan(Radians(camera.fieldOfView) / 2);
+    const float halfHeight = std::tan(Radians(camera.fieldOfView) / 2) * camera.Widening();
     const Color fog = lighting.fogColor;
     SceneUniforms scene{
         .toClip = toClip,
