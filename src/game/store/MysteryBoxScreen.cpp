@@ -46,12 +46,11 @@ void MysteryBoxScreen::Show(const std::optional<StoreItemContainer>& reward, Mys
         SetActive(off ? &off->Owner() : nullptr, false);
     SetActive(youGotHeaderImage, false);
     SetActive(subheaderText ? &subheaderText->Owner() : nullptr, false);
-    if (boxImage) {
-        const bool silver = boxType == MysteryBoxType::Silver || boxType == MysteryBoxType::SilverPlus;
-        boxImage->SetSprite(silver                            ? silverBoxSprite
-                            : boxType == MysteryBoxType::Gold ? goldBoxSprite
-                                                              : worldMapBoxSprite);
-    }
+    const bool silver = boxType == MysteryBoxType::Silver || boxType == MysteryBoxType::SilverPlus;
+    const bool gold = boxType == MysteryBoxType::Gold;
+    if (boxImage) boxImage->SetSprite(silver ? silverBoxSprite : gold ? goldBoxSprite : worldMapBoxSprite);
+    if (brokenBoxImage)
+        brokenBoxImage->SetSprite(silver ? silverBrokenSprite : gold ? goldBrokenSprite : worldMapBrokenSprite);
     if (boxRect) RectTransform::Of(*boxRect).SetAnchoredPosition(boxStartPos_);
     SetActive(rewardItem, false);
     if (rewardGroup) rewardGroup->Hide();

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/ui/CanvasImage.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/StoreOrbitCamera.h"
@@ -208,6 +209,25 @@ TEST_F(MysteryBoxTest, AnItemPrizeIsNamedAndUnlocked) {
     Box().Show(StoreItemContainer(StoreInfoManager::i()->ItemForName("HellcatPunk")), MysteryBoxType::Gold);
     Do("wait 6\nexpect texts has \"A New Outfit for Hellcat!\"");
     EXPECT_TRUE(PlayerDataManager::i()->ItemIsUnlocked("HellcatPunk"));
+}
+
+/// The colour at a place of a box's picture, given from its top-left as a fraction of its size.
+Color PictureColor(const CanvasImage& image, float x, float y) {
+    const Image& pixels = image.Sprite()->Picture()->Pixels();
+    return pixels.At(static_cast<int>(x * pixels.width), static_cast<int>((1 - y) * pixels.height));
+}
+
+TEST_F(MysteryBoxTest, EachBoxOpensWithTheRibbonItWasClosedWith) {
+    for (const MysteryBoxType type : {MysteryBoxType::WorldMap, MysteryBoxType::Silver, MysteryBoxType::Gold}) {
+        Box().Show(StoreItemContainer(CurrencyType::GasCaps, 10), type);
+        const Color closed = PictureColor(*Box().boxImage, 0.5f, 0.6f);
+        Do("wait 4.2");
+        ASSERT_TRUE(Box().brokenBoxImage->Owner().ActiveInHierarchy());
+        const Color opened = PictureColor(*Box().brokenBoxImage, 0.5f, 0.7f);
+        for (const auto& [a, b] : {std::pair{closed.r, opened.r}, {closed.g, opened.g}, {closed.b, opened.b}})
+            EXPECT_NEAR(a, b, 0.02f) << static_cast<int>(type);
+        Do("wait 2\ntap object \"Done Button\"\nwait 0.5");
+    }
 }
 
 TEST_F(MysteryBoxTest, ClosingTheGameBeforeTheBoxOpensStillPaysAndSaves) {
