@@ -64,6 +64,19 @@ TEST(BakedSoundsTest, EachIsAudibleAndEndsWhereItBegins) {
     }
 }
 
+TEST(BakedSoundsTest, EachVoiceLineIsHeardWithinAFewMillisecondsOfItsStart) {
+    const auto lines = AudioClip::AllNamed("voice/");
+    ASSERT_GE(lines.size(), 100u);
+    for (const AudioClipPtr& line : lines) {
+        const Wav sound = line->Load();
+        const int floor = std::ranges::max(sound.samples, {}, [](int16_t sample) { return std::abs(sample); }) / 50;
+        const auto onset =
+            std::ranges::find_if(sound.samples, [floor](int16_t sample) { return std::abs(sample) > floor; });
+        const auto frame = static_cast<float>((onset - sound.samples.begin()) / sound.channels);
+        EXPECT_LT(frame / static_cast<float>(sound.rate), 0.005f) << line->Name();
+    }
+}
+
 TEST(BakedSoundsTest, EachTuneIsInStereoAndLongEnoughNotToWearOut) {
     const auto tunes = AudioClip::AllNamed("music/");
     ASSERT_GE(tunes.size(), 2u);
