@@ -9,6 +9,7 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/VOManager.h"
 #include "game/store/CurrencyUI.h"
+#include "game/store/StoreIconStudio.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreSound.h"
 #include "game/ui/BackButton.h"
@@ -58,6 +59,8 @@ void MysteryBoxScreen::Show(const std::optional<StoreItemContainer>& reward, Mys
 
     PlayStoreSound(showBoxClip);
     reward_ = reward ? reward : StoreItemContainer(CurrencyType::GasCaps, kFallbackGasCaps);
+    // Taken while the box shakes, so that the prize shows as itself.
+    if (reward_->storeItem) StoreIconStudio::Prepare({reward_->storeItem});
     unpaid_ = reward_;
     StartRoutine("AnimateHelper", AnimateHelper());
 

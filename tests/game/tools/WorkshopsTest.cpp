@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasImage.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/replay/ZipArchiveExtensions.h"
 #include "game/rider/CharacterManager.h"
@@ -86,6 +87,21 @@ TEST_F(ShowcaseTest, ShowsTheFirstFiveGivenAndCountsThemAll) {
     // "No helmet" has no model, and an unknown key no item: with nothing to stand, the stage stays hidden.
     stage.Show({"NoHelmet", "NoSuchItem"});
     EXPECT_FALSE(stage.Visible());
+}
+
+TEST_F(ShowcaseTest, WithGraphicsEachNewItemShowsAPictureOfItself) {
+    options.screenshots = true;
+    Start("UI Workshop");
+    NewItemsAvailableScene& stage = Find<NewItemsAvailableScene>();
+    const CanvasImage& icon = *Find<NewItemsAvailableScreen>().icon;
+    stage.Show({"HogPaintCherry", "HogWheelsDisc", "HogEngineRace"});
+    Do("wait 0.2");
+    EXPECT_NE(icon.Sprite(), RequireSprite("store/paint"));
+    EXPECT_EQ(icon.Sprite(), StoreManager::i()->storeIcons->GetSpriteNamed("HogPaintCherry"));
+    stage.NextItem(1);
+    EXPECT_NE(icon.Sprite(), RequireSprite("store/wheel"));
+    stage.NextItem(1);
+    EXPECT_NE(icon.Sprite(), StoreManager::i()->storeIcons->defaultSprite);
 }
 
 TEST_F(ShowcaseTest, PreviousFromTheFirstWrapsAndTheArrowKeysStepOncePerPress) {
