@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -113,27 +114,37 @@ std::vector<Ref<Renderer>> StoreIconStudio::Subject(Type type) {
 }
 
 void StoreIconStudio::Frame(Type type) {
-    std::optional<Bounds> box;
+    // The corners of each part's own box hug the subject closer than one box around it all.
+    std::vector<Vec3> corners;
     for (const Ref<Renderer>& renderer : Subject(type)) {
         const Bounds bounds = renderer->WorldBounds();
-        box = box ? box->Including(bounds) : bounds;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+            corners.push_back(bounds.center + bounds.extents * sign);
+        }
     }
-    const Vec3 feet = Sitter().Owner().Position();
-    if (!box) box = Bounds{feet + Vec3{0, 0.8f, 0}, Vec3{1}};
-    // Looking at the middle of the box, back off until every corner is inside the picture.
+    if (corners.empty()) corners.push_back(Sitter().Owner().Position() + Vec3{0, 0.8f, 0});
     const Vec3 back = glm::normalize(ViewFor(type));
     const Quat rotation = LookRotation(-back);
     const Vec3 right = rotation * Vec3{1, 0, 0}, up = rotation * Vec3{0, 1, 0};
+    // Aimed at the middle of what is seen across and up, then backed off until every corner is inside the picture.
+    Vec3 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+    for (const Vec3& corner : corners) {
+        const Vec3 seen{glm::dot(corner, right), glm::dot(corner, up), glm::dot(corner, back)};
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    const Vec3 middle = (low + high) / 2.f;
+    const Vec3 aim = right * middle.x + up * middle.y + back * middle.z;
     // An engine is shown with a little of the bike around it, which says where it sits.
     const float slope = std::tan(glm::radians(kFieldOfView / 2)) / (type == Type::Engine ? 1.8f * margin : margin);
     float distance = 0;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
-        const Vec3 offset = box->extents * sign;
+    for (const Vec3& corner : corners) {
+        const Vec3 offset = corner - aim;
         const float across = std::max(std::abs(glm::dot(offset, right)), std::abs(glm::dot(offset, up)));
         distance = std::max(distance, glm::dot(offset, back) + across / slope);
     }
-    camera->Owner().SetPose(box->center + back * distance, rotation);
+    camera->Owner().SetPose(aim + back * distance, rotation);
     camera->fieldOfView = kFieldOfView;
 }
 
