@@ -69,11 +69,13 @@ TEST(BakedSoundsTest, EachVoiceLineIsHeardWithinAFewMillisecondsOfItsStart) {
     ASSERT_GE(lines.size(), 100u);
     for (const AudioClipPtr& line : lines) {
         const Wav sound = line->Load();
-        const int floor = std::ranges::max(sound.samples, {}, [](int16_t sample) { return std::abs(sample); }) / 50;
+        int peak = 0;
+        for (const int16_t sample : sound.samples) peak = std::max(peak, std::abs(sample));
+        // Heard from where the line first rises above 2% of its peak.
         const auto onset =
-            std::ranges::find_if(sound.samples, [floor](int16_t sample) { return std::abs(sample) > floor; });
-        const auto frame = static_cast<float>((onset - sound.samples.begin()) / sound.channels);
-        EXPECT_LT(frame / static_cast<float>(sound.rate), 0.005f) << line->Name();
+            std::ranges::find_if(sound.samples, [peak](int16_t sample) { return std::abs(sample) * 50 > peak; });
+        const auto frames = (onset - sound.samples.begin()) / sound.channels;
+        EXPECT_LT(static_cast<float>(frames) / static_cast<float>(sound.rate), 0.005f) << line->Name();
     }
 }
 
