@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace velo::bake {
 namespace {
@@ -111,6 +112,18 @@ Signal Finish(Signal signal, float peak) {
     const float end = signal.Seconds();
     const auto ramps = [end](float time) { return std::min({time / kRampIn, (end - time) / kRampOut, 1.f}); };
     return Normalize(std::move(signal) * ramps, peak);
+}
+
+Signal WithoutLeadIn(Signal signal) {
+    constexpr float kWhisper = 0.02f;
+    constexpr float kLeadIn = 0.003f;
+    std::vector<float>& samples = signal.samples;
+    const float floor = signal.Peak() * kWhisper;
+    const auto onset = std::ranges::find_if(samples, [floor](float sample) { return std::abs(sample) > floor; });
+    const size_t keep = std::min(SamplesIn(kLeadIn), static_cast<size_t>(onset - samples.begin()));
+    samples.erase(samples.begin(), onset - static_cast<std::ptrdiff_t>(keep));
+    for (size_t at = 0; at < keep; ++at) samples[at] *= static_cast<float>(at) / static_cast<float>(keep);
+    return signal;
 }
 
 Signal CrossfadeLoop(Signal signal, float overlap) {

@@ -23,6 +23,9 @@ Signal Normalize(Signal signal, float peak);
 /// For a sound that is played once: drops the silence around it, ramps its ends so that they do not click, and
 /// normalises it.
 Signal Finish(Signal signal, float peak);
+/// Begins where the sound first rises above a whisper (2% of its peak), less 3 ms that are faded in: for a line that
+/// answers a press and must be heard at once.
+Signal WithoutLeadIn(Signal signal);
 /// A seamless loop of a steady sound: its last `overlap` seconds are faded into its start, and cut.
 Signal CrossfadeLoop(Signal signal, float overlap);
 /// A seamless loop of a rhythm, exactly `seconds` long: whatever rings on past the end is heard at the start.

@@ -42,7 +42,8 @@ Signal Speak(const std::string& text, const Voice& voice) {
     Signal speech;
     for (const int16_t sample : spoken->samples) speech.samples.push_back(static_cast<float>(sample) / INT16_MAX);
     const float rate = static_cast<float>(spoken->rate) / voice.build;
-    return LowPass(Resample(speech, rate / kRate), rate * 0.45f);
+    // flite opens every line with a pause of about a fifth of a second.
+    return WithoutLeadIn(LowPass(Resample(speech, rate / kRate), rate * 0.45f));
 }
 
 }  // namespace velo::bake

@@ -64,6 +64,21 @@ TEST(BakedSoundsTest, EachIsAudibleAndEndsWhereItBegins) {
     }
 }
 
+TEST(BakedSoundsTest, EachVoiceLineIsHeardWithinAFewMillisecondsOfItsStart) {
+    const auto lines = AudioClip::AllNamed("voice/");
+    ASSERT_GE(lines.size(), 100u);
+    for (const AudioClipPtr& line : lines) {
+        const Wav sound = line->Load();
+        int peak = 0;
+        for (const int16_t sample : sound.samples) peak = std::max(peak, std::abs(sample));
+        // Heard from where the line first rises above 2% of its peak.
+        const auto onset =
+            std::ranges::find_if(sound.samples, [peak](int16_t sample) { return std::abs(sample) * 50 > peak; });
+        const auto frames = (onset - sound.samples.begin()) / sound.channels;
+        EXPECT_LT(static_cast<float>(frames) / static_cast<float>(sound.rate), 0.005f) << line->Name();
+    }
+}
+
 TEST(BakedSoundsTest, EachTuneIsInStereoAndLongEnoughNotToWearOut) {
     const auto tunes = AudioClip::AllNamed("music/");
     ASSERT_GE(tunes.size(), 2u);

@@ -2,6 +2,8 @@
 #include <optional>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "content/highway/HighwayPlan.h"
 #include "content/traffic/Obstacles.h"
 #include "engine/core/Resources.h"
@@ -9,10 +11,12 @@
 #include "engine/scene/Template.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Sprite.h"
+#include "game/frame/GameSettings.h"
 #include "game/presentation/CharacterVO.h"
 #include "game/replay/SavedLevel.h"
 #include "game/rider/BikeEngineSFX.h"
 #include "game/rider/CharacterManager.h"
+#include "game/rider/ConfiguredItem.h"
 #include "game/rider/PartInfo.h"
 #include "game/scoring/ChallengeInfoManager.h"
 #include "game/scoring/EventInfoManager.h"
@@ -20,6 +24,7 @@
 #include "game/store/StoreManager.h"
 #include "game/world/HighwayManager.h"
 #include "game/world/RoadPrefab.h"
+#include "platform/formats/Json.h"
 #include "support/GameFixture.h"
 #include "support/PlayerDataFixture.h"
 
@@ -136,8 +141,8 @@ TEST_F(ContentReferences, EveryLevelAndGhostLoadsAndNamesWhatExists) {
         const int highway = expectHighway(challenge->environment);
         if (challenge->challengeType == ChallengeType::Player) {
             EXPECT_FALSE(challenge->levelName.empty()) << challenge->key;
-            expectItem(challenge->opponentCharacter, StoreItemType::Character);
-            expectItem(challenge->opponentMotorcycle, StoreItemType::Motorcycle);
+            expectItem(ConfiguredItem(challenge->opponentCharacter).GetPrimaryItem(), StoreItemType::Character);
+            expectItem(ConfiguredItem(challenge->opponentMotorcycle).GetPrimaryItem(), StoreItemType::Motorcycle);
         }
         if (challenge->levelName.empty()) continue;
         const char* folder = challenge->challengeType == ChallengeType::Player ? "Player Challenge Levels" : "Levels";
@@ -151,6 +156,49 @@ TEST_F(ContentReferences, EveryLevelAndGhostLoadsAndNamesWhatExists) {
         ++levels;
     }
     EXPECT_GE(levels, 8);
+}
+
+// A rival or a server's ghost that rode the starting loadout would look like a new player, and two alike like one.
+TEST_F(ContentReferences, EveryRivalAndServerGhostRidesALoadoutOfItsOwn) {
+    std::map<std::string, std::pair<std::string, std::string>> loadouts;  // By the name that the player sees.
+    for (const auto& challenge : ChallengeInfoManager::i()->GetChallenges()) {
+        if (challenge->challengeType != ChallengeType::Player) continue;
+        const std::pair loadout{challenge->opponentCharacter, challenge->opponentMotorcycle};
+        // One rival may be raced in more than one challenge, always alike.
+        const auto [known, added] = loadouts.emplace(challenge->opponentName, loadout);
+        EXPECT_EQ(known->second, loadout) << challenge->key;
+    }
+    const Json list = ParseJson(ReadFile(Folders::Assets() / "Server Ghosts" / "Ghosts.json").value_or(""));
+    for (const Json& ghost : list["ghosts"]) {
+        loadouts.emplace(ghost["playerName"].get<std::string>(),
+                         std::pair{ghost["character"].get<std::string>(), ghost["motorcycle"].get<std::string>()});
+    }
+    ASSERT_GE(loadouts.size(), 17u);
+
+    const GameSettings& start = *GameSettings::Shipped();
+    std::set<std::string> riders, bikes;
+    for (const auto& [who, loadout] : loadouts) {
+        const ConfiguredItem rider(loadout.first), bike(loadout.second);
+        const std::pair<const ConfiguredItem&, std::vector<StoreItemType>> wholes[] = {
+            {rider, {StoreItemType::Outfit, StoreItemType::Helmet}},
+            {bike, {StoreItemType::PaintJob, StoreItemType::Wheels}}};
+        for (const auto& [whole, parts] : wholes) {
+            ASSERT_EQ(whole.SecondaryItemCount(), std::ssize(parts)) << who << ": " << whole.ToString();
+            for (int index = 0; index < std::ssize(parts); ++index) {
+                const std::string key = whole.GetSecondaryItem(index);
+                const StoreItem item = StoreInfoManager::i()->ItemForName(key);
+                EXPECT_TRUE(item && item->type == parts[index]) << who << ": " << key;
+                // Helmets fit every rider; every other part is its parent's.
+                if (parts[index] != StoreItemType::Helmet) {
+                    EXPECT_TRUE(key.starts_with(whole.GetPrimaryItem())) << who << ": " << key;
+                }
+            }
+        }
+        EXPECT_NE(rider.GetSecondaryItem(0), start.defaultOutfit) << who;
+        EXPECT_NE(bike.GetSecondaryItem(0), start.defaultPaintJob) << who;
+        EXPECT_TRUE(riders.insert(rider.ToString()).second) << who << " rides as another: " << rider.ToString();
+        EXPECT_TRUE(bikes.insert(bike.ToString()).second) << who << " rides another's bike: " << bike.ToString();
+    }
 }
 
 /// Every template builds, starts and runs for a while beside a run without following an empty reference, and every

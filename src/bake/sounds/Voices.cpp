@@ -134,7 +134,8 @@ std::vector<Recipe> Recordings() {
                 recipes.push_back({part.rider + "/" + folder + "/" + std::to_string(take + 1),
                                    [text = lines[take], voice, drive, radio = part.onRadio] {
                                        const Signal said = Say(text, voice, drive);
-                                       return radio ? OnRadio(said) : said;
+                                       // Soft first sounds grow louder on the way, which moves where the line is heard.
+                                       return WithoutLeadIn(radio ? OnRadio(said) : said);
                                    }});
             }
         };

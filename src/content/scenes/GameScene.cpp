@@ -86,6 +86,7 @@ void BuildGameScene(Scene& scene) {
     AddEndScreen(panel);
     AddMatchEndScreen(panel);
     AddCareerScreens(panel);
+    AddIconStudio(scene);
     AddGhostDownloadStatus(scene);
     AddBackButton(scene);
     AddVersusSet(scene);

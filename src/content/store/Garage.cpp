@@ -167,22 +167,6 @@ void AddStoreSounds(StoreScreen& screen) {
     screen.takePhotoClip = AudioClip::Named("camera/shutter");
 }
 
-/// Far under the road, where no other camera looks.
-StoreIconStudio& AddIconStudio(Scene& scene) {
-    auto& studio = scene.AddWith<StoreIconStudio>("Icon Studio");
-    studio.Owner().SetPosition({0, -3000, 0});
-    auto& camera = studio.Owner().AddChild("Icon Camera").Add<Camera>();
-    camera.SetEnabled(false);
-    camera.nearClip = 0.1f;
-    camera.farClip = 50;
-    camera.cullingMask = MaskOf(PhysicsManager::Motorcycle, PhysicsManager::MotorcycleMovement);
-    camera.clearMode = ClearMode::SolidColor;
-    camera.backgroundColor = kRaised.WithAlpha(0);
-    camera.atmosphere = false;
-    studio.camera = camera;
-    return studio;
-}
-
 void AddPhotoCameras(Scene& scene) {
     auto& photo = scene.AddWith<PhotoModeOrbitCamera>("Photo Mode Camera");
     photo.orbitVirtualCamera = photo.Owner().AddChild("Orbit").Add<FreeLookCamera>();
@@ -264,6 +248,22 @@ CurrencyParticles& AddCurrencyParticles(Object& panel, std::string name) {
     sound.volume = 0.5f;
     burst.audioSource = sound;
     return burst;
+}
+
+// Far under the road, where no other camera looks.
+StoreIconStudio& AddIconStudio(Scene& scene) {
+    auto& studio = scene.AddWith<StoreIconStudio>("Icon Studio");
+    studio.Owner().SetPosition({0, -3000, 0});
+    auto& camera = studio.Owner().AddChild("Icon Camera").Add<Camera>();
+    camera.SetEnabled(false);
+    camera.nearClip = 0.1f;
+    camera.farClip = 50;
+    camera.cullingMask = MaskOf(PhysicsManager::Motorcycle, PhysicsManager::MotorcycleMovement);
+    camera.clearMode = ClearMode::SolidColor;
+    camera.backgroundColor = kRaised.WithAlpha(0);
+    camera.atmosphere = false;
+    studio.camera = camera;
+    return studio;
 }
 
 void AddCareerScreens(Object& panel) {

@@ -19,10 +19,14 @@ void AddMysteryBox(Object& panel) {
     Object& box = AddRect(root, "Box", Around(anchor::kCenter, {0, 10}, {300, 300}));
     screen.boxRect = box;
     screen.boxImage = AddIcon(box, "Closed", Filling(), "store/box-map");
-    screen.brokenBoxImage = AddIcon(root, "Broken", Around(anchor::kCenter, {0, -50}, {240, 240}), "store/box-broken");
+    screen.brokenBoxImage =
+        AddIcon(root, "Broken", Around(anchor::kCenter, {0, -50}, {240, 240}), "store/box-map-broken");
     screen.worldMapBoxSprite = RequireSprite("store/box-map");
     screen.silverBoxSprite = RequireSprite("store/box-silver");
     screen.goldBoxSprite = RequireSprite("store/box-gold");
+    screen.worldMapBrokenSprite = RequireSprite("store/box-map-broken");
+    screen.silverBrokenSprite = RequireSprite("store/box-silver-broken");
+    screen.goldBrokenSprite = RequireSprite("store/box-gold-broken");
 
     Object& prize = AddRect(root, "Prize", Around(anchor::kCenter, {0, 80}, {130, 130}));
     AddImage(prize, "Face", Filling(), "ui/card", kRaised);

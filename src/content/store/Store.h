@@ -10,6 +10,7 @@ namespace velo {
 class CurrencyManager;
 class CurrencyParticles;
 class RewardGroup;
+class StoreIconStudio;
 class StoreManager;
 
 /// The garage on the title screen, with its currency bar and its photo mode, on the interface's panel.
@@ -20,6 +21,8 @@ void AddCurrencyBar(Object& panel);
 void AddMysteryBox(Object& panel);
 /// A burst of currency icons, or of an item's picture, played where something is won.
 CurrencyParticles& AddCurrencyParticles(Object& panel, std::string name);
+/// The studio that photographs items for their icons, for every scene that shows an item's picture.
+StoreIconStudio& AddIconStudio(Scene& scene);
 /// The mystery box and the currency bar, for the map that a run's end opens.
 void AddCareerScreens(Object& panel);
 /// A currency's icon and an amount, for a price or a prize.

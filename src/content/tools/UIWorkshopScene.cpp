@@ -10,6 +10,7 @@
 #include "content/presentation/CameraRig.h"
 #include "content/screens/EndScreen.h"
 #include "content/screens/VersusSet.h"
+#include "content/store/Store.h"
 #include "content/style/Widgets.h"
 #include "content/tools/ToolPanel.h"
 #include "content/ui/Interface.h"
@@ -89,6 +90,7 @@ void BuildUIWorkshop(Scene& scene) {
     Object& safeArea = AddInterface(scene);
     AddEndScreen(safeArea);
     NewItemsAvailableScene& showcase = AddShowcase(scene);
+    AddIconStudio(scene);
     AddShowcaseOverlay(safeArea);
     scene.Add("Workshop").Add<UIWorkshop>();
     scene.Add("Screenshot Settings").Add<CaptureScreenshot>();

@@ -36,6 +36,7 @@
 #include "game/store/CurrencyUI.h"
 #include "game/store/MysteryBoxScreen.h"
 #include "game/store/RewardManager.h"
+#include "game/store/StoreIconStudio.h"
 #include "game/store/StoreIcons.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/Dialog.h"
@@ -584,6 +585,8 @@ void WorldMapPinUI::GiveRewardAndHide() {
 }
 
 Routine WorldMapPinUI::GiveRewardHelper(MapPin pin, std::optional<StoreItemContainer> reward) {
+    // Taken before the prize flies off, so that it flies as itself.
+    if (reward && reward->storeItem) StoreIconStudio::Prepare({reward->storeItem});
     rewardGroup->SetInfo(reward);
     rewardGroup->Show();
     if (pin->type == Type::PvP || pin->type == Type::Challenge || pin->type == Type::MultiRunChallenge) {

@@ -13,7 +13,6 @@
 #include "game/rider/Character.h"
 #include "game/rider/CharacterIK.h"
 #include "game/rider/CharacterManager.h"
-#include "game/rider/ConfiguredItem.h"
 #include "game/rider/MotorcycleEngine.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
@@ -32,8 +31,8 @@ std::pair<std::string, std::string> OpponentLoadout() {
     if (!GameState::i().PlayerMatch()) return {MultiplayerGameManager::i()->OpponentCharacterID(), {}};
     const ChallengeManager& goals = *ChallengeManager::i();
     if (const auto& ghost = goals.CurrentPlayerChallenge()) {
-        return {ConfiguredItem(ghost->playerCharacterInfo.selectedCharacter).GetPrimaryItem(),
-                ConfiguredItem(ghost->playerCharacterInfo.selectedMotorcycle).GetPrimaryItem()};
+        // The whole loadout, as the popup and the race showed it, outfit, helmet and paint included.
+        return {ghost->playerCharacterInfo.selectedCharacter, ghost->playerCharacterInfo.selectedMotorcycle};
     }
     if (const auto& challenge = goals.CurrentChallenge())
         return {challenge->opponentCharacter, challenge->opponentMotorcycle};

@@ -10,6 +10,10 @@ namespace velo {
 void CurrencyParticles::OnCreate() {
     if (uiParticleSystem) uiParticleSystem->particleTexture = nullptr;
     if (audioSource) audioSource->loop = true;
+    if (particles) {
+        currencySizeMin_ = particles->size.min;
+        currencySizeMax_ = particles->size.max;
+    }
 }
 
 float CurrencyParticles::PlaySecondsFor(int currencyAmount) {
@@ -20,6 +24,7 @@ float CurrencyParticles::PlayAt(Object& followTrans, CurrencyType type, int curr
     followTransform_ = followTrans;
     Owner().SetPosition(followTrans.Position());
     if (currencyAmount == 0) return 0;
+    if (particles) particles->size = {currencySizeMin_, currencySizeMax_};
     const CurrencyManager& currency = *CurrencyManager::i();
     TexturePtr texture = uiParticleSystem ? uiParticleSystem->particleTexture : nullptr;
     switch (type) {
@@ -32,6 +37,7 @@ float CurrencyParticles::PlayAt(Object& followTrans, CurrencyType type, int curr
 }
 
 float CurrencyParticles::PlayAt(Object& followTrans, TexturePtr itemTexture) {
+    if (particles) particles->size = itemSize;
     return PlayAt(followTrans, std::move(itemTexture), -1);
 }
 

@@ -16,6 +16,7 @@ public:
     Ref<ParticleSystem> particles;
     Ref<AudioSource> audioSource;  ///< Loops while the burst plays.
     Ref<UIParticleSystem> uiParticleSystem;
+    float itemSize = 120;  ///< Canvas units across an item's picture, large enough to make out what was won.
 
     /// Seconds that it plays, -1 for a single icon; nothing but the move for no amount.
     float PlayAt(Object& followTrans, CurrencyType type, int currencyAmount);
@@ -35,6 +36,7 @@ private:
 
     Ref<Object> followTransform_;
     bool visible_ = false;
+    float currencySizeMin_ = 0, currencySizeMax_ = 0;
 };
 
 }  // namespace velo

@@ -9,6 +9,7 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/VOManager.h"
 #include "game/store/CurrencyUI.h"
+#include "game/store/StoreIconStudio.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreSound.h"
 #include "game/ui/BackButton.h"
@@ -46,12 +47,11 @@ void MysteryBoxScreen::Show(const std::optional<StoreItemContainer>& reward, Mys
         SetActive(off ? &off->Owner() : nullptr, false);
     SetActive(youGotHeaderImage, false);
     SetActive(subheaderText ? &subheaderText->Owner() : nullptr, false);
-    if (boxImage) {
-        const bool silver = boxType == MysteryBoxType::Silver || boxType == MysteryBoxType::SilverPlus;
-        boxImage->SetSprite(silver                            ? silverBoxSprite
-                            : boxType == MysteryBoxType::Gold ? goldBoxSprite
-                                                              : worldMapBoxSprite);
-    }
+    const bool silver = boxType == MysteryBoxType::Silver || boxType == MysteryBoxType::SilverPlus;
+    const bool gold = boxType == MysteryBoxType::Gold;
+    if (boxImage) boxImage->SetSprite(silver ? silverBoxSprite : gold ? goldBoxSprite : worldMapBoxSprite);
+    if (brokenBoxImage)
+        brokenBoxImage->SetSprite(silver ? silverBrokenSprite : gold ? goldBrokenSprite : worldMapBrokenSprite);
     if (boxRect) RectTransform::Of(*boxRect).SetAnchoredPosition(boxStartPos_);
     SetActive(rewardItem, false);
     if (rewardGroup) rewardGroup->Hide();
@@ -59,6 +59,8 @@ void MysteryBoxScreen::Show(const std::optional<StoreItemContainer>& reward, Mys
 
     PlayStoreSound(showBoxClip);
     reward_ = reward ? reward : StoreItemContainer(CurrencyType::GasCaps, kFallbackGasCaps);
+    // Taken while the box shakes, so that the prize shows as itself.
+    if (reward_->storeItem) StoreIconStudio::Prepare({reward_->storeItem});
     unpaid_ = reward_;
     StartRoutine("AnimateHelper", AnimateHelper());
 

@@ -32,6 +32,8 @@ public:
     Ref<Object> youGotHeaderImage;
     Ref<Label> subheaderText;
     SpritePtr worldMapBoxSprite, silverBoxSprite, goldBoxSprite;
+    /// The same boxes broken open, in the same colours.
+    SpritePtr worldMapBrokenSprite, silverBrokenSprite, goldBrokenSprite;
     AudioClipPtr showBoxClip, openBoxClip, cheerClip;
 
     void Show(const std::optional<StoreItemContainer>& reward, MysteryBoxType boxType);

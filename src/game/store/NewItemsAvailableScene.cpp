@@ -22,6 +22,7 @@
 #include "game/scoring/StoreInfoManager.h"
 #include "game/screens/TitleManager.h"
 #include "game/store/NewItemsAvailableScreen.h"
+#include "game/store/StoreIconStudio.h"
 #include "game/store/StoreIcons.h"
 #include "game/store/StoreManager.h"
 
@@ -86,6 +87,11 @@ void NewItemsAvailableScene::Show(const std::vector<std::string>& items) {
 
     selectedItem_ = 0;
     ShowIcon();
+    StoreItemList shown;
+    for (const Ref<ItemDisplay>& display : itemDisplays_) shown.push_back(display->itemInfo);
+    StoreIconStudio::Prepare(std::move(shown), [self = Ref<NewItemsAvailableScene>(*this)] {
+        if (self && self->visible_) self->ShowIcon();
+    });
     SetItemsPos(1);
     GameCamera& view = *GameCamera::i();
     view.SetCameraState(CameraState::Inactive);
@@ -175,7 +181,8 @@ void NewItemsAvailableScene::SetItemsPos(int direction) {
 
 void NewItemsAvailableScene::ShowIcon() {
     const NewItemsAvailableScreen& overlay = *NewItemsAvailableScreen::i();
-    const StoreItem& item = itemDisplays_.at(selectedItem_)->itemInfo;
+    if (selectedItem_ < 0 || selectedItem_ >= std::ssize(itemDisplays_) || !itemDisplays_[selectedItem_]) return;
+    const StoreItem& item = itemDisplays_[selectedItem_]->itemInfo;
     if (overlay.icon) overlay.icon->SetSprite(StoreManager::i()->storeIcons->GetSpriteNamed(item->key));
 }
 

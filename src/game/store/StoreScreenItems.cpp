@@ -104,7 +104,9 @@ void StoreScreen::ShowCategory(Cat cat, bool playAudio) {
     const StoreItem selected = StoreInfoManager::i()->ItemForName(Selected(GetItemTypeForCat(cat)));
 
     ShowStripItems(items);
-    if (iconStudio) iconStudio->Photograph(items, [this] { ShowStripItems(GetStoreItemsInCat(currentCat_), false); });
+    // Engines show the pictures that go by their place in a bike's list.
+    if (iconStudio && cat != Cat::Engines)
+        iconStudio->Photograph(items, [this] { ShowStripItems(GetStoreItemsInCat(currentCat_), false); });
 
     if (CurrencyUI* bar = CurrencyUI::Exists() ? CurrencyUI::i().Get() : nullptr; bar && visible_) {
         bar->Show(cat == Cat::Engines ? CurrencyUI::ScreenType::EngineParts : CurrencyUI::ScreenType::Basic);

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParticleSystem.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/TutorialState.h"
 #include "game/map/MapPoint.h"
@@ -23,9 +24,13 @@
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeInfoManager.h"
 #include "game/scoring/EventInfo.h"
+#include "game/scoring/StoreInfoManager.h"
 #include "game/screens/TitleManager.h"
 #include "game/store/CurrencyManager.h"
+#include "game/store/CurrencyParticles.h"
 #include "game/store/MysteryBoxScreen.h"
+#include "game/store/StoreIcons.h"
+#include "game/store/StoreManager.h"
 #include "platform/system/Clock.h"
 #include "support/GameFixture.h"
 
@@ -118,6 +123,24 @@ TEST_F(WorldMapTest, AMapBoxPaysOnceHoweverQuicklyItIsTapped) {
        "tap object \"World Map Pin (Reward)\"\nwait 4");
     EXPECT_EQ(Caps(), before + 40);
     EXPECT_FALSE(InModel(box));
+}
+
+class WorldMapPictureTest : public WorldMapTest {
+protected:
+    void SetUp() override {
+        options.screenshots = true;
+        WorldMapTest::SetUp();
+    }
+};
+
+TEST_F(WorldMapPictureTest, AMapBoxsItemFliesOffAsAPictureOfThatItem) {
+    const MapPin box = AddPin(Type::Reward, 0);
+    box->reward = StoreItemContainer(StoreInfoManager::i()->ItemForName("ZipperPaintCream"));
+    Do("tap object NewGame\npan-to \"World Map Pin (Reward)\"\ntap object \"World Map Pin (Reward)\"\nwait 0.6");
+    const SpritePtr icon = StoreManager::i()->storeIcons->GetSpriteNamed("ZipperPaintCream");
+    EXPECT_NE(icon, RequireSprite("store/paint"));
+    EXPECT_EQ(WorldMapUI::i()->currencyParticles->uiParticleSystem->particleTexture, icon->Picture());
+    EXPECT_TRUE(PlayerDataManager::i()->ItemIsUnlocked("ZipperPaintCream"));
 }
 
 TEST_F(WorldMapTest, LeavingTheMapDuringAPayOutNeitherLosesNorRepeatsIt) {

@@ -10,6 +10,8 @@
 #include "game/replay/GhostReplayInfoManager.h"
 #include "game/replay/SavedLevel.h"
 #include "game/replay/SavedLevelManager.h"
+#include "game/rider/Player.h"
+#include "game/rider/PlayerSpawner.h"
 #include "platform/formats/Zip.h"
 #include "platform/net/Backend.h"
 #include "support/GameFixture.h"
@@ -33,7 +35,8 @@ protected:
     }
 
     /// Offers `archive` as Ann's ghost; the opponent that the server would describe.
-    std::shared_ptr<PlayerChallengeInfo> Offer(const std::string& archive) {
+    std::shared_ptr<PlayerChallengeInfo> Offer(const std::string& archive, const std::string& rider = "Hellcat",
+                                               const std::string& bike = "Zipper") {
         httplib::Client other(Backend::Address());
         const auto reply = nlohmann::json::parse(
             other
@@ -42,14 +45,14 @@ protected:
                 ->body);
         const httplib::Headers ann{{"Authorization", "Bearer " + reply["Token"].get<std::string>()}};
         const nlohmann::json meta{
-            {"character", "Hellcat"}, {"motorcycle", "Zipper"},   {"skillLevel", 1}, {"environment", "1000"},
-            {"playerName", "Ann"},    {"playerId", reply["Key"]}, {"score", 50}};
+            {"character", rider},  {"motorcycle", bike},       {"skillLevel", 1}, {"environment", "1000"},
+            {"playerName", "Ann"}, {"playerId", reply["Key"]}, {"score", 50}};
         const auto slot = nlohmann::json::parse(
             other.Post("/uploadGhostMetadata?version=60", ann, meta.dump(), "application/json")->body);
         auto info = std::make_shared<PlayerChallengeInfo>();
         info->playerName = "Ann";
         info->playerId = reply["Key"];
-        info->playerCharacterInfo = {"Hellcat", "Zipper"};
+        info->playerCharacterInfo = {rider, bike};
         info->score = 50;
         info->ghostKey = slot["filename"];
         info->bucket = std::stoi(slot["bucket"].get<std::string>());
@@ -83,6 +86,31 @@ protected:
         return files;
     }
 };
+
+/// The rider of that character, wherever it stands.
+Ref<Player> RiderOf(std::string_view character) {
+    for (const Ref<Player>& rider : World::Current().FindAll<Player>())
+        if (rider->PlayerSpawner()->CharacterStr() == character) return rider;
+    return {};
+}
+
+TEST_F(VersusRun, TheOpponentWearsTheSameLoadoutInTheRaceAndOnTheEndStage) {
+    const auto archive = ReadFile(Folders::Assets() / "Server Ghosts" / "Rookie-Jo.zip");
+    ASSERT_TRUE(archive);
+    Race(Offer(*archive, "NanaNitro:NanaNitroPearls,HelmetViking", "Hog:HogPaintFlames,HogWheelsDisc"));
+    Do("until riding 60");
+    for (const char* where : {"race", "end stage"}) {
+        const Ref<Player> opponent = RiderOf("NanaNitro");
+        ASSERT_TRUE(opponent) << where;
+        const PlayerSpawner& look = *opponent->PlayerSpawner();
+        EXPECT_EQ(look.OutfitStr(), "NanaNitroPearls") << where;
+        EXPECT_EQ(look.HelmetStr(), "HelmetViking") << where;
+        EXPECT_EQ(look.MotorcycleStr(), "Hog") << where;
+        EXPECT_EQ(look.PaintJobStr(), "HogPaintFlames") << where;
+        EXPECT_EQ(look.WheelsStr(), "HogWheelsDisc") << where;
+        Do("autopilot crash\nuntil state == EndGame 200\nuntil text \"YOU \" 40");
+    }
+}
 
 TEST_F(VersusRun, AHostileGhostArchiveLeavesTheDataFolderAsItWasAndTheRunGoesBackToTheMap) {
     const Zip::Entry bomb{"PlayerMatch.zkr", std::string(SavedLevel::kMaxFileBytes + 1, 0)};

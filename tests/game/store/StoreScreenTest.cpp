@@ -24,6 +24,16 @@ namespace {
 
 using namespace testing;
 
+/// Nothing drawn on the picture's outermost pixels: what it shows ends inside it.
+bool FramedWhole(const Image& picture) {
+    for (int at = 0; at < picture.width; ++at) {
+        for (const auto& [x, y] : {std::pair{at, 0}, {at, picture.height - 1}, {0, at}, {picture.width - 1, at}}) {
+            if (picture.At(x, y).a > 0.05f) return false;
+        }
+    }
+    return true;
+}
+
 /// The store of the title scene, played by taps.
 class StoreScreenTest : public GameFixture {
 protected:
@@ -278,6 +288,7 @@ TEST_F(StoreScreenTest, WithGraphicsTheIconsArePhotographsOfTheItems) {
         ASSERT_TRUE(icon);
         EXPECT_NE(icon, drawn) << bike;
         EXPECT_EQ(icon->Picture()->Size(), Vec2(192)) << bike;
+        EXPECT_TRUE(FramedWhole(icon->Picture()->Pixels())) << bike;
     }
     EXPECT_EQ(icons.GetSpriteNamed("HogPaintCherry"), RequireSprite("store/paint"));  // Not shown yet.
 }
@@ -317,6 +328,61 @@ TEST_F(MysteryBoxTest, AnItemPrizeIsNamedAndUnlocked) {
     Box().Show(StoreItemContainer(StoreInfoManager::i()->ItemForName("HellcatPunk")), MysteryBoxType::Gold);
     Do("wait 6\nexpect texts has \"A New Outfit for Hellcat!\"");
     EXPECT_TRUE(PlayerDataManager::i()->ItemIsUnlocked("HellcatPunk"));
+}
+
+/// The colour at a place of a box's picture, given from its top-left as a fraction of its size.
+Color PictureColor(const CanvasImage& image, float x, float y) {
+    const Image& pixels = image.Sprite()->Picture()->Pixels();
+    return pixels.At(static_cast<int>(x * pixels.width), static_cast<int>((1 - y) * pixels.height));
+}
+
+TEST_F(MysteryBoxTest, EachBoxOpensWithTheRibbonItWasClosedWith) {
+    for (const MysteryBoxType type : {MysteryBoxType::WorldMap, MysteryBoxType::Silver, MysteryBoxType::Gold}) {
+        Box().Show(StoreItemContainer(CurrencyType::GasCaps, 10), type);
+        const Color closed = PictureColor(*Box().boxImage, 0.5f, 0.6f);
+        Do("wait 4.2");
+        ASSERT_TRUE(Box().brokenBoxImage->Owner().ActiveInHierarchy());
+        const Color opened = PictureColor(*Box().brokenBoxImage, 0.5f, 0.7f);
+        for (const auto& [a, b] : {std::pair{closed.r, opened.r}, {closed.g, opened.g}, {closed.b, opened.b}})
+            EXPECT_NEAR(a, b, 0.02f) << static_cast<int>(type);
+        Do("wait 2\ntap object \"Done Button\"\nwait 0.5");
+    }
+}
+
+class PrizePictureTest : public MysteryBoxTest {
+protected:
+    void SetUp() override {
+        options.screenshots = true;
+        MysteryBoxTest::SetUp();
+    }
+};
+
+TEST_F(PrizePictureTest, TheBoxShowsAWholePictureOfTheWonItemItself) {
+    struct Case {
+        const char* key;
+        const char* drawn;  ///< The picture of its whole kind.
+    };
+    const Case cases[] = {{"NanaNitro", "store/rider"},        {"HellcatPunk", "store/outfit"},
+                          {"HelmetFullFace", "store/helmet"},  {"Zipper", "store/bike"},
+                          {"PatriotPaintBlue", "store/paint"}, {"PatriotPaintMidnight", "store/paint"},
+                          {"PatriotWheelsDisc", "store/wheel"}};
+    std::vector<Image> pictures;
+    for (const Case& prize : cases) {
+        Box().Show(StoreItemContainer(StoreInfoManager::i()->ItemForName(prize.key)), MysteryBoxType::Silver);
+        Do("wait 4.2");
+        const SpritePtr shown = Box().prizeImage->Sprite();
+        ASSERT_TRUE(shown);
+        EXPECT_NE(shown, RequireSprite(prize.drawn)) << prize.key;
+        EXPECT_EQ(shown, StoreManager::i()->storeIcons->GetSpriteNamed(prize.key)) << prize.key;
+        const Image& picture = shown->Picture()->Pixels();
+        // A helmet is seen close, on the rider's shoulders; everything else whole, on its bike.
+        if (std::string_view(prize.key) != "HelmetFullFace") {
+            EXPECT_TRUE(FramedWhole(picture)) << prize.key;
+        }
+        for (const Image& earlier : pictures) EXPECT_NE(earlier.bytes, picture.bytes) << prize.key;
+        pictures.push_back(picture);
+        Do("wait 2\ntap object \"Done Button\"\nwait 0.5");
+    }
 }
 
 TEST_F(MysteryBoxTest, ClosingTheGameBeforeTheBoxOpensStillPaysAndSaves) {

@@ -93,6 +93,21 @@ TEST_F(ShowcaseTest, ShowsTheFirstFiveGivenAndCountsThemAll) {
     EXPECT_FALSE(stage.Visible());
 }
 
+TEST_F(ShowcaseTest, WithGraphicsEachNewItemShowsAPictureOfItself) {
+    options.screenshots = true;
+    Start("UI Workshop");
+    NewItemsAvailableScene& stage = Find<NewItemsAvailableScene>();
+    const CanvasImage& icon = *Find<NewItemsAvailableScreen>().icon;
+    stage.Show({"HogPaintCherry", "HogWheelsDisc", "HogEngineRace"});
+    Do("wait 0.2");
+    EXPECT_NE(icon.Sprite(), RequireSprite("store/paint"));
+    EXPECT_EQ(icon.Sprite(), StoreManager::i()->storeIcons->GetSpriteNamed("HogPaintCherry"));
+    stage.NextItem(1);
+    EXPECT_NE(icon.Sprite(), RequireSprite("store/wheel"));
+    stage.NextItem(1);
+    EXPECT_NE(icon.Sprite(), StoreManager::i()->storeIcons->defaultSprite);
+}
+
 TEST_F(ShowcaseTest, PreviousFromTheFirstWrapsAndTheArrowKeysStepOncePerPress) {
     NewItemsAvailableScene& stage = Find<NewItemsAvailableScene>();
     stage.Show(Keys(StoreItemType::Motorcycle, 3));
