@@ -57,7 +57,7 @@ void WorldMap::OnStep() {
     if (visible_) visibleTime_ += Time::Delta();
 }
 
-void WorldMap::Show(bool autoUpdate) {
+void WorldMap::Show() {
     GameCamera& rig = *GameCamera::i();
     rig.SetCameraState(CameraState::Inactive);
     rig.SetFOV(60);
@@ -78,7 +78,7 @@ void WorldMap::Show(bool autoUpdate) {
     visibleTime_ = 0;
     visible_ = true;
     HideAllChallengePathBackgrounds();
-    WorldMapUI::i()->Show(autoUpdate);
+    WorldMapUI::i()->Show();
 }
 
 void WorldMap::Hide() {

@@ -32,8 +32,8 @@ public:
     std::shared_ptr<PlayerChallengeInfo> selectedPlayerChallenge;
     std::shared_ptr<EventInfo> selectedEvent;
 
-    /// With `autoUpdate`, whatever changed since the last visit is played out.
-    void Show(bool autoUpdate);
+    /// Whatever changed since the last visit is played out, however the map was reached.
+    void Show();
     void Hide();
     bool Visible() const { return visible_; }
     Ref<WorldMapPoints> MapPoints() const { return mapPoints_; }

@@ -48,7 +48,7 @@ void WorldMapUI::OnEnable() {
     Listen(WorldMapManager::pinsChangedEvent, [this](bool full) { UpdateMap(full); });
 }
 
-void WorldMapUI::Show(bool autoUpdate) {
+void WorldMapUI::Show() {
     BackButton::i()->Show();
     for (CurrencyParticles* burst : {currencyParticles.Get(), infiniteBoostParticles.Get()}) {
         if (burst) burst->Stop();
@@ -96,8 +96,9 @@ void WorldMapUI::Show(bool autoUpdate) {
             default: break;
         }
     }
+    // A run that ends on the map, the onboarding's own included once it is completed, leaves pins to pay out.
     modelCheck();
-    if (autoUpdate) UpdateMap(true);
+    UpdateMap(true);
 }
 
 void WorldMapUI::Hide() {

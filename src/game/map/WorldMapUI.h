@@ -31,7 +31,8 @@ public:
     SpritePtr freeRideSprite, storeSprite, challengeSprite, eventSprite, playerVSSprite, fugitiveSprite, survivorSprite,
         scoreSprite, multiRunSprite, rewardSprite, silverRewardSprite, inifiteBoostsSprite;
 
-    void Show(bool autoUpdate);
+    /// Lays the pins out and plays what changed since the last visit, whichever way the map was reached.
+    void Show();
     void Hide();
     bool Visible() const { return visible_; }
     /// Plays the pins again, if it is showing.
