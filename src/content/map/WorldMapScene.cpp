@@ -193,6 +193,12 @@ void AddOverlay(Scene& scene) {
     Object& canvas = AddCanvas(scene, "World Map UI", kOverlayOrder);
     UnderFlatButtons(scene, canvas);
     auto& ui = canvas.Add<WorldMapUI>();
+    // A pin's caption and stars over its head, its reward and clock under its point, and the widest caption.
+    ui.pinAbove = 175;
+    ui.pinBelow = 75;
+    ui.pinHalfWidth = 120;
+    // The back button and the currency bar.
+    ui.barsHeight = 100;
     Object& pins = AddRect(canvas, "Pins");
     ui.mapPinPoolGroup = RectTransform::Of(pins);
     ui.templateElement = pins.AddChild(Template{"World Map Pin", BuildMapPin}).Get<WorldMapPinUI>();

@@ -28,7 +28,8 @@ Ref<MapPoint> WorldMapPoints::GetMapPointByHash(int hash) const {
     return nullptr;
 }
 
-Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& currentMapItems) const {
+Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& currentMapItems,
+                                              std::optional<Vec3> near) const {
     std::vector<Ref<MapPoint>> taken;
     for (const MapPin& pin : currentMapItems) {
         if (pin->mapPointHash == 0) continue;
@@ -46,7 +47,11 @@ Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& current
         Debugx::Log("no available map points");
         return nullptr;
     }
-    return Random().Pick(candidates);
+    if (!near) return Random().Pick(candidates);
+    return *std::ranges::min_element(candidates, {}, [&near](const Ref<MapPoint>& point) {
+        const Vec3 gap = point->Owner().Position() - *near;
+        return gap.x * gap.x + gap.z * gap.z;
+    });
 }
 
 }  // namespace velo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ public:
 
     /// Null when no point has it.
     Ref<MapPoint> GetMapPointByHash(int hash) const;
-    /// A point that no pin stands on or near. Null when there is none.
-    Ref<MapPoint> GetFreeMapPoint(const std::vector<MapPin>& currentMapItems) const;
+    /// A point that no pin stands on or near: any of them, or the one nearest to `near`. Null when there is none.
+    Ref<MapPoint> GetFreeMapPoint(const std::vector<MapPin>& currentMapItems,
+                                  std::optional<Vec3> near = std::nullopt) const;
 
 private:
     void OnCreate() override;

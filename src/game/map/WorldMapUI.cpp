@@ -1,5 +1,8 @@
 #include "game/map/WorldMapUI.h"
 
+#include <numeric>
+
+#include "engine/math/Shapes.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -167,6 +170,13 @@ void WorldMapUI::AddNewPins() {
         Ref<MapPoint> point;
         if (item->mapPointHash != 0) {
             point = points.GetMapPointByHash(item->mapPointHash);
+        } else if (item->type == WorldMapPinItemType::FreeRide) {
+            // Beside the path that the player is on, where the view that the map opens on can hold both.
+            const std::vector<Vec3> path = FocusPoints(false);
+            std::optional<Vec3> near;
+            if (!path.empty())
+                near = std::accumulate(path.begin(), path.end(), Vec3{}) / static_cast<float>(path.size());
+            point = points.GetFreeMapPoint(model.GetMapItems(), near);
         } else if (!item->OnPath()) {
             point = points.GetFreeMapPoint(model.GetMapItems());
         }
@@ -184,15 +194,69 @@ void WorldMapUI::AddNewPins() {
     }
 }
 
-void WorldMapUI::CentreOnPins() const {
-    Vec3 sum{};
-    int count = 0;
+std::vector<Vec3> WorldMapUI::FocusPoints(bool withFreeRide) const {
+    std::string path;
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        const MapPin& item = pin->WorldMapPinItem();
+        const bool playable =
+            item->type == WorldMapPinItemType::Challenge || item->type == WorldMapPinItemType::MultiRunChallenge;
+        if (item->OnPath() && playable && pin->MapPoint()) {
+            path = item->challengePathName;
+            break;
+        }
+    }
+    std::vector<Vec3> points;
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (!pin->MapPoint()) continue;
-        sum += pin->MapPoint()->Position();
-        ++count;
+        const MapPin& item = pin->WorldMapPinItem();
+        const bool freeRide = item->type == WorldMapPinItemType::FreeRide;
+        if ((!path.empty() && item->challengePathName == path) || (withFreeRide && freeRide))
+            points.push_back(pin->MapPoint()->Position());
     }
-    if (count > 0) WorldMap::i()->mapView->MoveToPoint(sum / static_cast<float>(count), true);
+    return points;
+}
+
+void WorldMapUI::CentreOnPins() const {
+    const Camera* camera = Camera::Main();
+    const Vec2 canvas = RectTransform::Of(Owner()).Size();
+    if (!camera || canvas.x <= 0 || canvas.y <= 0) return;
+    // Where the points may stand, as fractions of the view, for their pins to be wholly on the screen and clear of the
+    // bars.
+    const Vec2 low{pinHalfWidth / canvas.x, pinBelow / canvas.y};
+    const Vec2 high{1 - pinHalfWidth / canvas.x, 1 - (pinAbove + barsHeight) / canvas.y};
+    const auto extent = [camera](const std::vector<Vec3>& points) {
+        Vec2 from{std::numeric_limits<float>::max()}, to{-std::numeric_limits<float>::max()};
+        for (const Vec3& point : points) {
+            const Vec2 viewport{camera->WorldToViewportPoint(point)};
+            from = glm::min(from, viewport);
+            to = glm::max(to, viewport);
+        }
+        return std::pair{from, to};
+    };
+    std::vector<Vec3> points = FocusPoints(true);
+    auto [from, to] = extent(points);
+    if (points.empty() || glm::any(glm::greaterThan(to - from, high - low))) {
+        points = FocusPoints(false);
+        std::tie(from, to) = extent(points);
+    }
+    if (points.empty()) {
+        // No path: the middle of all the pins.
+        for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+            if (pin->MapPoint()) points.push_back(pin->MapPoint()->Position());
+        }
+        if (points.empty()) return;
+        std::tie(from, to) = extent(points);
+    }
+    // The camera moves along the ground, so the middle of the points comes to where the ground at that height shows
+    // the middle of the free space now.
+    const float height = points.front().y;
+    const Vec2 middle = (from + to) / 2.0f, wanted = (low + high) / 2.0f;
+    const auto ground = [camera, height](Vec2 viewport) {
+        const Ray ray = camera->ScreenPointToRay(viewport * camera->PixelSize());
+        return ray.PointAt((height - ray.origin.y) / ray.direction.y);
+    };
+    if (std::abs(camera->ScreenPointToRay(middle * camera->PixelSize()).direction.y) < 1e-4f) return;
+    WorldMap::i()->mapView->MoveBy(ground(middle) - ground(wanted), true);
 }
 
 void WorldMapUI::SortPins() {
@@ -223,9 +287,12 @@ Routine WorldMapUI::UpdatePinsHelper() {
     mapPinPoolGroup->Owner().SetActive(true);
     mapPinPoolGroup->Owner().SetChildrenActive(false);
     SortPins();
-    // Not once the player has moved the map, or something else has.
-    if (std::exchange(centrePending_, false) && GameCamera::i()->CameraTransform().Position() == openedAt_) {
+    // Again on each pass, as pins arrive, but not once the player has moved the map, or something else has.
+    Object& rig = GameCamera::i()->CameraTransform();
+    centrePending_ = centrePending_ && rig.Position() == openedAt_;
+    if (centrePending_) {
         CentreOnPins();
+        openedAt_ = rig.Position();
     }
 
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {

@@ -28,6 +28,9 @@ public:
     Ref<WorldMapStatusText> statusText;
     /// Played where a pin pays out, and where the infinite boosts are won.
     Ref<CurrencyParticles> currencyParticles, infiniteBoostParticles;
+    /// How far a closed pin reaches from its point, and how much of the top the bars over the map take, in canvas
+    /// units: the view that the map opens on keeps its playable pins inside what is left.
+    float pinAbove = 170, pinBelow = 70, pinHalfWidth = 115, barsHeight = 100;
     SpritePtr freeRideSprite, storeSprite, challengeSprite, eventSprite, playerVSSprite, fugitiveSprite, survivorSprite,
         scoreSprite, multiRunSprite, rewardSprite, silverRewardSprite, inifiteBoostsSprite;
 
@@ -60,8 +63,11 @@ private:
     Ref<WorldMapPinUI> GetUnusedMapPin() const;
     void AddNewPins();
     void SortPins();
-    /// Centres the view on the middle of the pins.
+    /// Brings the playable step of the first path and the free ride into the middle of the view, or the path alone when
+    /// both do not fit.
     void CentreOnPins() const;
+    /// The map points of the first path that has a playable step, and of the free ride when asked.
+    std::vector<Vec3> FocusPoints(bool withFreeRide) const;
     Routine UpdatePinsHelper();
     Routine ShowFullMapHelper();
     Routine UpdateCurrency();
@@ -71,10 +77,9 @@ private:
     bool visible_ = false;
     bool animating_ = false;
     bool statusPending_ = false;
-    /// The map was opened where the player never left it: the first pass brings the pins into view.
+    /// The map was opened where the player never left it: each pass brings the pins into view until the map is moved.
     bool centrePending_ = false;
-    Vec3 openedAt_;  ///< Where the map's camera stood when it opened.  ///< The status line is told once the first pass
-                     ///< since the map opened has played.
+    Vec3 openedAt_;  ///< Where the map's camera stood when it opened, or when a pass last brought the pins into view.
 };
 
 }  // namespace velo

@@ -82,8 +82,9 @@ TEST_F(WorldMapTest, TheMapFollowsOneFingerAndOpensNextTimeWhereItWasLeft) {
     Object& rig = GameCamera::i()->CameraTransform();
     const Vec3 start = rig.Position();
     // A second finger that comes down meanwhile changes nothing.
-    Do("touch 0 0.5 0.5\nwait 0.1\ntouch 1 0.9 0.9\ntouch 0 0.4 0.5\ntouch 1 0.1 0.1\nwait 0.1\ntouch 0 0.3 0.5\nwait "
-       "0.3");
+    // Along open land, above the pins that the map opens on.
+    Do("touch 0 0.5 0.75\nwait 0.1\ntouch 1 0.9 0.9\ntouch 0 0.4 0.75\ntouch 1 0.1 0.1\nwait 0.1\ntouch 0 0.3 0.75\n"
+       "wait 0.3");
     const Vec3 dragged = rig.Position();
     EXPECT_GT(dragged.x, start.x + 5);
     EXPECT_NEAR(dragged.z, start.z, 0.5f);
