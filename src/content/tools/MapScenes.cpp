@@ -11,7 +11,11 @@
 #include "game/map/MapOverlayScene.h"
 #include "game/map/WorldMap.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/replay/PlayerChallengeInfo.h"
+#include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/scoring/EventInfoManager.h"
+#include "game/store/RewardManager.h"
+#include "game/store/StoreManager.h"
 #include "game/tools/MapWorkshop.h"
 
 namespace velo {
@@ -72,10 +76,31 @@ void BuildEventPanel(Scene& scene) {
     });
 }
 
+/// The map with the rival of the next versus race on the stage in front of it, with their panel. Its race button races
+/// that rival, whom the map holds as its selection.
+void BuildVersusPanel(Scene& scene) {
+    AddMenuSurroundings(scene);
+    AddWorldMap(scene);
+    scene.Add("Map Tester").Add<WorldMapTester>();
+    const ToolPanel panel = AddToolPanel(scene, "VERSUS PANEL", 1, false, kMainCanvasOrder - 8);
+    panel.status.SetText("The rival of the next versus race");
+    const Ref<Label> status = panel.status;
+    AddTool(panel, "SHOW RIVAL", [=] {
+        const std::shared_ptr<PlayerChallengeInfo> rival = PlayerChallengeInfoManager::i()->GetNextPlayerChallenge();
+        if (!rival) return status->SetText("No rival is on offer yet");
+        WorldMap::i()->ClearSelection();
+        WorldMap::i()->selectedPlayerChallenge = rival;
+        MapOverlayScene::i()->ShowPlayerChallenge(
+            rival, StoreManager::i()->ItemForRewardTable(RewardManager::i()->GetPvPRewardTable()));
+        status->SetText(fmt::format("{}: {} to beat", rival->playerName, rival->score));
+    });
+}
+
 }  // namespace
 
 void RegisterMapScenes() {
     RegisterScene("Event Panel", BuildEventPanel);
+    RegisterScene("Versus Panel", BuildVersusPanel);
     RegisterScene("Map Workshop", BuildMapWorkshop);
     RegisterScene("Map Tester", BuildMapTester);
 }
