@@ -52,15 +52,18 @@ void BuildMapTester(Scene& scene) {
     scene.Add("Map Tester").Add<WorldMapTester>();
 }
 
+/// The opened map with a panel of tools under the stage in front of it, whose panels' back buttons close them.
+ToolPanel AddStagePanel(Scene& scene, std::string_view title, std::string_view status) {
+    BuildMapTester(scene);
+    const ToolPanel panel = AddToolPanel(scene, title, 1, false, kMainCanvasOrder - 8);
+    panel.status.SetText(status);
+    return panel;
+}
+
 /// The map with the panel of a timed event in front of it, for each event of the catalogue in turn. Its ride button
 /// rides the event, which the map holds as its selection.
 void BuildEventPanel(Scene& scene) {
-    AddMenuSurroundings(scene);
-    AddWorldMap(scene);
-    scene.Add("Map Tester").Add<WorldMapTester>();
-    // Under the event's panel, whose back button closes it.
-    const ToolPanel panel = AddToolPanel(scene, "EVENT PANEL", 1, false, kMainCanvasOrder - 8);
-    panel.status.SetText("The events of the catalogue, one a press");
+    const ToolPanel panel = AddStagePanel(scene, "EVENT PANEL", "The events of the catalogue, one a press");
     const Ref<Label> status = panel.status;
     auto next = std::make_shared<size_t>(0);
     AddTool(panel, "SHOW EVENT", [=] {
@@ -79,11 +82,7 @@ void BuildEventPanel(Scene& scene) {
 /// The map with the rival of the next versus race on the stage in front of it, with their panel. Its race button races
 /// that rival, whom the map holds as its selection.
 void BuildVersusPanel(Scene& scene) {
-    AddMenuSurroundings(scene);
-    AddWorldMap(scene);
-    scene.Add("Map Tester").Add<WorldMapTester>();
-    const ToolPanel panel = AddToolPanel(scene, "VERSUS PANEL", 1, false, kMainCanvasOrder - 8);
-    panel.status.SetText("The rival of the next versus race");
+    const ToolPanel panel = AddStagePanel(scene, "VERSUS PANEL", "The rival of the next versus race");
     const Ref<Label> status = panel.status;
     AddTool(panel, "SHOW RIVAL", [=] {
         const std::shared_ptr<PlayerChallengeInfo> rival = PlayerChallengeInfoManager::i()->GetNextPlayerChallenge();
