@@ -129,7 +129,8 @@ void AddPopup(Object& root, WorldMapPinUI& pin) {
     Object& panel = AddPanel(root, "Popup", Around(anchor::kBottom, {0, 330}, {480, 300}));
     panel.Add<KeepInsideCanvas>();
     auto& popup = panel.Add<WorldMapPinPopup>();
-    popup.headerText = AddLabel(panel, "Header", Across(1, -44, 56, 24), {}, HeadingText(46));
+    // The free ride's large title, set higher than the header row so that the subheader under it keeps clear.
+    popup.headerText = AddLabel(panel, "Header", Across(1, -34, 50, 24), {}, HeadingText(42));
     Object& header = AddRect(panel, "Header Row", Across(1, -44, 56, 24));
     popup.headerLayoutGroup = header;
     popup.bodyIcon = AddIcon(header, "Icon", At(anchor::kLeft, {}, {48, 48}), "icons/flag", kAccent);
