@@ -16,6 +16,7 @@
 #include "game/map/WorldMapStatusText.h"
 #include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapUI.h"
+#include "game/persistence/ChallengePathSave.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/TimestampManager.h"
 #include "game/presentation/GameCamera.h"
@@ -109,6 +110,30 @@ TEST_F(WorldMapTest, APathsEndCountsDownAndTheRunOutPathIsReplaced) {
     RunFor(0.5f);
     ASSERT_EQ(data.GetCurrentChallengePaths().size(), 1u);
     EXPECT_NE(data.GetCurrentChallengePaths().front().ToString(), path.ToString());
+}
+
+TEST_F(WorldMapTest, AHeldPathWithAChallengeTheCatalogueLacksIsReplacedAtTheNextRefresh) {
+    PlayerDataManager& data = *PlayerDataManager::i();
+    TutorialState::i().Complete();
+    data.GetPlayer().SetChallengePaths({});
+    data.CheckForChallengePathUpdates(false);
+    const ChallengePathSave whole = data.GetCurrentChallengePaths().at(0);
+    ChallengePathSave broken = whole;
+    broken.challenges.back() = "No-Longer-In-The-Catalogue";
+    data.GetPlayer().SetChallengePaths({broken.ToString()});
+    data.CheckForChallengePathUpdates(false);
+
+    const std::vector<ChallengePathSave> held = data.GetCurrentChallengePaths();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(held.front().AllChallengesExist());
+    EXPECT_NE(held.front().ToString(), broken.ToString());
+    EXPECT_FALSE(Model().GetChallengePathPins(held.front().challengePathName).empty());
+
+    // A path whose challenges all exist is kept exactly as it is.
+    data.GetPlayer().SetChallengePaths({whole.ToString()});
+    data.CheckForChallengePathUpdates(false);
+    ASSERT_EQ(data.GetCurrentChallengePaths().size(), 1u);
+    EXPECT_EQ(data.GetCurrentChallengePaths().front().ToString(), whole.ToString());
 }
 
 TEST_F(WorldMapTest, AMapBoxPaysOnceHoweverQuicklyItIsTapped) {
