@@ -1,5 +1,6 @@
 #include "content/map/WorldMapScene.h"
 
+#include "content/highway/HighwayPlan.h"
 #include "content/map/MapOverlay.h"
 #include "content/map/MapPin.h"
 #include "content/map/WorldMapLand.h"
@@ -10,8 +11,10 @@
 #include "engine/animation/BezierPath.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/map/ChallengeMapPath.h"
@@ -221,6 +224,16 @@ void AddWorldMap(Scene& scene) {
     world.completeMapItemPrefab = {"Map Completion Burst", BuildCompletionBurst};
     world.completeChallengeCrumb = {AudioClip::Named("ui/stamp"), 0.7f};
     AddCameraWork(map, world, layout);
+    // The suburbs' midday sun, on the map alone.
+    Object& sun = map.AddChild("Map Sun");
+    sun.SetRotation(SunRotation());
+    Light& light = sun.Add<Light>();
+    light.color = Rgb(0xFFF4DE);
+    light.intensity = 1.05f;
+    light.shadowStrength = 0.45f;
+    light.cullingMask = MaskOf(PhysicsManager::WorldMap, PhysicsManager::MapCharacter);
+    light.SetEnabled(false);
+    world.mapLight = light;
     AddOverlay(scene);
     AddMapOverlay(scene);
 }

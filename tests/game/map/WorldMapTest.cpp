@@ -1,4 +1,6 @@
 #include "content/map/WorldMapLayout.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
@@ -19,6 +21,7 @@
 #include "game/persistence/ChallengePathSave.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/TimestampManager.h"
+#include "game/presentation/CameraViewMasks.h"
 #include "game/presentation/GameCamera.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/scoring/ChallengeInfo.h"
@@ -27,6 +30,7 @@
 #include "game/screens/TitleManager.h"
 #include "game/store/CurrencyManager.h"
 #include "game/store/MysteryBoxScreen.h"
+#include "game/world/HighwayManager.h"
 #include "platform/system/Clock.h"
 #include "support/GameFixture.h"
 
@@ -134,6 +138,33 @@ TEST_F(WorldMapTest, AHeldPathWithAChallengeTheCatalogueLacksIsReplacedAtTheNext
     data.CheckForChallengePathUpdates(false);
     ASSERT_EQ(data.GetCurrentChallengePaths().size(), 1u);
     EXPECT_EQ(data.GetCurrentChallengePaths().front().ToString(), whole.ToString());
+}
+
+TEST_F(WorldMapTest, TheMapHasItsOwnLightWhateverHighwayWasRiddenAndGivesTheHighwayItsOwnBack) {
+    const LayerMask mapCamera = CameraViewMasks::i()->worldMapMask;
+    for (const int highway : {1000, 1001, 1002, 1003}) {
+        HighwayManager::i()->SetHighway(highway);
+        RunFor(0.1f);
+        const Lighting ridden = Lighting::Current();
+        const Light* riddenSun = Light::SunFor(CameraViewMasks::i()->defaultMask);
+        ASSERT_NE(riddenSun, nullptr);
+        const Color riddenLight = riddenSun->color;
+
+        WorldMap::i()->Show();
+        RunFor(0.1f);
+        const Light* sun = Light::SunFor(mapCamera);
+        ASSERT_NE(sun, nullptr) << highway;
+        EXPECT_EQ(sun, WorldMap::i()->mapLight.Get()) << highway;
+        EXPECT_EQ(sun->color, Rgb(0xFFF4DE)) << highway;
+        EXPECT_FALSE(Lighting::Current().fog) << highway;
+        EXPECT_EQ(Lighting::Current().ambientEquator, WorldMap::i()->ambientEquator) << highway;
+
+        WorldMap::i()->Hide();
+        RunFor(0.1f);
+        EXPECT_EQ(Lighting::Current().fog, ridden.fog) << highway;
+        EXPECT_EQ(Lighting::Current().ambientEquator, ridden.ambientEquator) << highway;
+        EXPECT_EQ(Light::SunFor(CameraViewMasks::i()->defaultMask)->color, riddenLight) << highway;
+    }
 }
 
 TEST_F(WorldMapTest, AMapBoxPaysOnceHoweverQuicklyItIsTapped) {
