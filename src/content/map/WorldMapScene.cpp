@@ -106,7 +106,10 @@ Object& AddLand(Scene& scene, const MapLayout& layout) {
     map.SetLayer(PhysicsManager::WorldMap);
     AddMapLand(map, layout);
     Object& points = map.AddChild("Points");
-    points.Add<WorldMapPoints>().minPointDistance = 2;
+    auto& table = points.Add<WorldMapPoints>();
+    table.minPointDistance = 2;
+    // The widest caption across, and a head with its caption over it and a clock under it along.
+    table.pinClearance = {9.5f, 11.5f};
     for (const MapLayout::Region& layoutRegion : layout.regions) {
         Object& region = points.AddChild(layoutRegion.name);
         for (const MapLayout::Point& town : layoutRegion.towns)

@@ -1,5 +1,7 @@
 #include "game/map/PinScreenRects.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasImage.h"
@@ -7,7 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
+#include "game/store/CurrencyUI.h"
 #include "game/ui/RewardGroup.h"
+#include "game/ui/UIButton.h"
 
 namespace velo {
 namespace {
@@ -83,6 +87,32 @@ PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin) {
     if (pin.videoBoxBadge && Shown(pin.videoBoxBadge->Owner()) && pin.videoBoxBadge->Owner().Parent())
         rects.labels.push_back(ScreenFraction(RectTransform::Of(*pin.videoBoxBadge->Owner().Parent())));
     return rects;
+}
+
+std::vector<Rect> MapBarRects() {
+    std::vector<Rect> bars;
+    const Ref<UIButton> back = UIButton::Find("Back Button");
+    const Collider* collider = back ? back->GetComponent<Collider>() : nullptr;
+    if (collider && back->RaycastCamera() && back->Owner().ActiveInHierarchy()) {
+        const Bounds box = collider->WorldBounds();
+        Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
+                          corner & 4 ? box.Max().z : box.Min().z};
+            const Vec2 pixel{back->RaycastCamera()->WorldToScreenPoint(at)};
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        bars.push_back({low / Screen::Size(), (high - low) / Screen::Size()});
+    }
+    if (CurrencyUI::Exists()) {
+        const CurrencyUI& currency = *CurrencyUI::i();
+        for (const Ref<Object>& slot :
+             {currency.gasCapTrans, currency.keysGroup, currency.enginePartsGroup, currency.boostsGroup}) {
+            if (slot && slot->ActiveInHierarchy()) bars.push_back(ScreenFraction(RectTransform::Of(*slot)));
+        }
+    }
+    return bars;
 }
 
 }  // namespace velo

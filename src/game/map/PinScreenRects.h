@@ -26,5 +26,7 @@ Rect TextScreenFraction(Label& label);
 bool Overlap(const Rect& a, const Rect& b);
 
 PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin);
+/// What stands over the map at the top of the screen: the back button and the shown slots of the currency bar.
+std::vector<Rect> MapBarRects();
 
 }  // namespace velo

@@ -12,6 +12,7 @@
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
 #include "game/map/MapView.h"
+#include "game/map/PinScreenRects.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinUI.h"
@@ -170,6 +171,14 @@ void WorldMapUI::AddNewPins() {
         Ref<MapPoint> point;
         if (item->mapPointHash != 0) {
             point = points.GetMapPointByHash(item->mapPointHash);
+            // A goal kept on a point beside a path's steps would hide their captions, or they its own.
+            const auto crowds = [&](const Ref<WorldMapPinUI>& pin) {
+                return pin->MapPoint() && point &&
+                       points.Crowded(pin->MapPoint()->Position(), point->Owner().Position());
+            };
+            if (point && !item->OnPath() && std::ranges::any_of(currentMapPins_, crowds)) {
+                if (const Ref<MapPoint> free = points.GetFreeMapPoint(model.GetMapItems())) point = free;
+            }
         } else if (item->type == WorldMapPinItemType::FreeRide) {
             // Beside the path that the player is on, where the view that the map opens on can hold both.
             const std::vector<Vec3> path = FocusPoints(false);
@@ -256,7 +265,75 @@ void WorldMapUI::CentreOnPins() const {
         return ray.PointAt((height - ray.origin.y) / ray.direction.y);
     };
     if (std::abs(camera->ScreenPointToRay(middle * camera->PixelSize()).direction.y) < 1e-4f) return;
-    WorldMap::i()->mapView->MoveBy(ground(middle) - ground(wanted), true);
+    WorldMap::i()->mapView->MoveBy(
+        ground(middle) - ground(middle + ClearOfBars(middle, wanted, high - low - (to - from))), true);
+}
+
+Vec2 WorldMapUI::ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const {
+    const Camera* camera = Camera::Main();
+    const Vec2 canvas = RectTransform::Of(Owner()).Size();
+    std::vector<Vec2> places;
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        if (pin->MapPoint()) places.emplace_back(camera->WorldToViewportPoint(pin->MapPoint()->Position()));
+    }
+    const std::vector<Rect> bars = MapBarRects();
+    const Vec2 reach{pinHalfWidth / canvas.x, pinBelow / canvas.y};
+    const Vec2 size{2 * reach.x, (pinAbove + pinBelow) / canvas.y};
+    const auto under = [&](Vec2 shift) {
+        int count = 0;
+        for (const Vec2& place : places) {
+            const Rect pin{place + shift - reach, size};
+            count +=
+                static_cast<int>(std::ranges::count_if(bars, [&pin](const Rect& bar) { return Overlap(pin, bar); }));
+        }
+        return count;
+    };
+    // Of the views that keep the points inside the free space, the one nearest its middle with the fewest pins under
+    // the bars.
+    constexpr int kSteps = 4;
+    const Vec2 centred = wanted - middle, slack = glm::max(room, Vec2{}) / 2.0f;
+    Vec2 best = centred;
+    int fewest = under(best);
+    for (int x = -kSteps; x <= kSteps && fewest > 0; ++x) {
+        for (int y = -kSteps; y <= kSteps; ++y) {
+            const Vec2 shift = centred + slack * Vec2{x, y} / static_cast<float>(kSteps);
+            const int count = under(shift);
+            if (count < fewest || (count == fewest && glm::length(shift - centred) < glm::length(best - centred))) {
+                best = shift;
+                fewest = count;
+            }
+        }
+    }
+    return best;
+}
+
+bool WorldMapUI::UnderTheBars(Vec3 point) const {
+    const Camera* camera = Camera::Main();
+    const Vec2 canvas = RectTransform::Of(Owner()).Size();
+    if (!camera || canvas.x <= 0 || canvas.y <= 0) return false;
+    const Vec2 place{camera->WorldToViewportPoint(point)};
+    const Vec2 reach{pinHalfWidth / canvas.x, pinBelow / canvas.y};
+    const Rect pin{place - reach, {2 * reach.x, (pinAbove + pinBelow) / canvas.y}};
+    return std::ranges::any_of(MapBarRects(), [&pin](const Rect& bar) { return Overlap(pin, bar); });
+}
+
+void WorldMapUI::MovePinsFromUnderTheBars() {
+    WorldMapPoints& points = *WorldMap::i()->MapPoints();
+    const std::vector<Vec3> focus = FocusPoints(true);
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        const MapPin item = pin->WorldMapPinItem();
+        // The path and the free ride are what the view was chosen for; only goals standing on their own move.
+        if (!pin->MapPoint() || item->OnPath() || item->type == WorldMapPinItemType::FreeRide ||
+            !UnderTheBars(pin->MapPoint()->Position())) {
+            continue;
+        }
+        const Ref<MapPoint> free = points.GetFreeMapPoint(
+            WorldMapManager::i()->GetMapItems(), focus.empty() ? std::nullopt : std::optional(focus.front()),
+            [this](const MapPoint& point) { return !UnderTheBars(point.Owner().Position()); });
+        if (!free) continue;
+        item->mapPointHash = free->GetHash();
+        pin->SetPinItem(item, free->Owner());
+    }
 }
 
 void WorldMapUI::SortPins() {
@@ -292,6 +369,7 @@ Routine WorldMapUI::UpdatePinsHelper() {
     centrePending_ = centrePending_ && rig.Position() == openedAt_;
     if (centrePending_) {
         CentreOnPins();
+        MovePinsFromUnderTheBars();
         openedAt_ = rig.Position();
     }
 

@@ -66,6 +66,13 @@ private:
     /// Brings the playable step of the first path and the free ride into the middle of the view, or the path alone when
     /// both do not fit.
     void CentreOnPins() const;
+    /// How far from the middle of the free space the points are best put, as a fraction of the view, for the fewest
+    /// pins to stand under the bars; `room` is how much they can move.
+    Vec2 ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const;
+    /// Whether a closed pin at that point of the land would reach under the back button or the currency bar now.
+    bool UnderTheBars(Vec3 point) const;
+    /// A goal standing on its own that the opening view puts under the bars goes to a free point clear of them.
+    void MovePinsFromUnderTheBars();
     /// The map points of the first path that has a playable step, and of the free ride when asked.
     std::vector<Vec3> FocusPoints(bool withFreeRide) const;
     Routine UpdatePinsHelper();
