@@ -121,6 +121,11 @@ TEST_F(PinLayoutTest, EveryPinOfAFullCareerStandsClearOfTheBarsAndOfTheOtherPins
             HoldCareer(first, (first + 9) % 20 + 1);
             Do("tap object NewGame\nwait 6");
             ASSERT_TRUE(WorldMap::i()->Visible());
+            // Two paths of three steps at least, the multi-run goal, the Arcade pin and the four of their own.
+            EXPECT_GE(
+                std::ranges::count_if(WorldMapUI::i()->GetMapPins(), [](const auto& pin) { return pin->Visible(); }),
+                12)
+                << size << ", path " << first;
             for (const std::string& clash : Clashes()) ADD_FAILURE() << size << ", path " << first << ": " << clash;
             Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
         }
