@@ -28,15 +28,22 @@ Ref<MapPoint> WorldMapPoints::GetMapPointByHash(int hash) const {
     return nullptr;
 }
 
-Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& currentMapItems, std::optional<Vec3> near,
-                                              const std::function<bool(const MapPoint&)>& allowed) const {
+Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& currentMapItems,
+                                              const std::function<float(const MapPoint&)>& cost,
+                                              const std::function<bool(const MapPoint&)>& allowed,
+                                              const std::vector<std::string>& alsoOnPaths) const {
     std::vector<Ref<MapPoint>> taken;
     for (const MapPin& pin : currentMapItems) {
         if (pin->mapPointHash == 0) continue;
         if (Ref<MapPoint> point = GetMapPointByHash(pin->mapPointHash)) taken.push_back(point);
     }
+    std::vector<Ref<MapPoint>> places = regularMapPoints_;
+    for (const Ref<ChallengeMapPath>& path : challengePaths_) {
+        if (std::ranges::count(alsoOnPaths, path->Name()) > 0)
+            places.insert(places.end(), path->MapPoints().begin(), path->MapPoints().end());
+    }
     std::vector<Ref<MapPoint>> candidates, clear;
-    for (const Ref<MapPoint>& point : regularMapPoints_) {
+    for (const Ref<MapPoint>& point : places) {
         const auto tooNear = [&](const Ref<MapPoint>& other) {
             const Vec3 gap = other->Owner().Position() - point->Owner().Position();
             return glm::dot(gap, gap) < minPointDistance * minPointDistance;
@@ -53,11 +60,8 @@ Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& current
         Debugx::Log("no available map points");
         return nullptr;
     }
-    if (!near) return Random().Pick(candidates);
-    return *std::ranges::min_element(candidates, {}, [&near](const Ref<MapPoint>& point) {
-        const Vec3 gap = point->Owner().Position() - *near;
-        return gap.x * gap.x + gap.z * gap.z;
-    });
+    if (!cost) return Random().Pick(candidates);
+    return *std::ranges::min_element(candidates, {}, [&cost](const Ref<MapPoint>& point) { return cost(*point); });
 }
 
 bool WorldMapPoints::Crowded(Vec3 a, Vec3 b) const {

@@ -26,10 +26,13 @@ public:
 
     /// Null when no point has it.
     Ref<MapPoint> GetMapPointByHash(int hash) const;
-    /// A point that no pin stands on or near: any of them, or the one nearest to `near`. Null when there is none.
-    /// Points where a pin would stand clear of the others' captions come first.
-    Ref<MapPoint> GetFreeMapPoint(const std::vector<MapPin>& currentMapItems, std::optional<Vec3> near = std::nullopt,
-                                  const std::function<bool(const MapPoint&)>& allowed = {}) const;
+    /// A point that no pin stands on or near: any of them, or the one of least `cost`. Null when there is none.
+    /// Points where a pin would stand clear of the others' captions come first, and the steps of the paths named in
+    /// `alsoOnPaths` may be taken too.
+    Ref<MapPoint> GetFreeMapPoint(const std::vector<MapPin>& currentMapItems,
+                                  const std::function<float(const MapPoint&)>& cost = {},
+                                  const std::function<bool(const MapPoint&)>& allowed = {},
+                                  const std::vector<std::string>& alsoOnPaths = {}) const;
 
     /// Whether pins at the two places would cover each other's captions.
     bool Crowded(Vec3 a, Vec3 b) const;

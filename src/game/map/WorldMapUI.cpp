@@ -9,6 +9,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/TutorialState.h"
+#include "game/map/ChallengeMapPath.h"
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
 #include "game/map/MapView.h"
@@ -180,12 +181,22 @@ void WorldMapUI::AddNewPins() {
                 if (const Ref<MapPoint> free = points.GetFreeMapPoint(model.GetMapItems())) point = free;
             }
         } else if (item->type == WorldMapPinItemType::FreeRide) {
-            // Beside the path that the player is on, where the view that the map opens on can hold both.
+            // Beside the path that the player is on, where the view that the map opens on can hold both. A town may be
+            // far from the path: the steps of a path that nothing holds, nor blocks, will do as well. A path drawn
+            // there later takes its point back, and the free ride moves.
+            const std::vector<std::string> held = model.mapPointsInfo.WithBlockedPaths(model.GetUsedChallengePaths());
+            std::vector<std::string> open;
+            for (const Ref<ChallengeMapPath>& path : points.ChallengePaths()) {
+                if (std::ranges::count(held, path->Name()) == 0) open.push_back(path->Name());
+            }
             const std::vector<Vec3> path = FocusPoints(false);
-            std::optional<Vec3> near;
-            if (!path.empty())
-                near = std::accumulate(path.begin(), path.end(), Vec3{}) / static_cast<float>(path.size());
-            point = points.GetFreeMapPoint(model.GetMapItems(), near);
+            const auto crowding = [this, &path](const MapPoint& candidate) {
+                std::vector<Vec3> both = path;
+                both.push_back(candidate.Owner().Position());
+                return FocusCrowding(both);
+            };
+            point =
+                points.GetFreeMapPoint(model.GetMapItems(), path.empty() ? nullptr : std::function(crowding), {}, open);
         } else if (!item->OnPath()) {
             point = points.GetFreeMapPoint(model.GetMapItems());
         }
@@ -225,26 +236,42 @@ std::vector<Vec3> WorldMapUI::FocusPoints(bool withFreeRide) const {
     return points;
 }
 
+std::pair<Vec2, Vec2> WorldMapUI::Extent(const Camera& camera, const std::vector<Vec3>& points) {
+    Vec2 from{std::numeric_limits<float>::max()}, to{-std::numeric_limits<float>::max()};
+    for (const Vec3& point : points) {
+        const Vec2 viewport{camera.WorldToViewportPoint(point)};
+        from = glm::min(from, viewport);
+        to = glm::max(to, viewport);
+    }
+    return {from, to};
+}
+
+std::pair<Vec2, Vec2> WorldMapUI::FocusBand() const {
+    // Where the points may stand, as fractions of the view, for their pins to be wholly on the screen and clear of the
+    // bars.
+    const Vec2 canvas = glm::max(RectTransform::Of(Owner()).Size(), Vec2{1});
+    return {{pinHalfWidth / canvas.x, pinBelow / canvas.y},
+            {1 - pinHalfWidth / canvas.x, 1 - (pinAbove + barsHeight) / canvas.y}};
+}
+
+float WorldMapUI::FocusCrowding(const std::vector<Vec3>& points) const {
+    const Camera* camera = Camera::Main();
+    if (!camera || points.empty()) return 0;
+    const auto [low, high] = FocusBand();
+    const auto [from, to] = Extent(*camera, points);
+    const Vec2 share = (to - from) / glm::max(high - low, Vec2{1e-3f});
+    return std::max(share.x, share.y);
+}
+
 void WorldMapUI::CentreOnPins() const {
     const Camera* camera = Camera::Main();
     const Vec2 canvas = RectTransform::Of(Owner()).Size();
     if (!camera || canvas.x <= 0 || canvas.y <= 0) return;
-    // Where the points may stand, as fractions of the view, for their pins to be wholly on the screen and clear of the
-    // bars.
-    const Vec2 low{pinHalfWidth / canvas.x, pinBelow / canvas.y};
-    const Vec2 high{1 - pinHalfWidth / canvas.x, 1 - (pinAbove + barsHeight) / canvas.y};
-    const auto extent = [camera](const std::vector<Vec3>& points) {
-        Vec2 from{std::numeric_limits<float>::max()}, to{-std::numeric_limits<float>::max()};
-        for (const Vec3& point : points) {
-            const Vec2 viewport{camera->WorldToViewportPoint(point)};
-            from = glm::min(from, viewport);
-            to = glm::max(to, viewport);
-        }
-        return std::pair{from, to};
-    };
+    const auto [low, high] = FocusBand();
+    const auto extent = [camera](const std::vector<Vec3>& points) { return Extent(*camera, points); };
     std::vector<Vec3> points = FocusPoints(true);
     auto [from, to] = extent(points);
-    if (points.empty() || glm::any(glm::greaterThan(to - from, high - low))) {
+    if (points.empty() || FocusCrowding(points) > 1) {
         points = FocusPoints(false);
         std::tie(from, to) = extent(points);
     }
@@ -327,8 +354,13 @@ void WorldMapUI::MovePinsFromUnderTheBars() {
             !UnderTheBars(pin->MapPoint()->Position())) {
             continue;
         }
+        // As near the path as it can be, clear of the bars.
+        const auto distance = [&focus](const MapPoint& point) {
+            const Vec3 gap = point.Owner().Position() - focus.front();
+            return glm::dot(gap, gap);
+        };
         const Ref<MapPoint> free = points.GetFreeMapPoint(
-            WorldMapManager::i()->GetMapItems(), focus.empty() ? std::nullopt : std::optional(focus.front()),
+            WorldMapManager::i()->GetMapItems(), focus.empty() ? nullptr : std::function(distance),
             [this](const MapPoint& point) { return !UnderTheBars(point.Owner().Position()); });
         if (!free) continue;
         item->mapPointHash = free->GetHash();

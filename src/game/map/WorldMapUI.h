@@ -10,6 +10,7 @@
 
 namespace velo {
 
+class Camera;
 class CurrencyParticles;
 class MapTutorialArrow;
 class RectTransform;
@@ -73,6 +74,11 @@ private:
     bool UnderTheBars(Vec3 point) const;
     /// A goal standing on its own that the opening view puts under the bars goes to a free point clear of them.
     void MovePinsFromUnderTheBars();
+    /// Where on the view, as fractions of it, the points that it opens on may stand, from the low corner to the high.
+    std::pair<Vec2, Vec2> FocusBand() const;
+    /// How much of that room the points take on the view now, along the fuller side: above 1, they do not fit.
+    float FocusCrowding(const std::vector<Vec3>& points) const;
+    static std::pair<Vec2, Vec2> Extent(const Camera& camera, const std::vector<Vec3>& points);
     /// The map points of the first path that has a playable step, and of the free ride when asked.
     std::vector<Vec3> FocusPoints(bool withFreeRide) const;
     Routine UpdatePinsHelper();

@@ -4,6 +4,7 @@
 #include "game/map/PinScreenRects.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
+#include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/ChallengePathSave.h"
@@ -130,6 +131,16 @@ TEST_F(PinLayoutTest, EveryPinOfAFullCareerStandsClearOfTheBarsAndOfTheOtherPins
             Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
         }
     }
+}
+
+TEST_F(PinLayoutTest, TheArcadePopupsTitleAndSubheaderStandApart) {
+    WorldMapManager::i()->UpdateMap(true);
+    Do("tap object NewGame\nuntil mapPins has \"Arcade\" 5\nwait 2\ntap object \"World Map Pin (Arcade)\"\n"
+       "until text \"Free Ride\" 2");
+    const Ref<WorldMapPinUI> arcade = WorldMapUI::i()->ActiveMapPin();
+    ASSERT_TRUE(arcade);
+    EXPECT_FALSE(
+        Overlap(TextScreenFraction(*arcade->popup->headerText), TextScreenFraction(*arcade->popup->subheaderText)));
 }
 
 }  // namespace
