@@ -10,6 +10,7 @@
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
 #include "game/map/MapView.h"
+#include "game/map/PinScreenRects.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinGroups.h"
@@ -97,6 +98,19 @@ TEST_F(WorldMapTest, TheMapFollowsOneFingerAndOpensNextTimeWhereItWasLeft) {
     Do("lift 0\nlift 1\nwait 1\ntap object \"Back Button\"\nuntil targets has NewGame 5\ntap object NewGame\nwait 0.5");
     EXPECT_NEAR(rig.Position().x, Model().lastCameraPos.x, 0.01f);
     EXPECT_NE(Model().lastCameraPos, Vec3{});
+}
+
+TEST_F(WorldMapTest, AFingerThatComesDownOnAPinAndSlidesOntoTheLandLeavesTheMapWhereItWas) {
+    Do("tap object NewGame\nuntil mapPins has \"Arcade\" 5\nwait 2");
+    const Ref<WorldMapPinUI> arcade = *std::ranges::find_if(WorldMapUI::i()->GetMapPins(), [](const auto& pin) {
+        return pin->Visible() && pin->WorldMapPinItem()->type == Type::FreeRide;
+    });
+    const Vec2 head = ScreenRectsOf(*arcade).head.Center();
+    Object& rig = GameCamera::i()->CameraTransform();
+    const Vec3 before = rig.Position();
+    Do(fmt::format("touch 0 {} {}\nwait 0.1\ntouch 0 {} {}\nwait 0.1\ntouch 0 {} {}\nwait 0.2\nlift 0\nwait 0.5",
+                   head.x, head.y, head.x, head.y - 0.2f, head.x, head.y - 0.35f));
+    EXPECT_LT(glm::distance(rig.Position(), before), 0.5f);
 }
 
 TEST_F(WorldMapTest, APathsEndCountsDownAndTheRunOutPathIsReplaced) {
