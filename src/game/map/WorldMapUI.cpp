@@ -263,7 +263,7 @@ float WorldMapUI::FocusCrowding(const std::vector<Vec3>& points) const {
     return std::max(share.x, share.y);
 }
 
-void WorldMapUI::CentreOnPins() const {
+void WorldMapUI::CentreOnPins(bool clearOfBars) const {
     const Camera* camera = Camera::Main();
     const Vec2 canvas = RectTransform::Of(Owner()).Size();
     if (!camera || canvas.x <= 0 || canvas.y <= 0) return;
@@ -292,8 +292,8 @@ void WorldMapUI::CentreOnPins() const {
         return ray.PointAt((height - ray.origin.y) / ray.direction.y);
     };
     if (std::abs(camera->ScreenPointToRay(middle * camera->PixelSize()).direction.y) < 1e-4f) return;
-    WorldMap::i()->mapView->MoveBy(
-        ground(middle) - ground(middle + ClearOfBars(middle, wanted, high - low - (to - from))), true);
+    const Vec2 shift = clearOfBars ? ClearOfBars(middle, wanted, high - low - (to - from)) : wanted - middle;
+    WorldMap::i()->mapView->MoveBy(ground(middle) - ground(middle + shift), true);
 }
 
 Vec2 WorldMapUI::ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const {
@@ -341,17 +341,21 @@ bool WorldMapUI::UnderTheBars(Vec3 point) const {
     const Vec2 place{camera->WorldToViewportPoint(point)};
     const Vec2 reach{pinHalfWidth / canvas.x, pinBelow / canvas.y};
     const Rect pin{place - reach, {2 * reach.x, (pinAbove + pinBelow) / canvas.y}};
-    return std::ranges::any_of(MapBarRects(), [&pin](const Rect& bar) { return Overlap(pin, bar); });
+    // A pin cut by the top of the screen, where the bars are, is as hard to read as one under them.
+    const bool cut = pin.Min().y < 1 && pin.Max().y > 1 && pin.Max().x > 0 && pin.Min().x < 1;
+    return cut || std::ranges::any_of(MapBarRects(), [&pin](const Rect& bar) { return Overlap(pin, bar); });
 }
 
-void WorldMapUI::MovePinsFromUnderTheBars() {
+bool WorldMapUI::MovePinsFromUnderTheBars() {
+    bool clear = true;
     WorldMapPoints& points = *WorldMap::i()->MapPoints();
     const std::vector<Vec3> focus = FocusPoints(true);
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         const MapPin item = pin->WorldMapPinItem();
         // The path and the free ride are what the view was chosen for; only goals standing on their own move.
-        if (!pin->MapPoint() || item->OnPath() || item->type == WorldMapPinItemType::FreeRide ||
-            !UnderTheBars(pin->MapPoint()->Position())) {
+        if (!pin->MapPoint() || !UnderTheBars(pin->MapPoint()->Position())) continue;
+        if (item->OnPath() || item->type == WorldMapPinItemType::FreeRide) {
+            clear = false;
             continue;
         }
         // As near the path as it can be, clear of the bars.
@@ -362,10 +366,14 @@ void WorldMapUI::MovePinsFromUnderTheBars() {
         const Ref<MapPoint> free = points.GetFreeMapPoint(
             WorldMapManager::i()->GetMapItems(), focus.empty() ? nullptr : std::function(distance),
             [this](const MapPoint& point) { return !UnderTheBars(point.Owner().Position()); });
-        if (!free) continue;
+        if (!free) {
+            clear = false;
+            continue;
+        }
         item->mapPointHash = free->GetHash();
         pin->SetPinItem(item, free->Owner());
     }
+    return clear;
 }
 
 void WorldMapUI::SortPins() {
@@ -400,8 +408,12 @@ Routine WorldMapUI::UpdatePinsHelper() {
     Object& rig = GameCamera::i()->CameraTransform();
     centrePending_ = centrePending_ && rig.Position() == openedAt_;
     if (centrePending_) {
-        CentreOnPins();
-        MovePinsFromUnderTheBars();
+        CentreOnPins(false);
+        // Goals that stand on their own move from under the bars first; only what cannot, moves the view.
+        if (!MovePinsFromUnderTheBars()) {
+            CentreOnPins(true);
+            MovePinsFromUnderTheBars();
+        }
         openedAt_ = rig.Position();
     }
 

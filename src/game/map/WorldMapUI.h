@@ -65,15 +65,16 @@ private:
     void AddNewPins();
     void SortPins();
     /// Brings the playable step of the first path and the free ride into the middle of the view, or the path alone when
-    /// both do not fit.
-    void CentreOnPins() const;
+    /// both do not fit; or as near the middle as leaves the fewest pins under the bars.
+    void CentreOnPins(bool clearOfBars) const;
     /// How far from the middle of the free space the points are best put, as a fraction of the view, for the fewest
     /// pins to stand under the bars; `room` is how much they can move.
     Vec2 ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const;
     /// Whether a closed pin at that point of the land would reach under the back button or the currency bar now.
     bool UnderTheBars(Vec3 point) const;
-    /// A goal standing on its own that the opening view puts under the bars goes to a free point clear of them.
-    void MovePinsFromUnderTheBars();
+    /// A goal standing on its own that the opening view puts under the bars goes to a free point clear of them. False
+    /// when some pin stays there.
+    bool MovePinsFromUnderTheBars();
     /// Where on the view, as fractions of it, the points that it opens on may stand, from the low corner to the high.
     std::pair<Vec2, Vec2> FocusBand() const;
     /// How much of that room the points take on the view now, along the fuller side: above 1, they do not fit.
