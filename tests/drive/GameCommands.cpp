@@ -12,6 +12,7 @@
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/frame/TutorialState.h"
+#include "game/map/PinScreenRects.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/PlayerDataManager.h"
@@ -214,6 +215,22 @@ Value MapPins(const Driver&) {
     return names;
 }
 
+Value Corners(const Rect& rect) { return Value::array({rect.Min().x, rect.Min().y, rect.Max().x, rect.Max().y}); }
+
+/// Each pin's head and captions as fractions of the screen from bottom-left; null while the map is not shown.
+Value PinRects(const Driver&) {
+    if (!WorldMapUI::Exists() || !WorldMapUI::i()->Visible()) return nullptr;
+    Value pins = Value::array();
+    for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
+        if (!pin->Visible()) continue;
+        const PinScreenRects rects = ScreenRectsOf(*pin);
+        Value labels = Value::array();
+        for (const Rect& label : rects.labels) labels.push_back(Corners(label));
+        pins.push_back(Value{{"name", rects.name}, {"head", Corners(rects.head)}, {"labels", std::move(labels)}});
+    }
+    return pins;
+}
+
 constexpr std::array kOnboardingNames{"BasicGameplay", "PlayerMatch", "RewardBox", "ShowFullMap", "Completed"};
 
 Value Onboarding(const Driver&) {
@@ -337,6 +354,7 @@ constexpr DumpField kFields[] = {
                                            : Value(nullptr);
      }},
     {"mapPins", MapPins},
+    {"pinRects", PinRects},
     {"onboarding", Onboarding},
     {"completed", CompletedChallenges},
     {"unlockLevel", UnlockLevel},

@@ -117,18 +117,20 @@ void AddTimers(Object& body, WorldMapPinUI& pin) {
     Object& head = AddRect(video, "Head", Around(anchor::kBottom, {0, kHeadY}, {kHeadSize, kHeadSize}));
     AddGlow(head, kBoost);
     AddIcon(head, "Outline", Filling({-4, -4}), "ui/disc", kBoost);
-    AddIcon(head, "Disc", Filling(), "ui/disc", kHead);
+    pin.videoBoxHead = AddIcon(head, "Disc", Filling(), "ui/disc", kHead);
     AddIcon(head, "Box", Sized({48, 48}), "icons/box", kBoost);
     // Whatever the box holds costs nothing but a moment.
     Object& badge = AddImage(head, "Badge", Around(anchor::kTop, {0, 18}, {104, 34}), "ui/plate", kAccent).Owner();
-    badge.Add<MapBadgeUI>().text = AddLabel(badge, "Text", Filling({14, 2}), "FREE", HeadingText(26));
+    pin.videoBoxBadge = AddLabel(badge, "Text", Filling({14, 2}), "FREE", HeadingText(26));
+    badge.Add<MapBadgeUI>().text = pin.videoBoxBadge;
 }
 
 void AddPopup(Object& root, WorldMapPinUI& pin) {
     Object& panel = AddPanel(root, "Popup", Around(anchor::kBottom, {0, 330}, {480, 300}));
     panel.Add<KeepInsideCanvas>();
     auto& popup = panel.Add<WorldMapPinPopup>();
-    popup.headerText = AddLabel(panel, "Header", Across(1, -44, 56, 24), {}, HeadingText(46));
+    // The free ride's large title, set higher than the header row so that the subheader under it keeps clear.
+    popup.headerText = AddLabel(panel, "Header", Across(1, -34, 50, 24), {}, HeadingText(42));
     Object& header = AddRect(panel, "Header Row", Across(1, -44, 56, 24));
     popup.headerLayoutGroup = header;
     popup.bodyIcon = AddIcon(header, "Icon", At(anchor::kLeft, {}, {48, 48}), "icons/flag", kAccent);
@@ -175,7 +177,7 @@ void BuildMapPin(Object& root) {
     AddImage(check, "Stem", Around(anchor::kBottom, {0, 12}, {8, 28}), "ui/plate", kInk);
     const Place disc = Around(anchor::kBottom, {0, kHeadY}, {kHeadSize - 12, kHeadSize - 12});
     AddIcon(check, "Outline", Around(anchor::kBottom, {0, kHeadY}, {kHeadSize - 4, kHeadSize - 4}), "ui/disc", kInk);
-    AddIcon(check, "Disc", disc, "ui/disc", kGood);
+    pin.checkmarkDisc = AddIcon(check, "Disc", disc, "ui/disc", kGood);
     AddIcon(check, "Check", Around(anchor::kBottom, {0, kHeadY}, {36, 36}), "icons/check", kInk);
     // A direct child of the pin, as the overlay's handler expects.
     CanvasImage& touch = AddImage(root, "Pin Button", Around(anchor::kBottom, {0, 80}, {140, 176}), {}, kClear);

@@ -8,7 +8,7 @@ namespace velo {
 namespace {
 
 constexpr float kLandHeight = 0.6f;
-constexpr float kStepSpacing = 5.2f;
+constexpr float kStepSpacing = 6;
 constexpr int kPathsPerRegion = 5;
 
 /// Three, four and five points by turns, so that "Challenge Path 19" has three.
@@ -19,7 +19,7 @@ MapLayout::Path MakePath(int number, Vec2 cellLow, Vec2 cellHigh, uint32_t seed)
     MapLayout::Path path{fmt::format("Challenge Path {}", number), {}, {}};
     const int count = PointCountOf(number);
     const Vec2 middle = (cellLow + cellHigh) / 2.0f;
-    const float angle = glm::radians(random.Float(-35, 35) + (number % 2 ? 0 : 90));
+    const float angle = glm::radians(random.Float(-12, 12));
     const Vec2 along{std::cos(angle), std::sin(angle)}, across{-along.y, along.x};
     const float bend = random.Float(1.2f, 2.2f) * (random.Float(0, 1) < 0.5f ? -1 : 1);
     for (int step = 0; step < count; ++step) {

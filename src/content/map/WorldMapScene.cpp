@@ -1,5 +1,6 @@
 #include "content/map/WorldMapScene.h"
 
+#include "content/highway/HighwayPlan.h"
 #include "content/map/MapOverlay.h"
 #include "content/map/MapPin.h"
 #include "content/map/WorldMapLand.h"
@@ -10,8 +11,10 @@
 #include "engine/animation/BezierPath.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/map/ChallengeMapPath.h"
@@ -103,7 +106,10 @@ Object& AddLand(Scene& scene, const MapLayout& layout) {
     map.SetLayer(PhysicsManager::WorldMap);
     AddMapLand(map, layout);
     Object& points = map.AddChild("Points");
-    points.Add<WorldMapPoints>().minPointDistance = 2;
+    auto& table = points.Add<WorldMapPoints>();
+    table.minPointDistance = 2;
+    // The widest caption across, and a head with its caption over it and a clock under it along.
+    table.pinClearance = {9.5f, 11.5f};
     for (const MapLayout::Region& layoutRegion : layout.regions) {
         Object& region = points.AddChild(layoutRegion.name);
         for (const MapLayout::Point& town : layoutRegion.towns)
@@ -193,6 +199,12 @@ void AddOverlay(Scene& scene) {
     Object& canvas = AddCanvas(scene, "World Map UI", kOverlayOrder);
     UnderFlatButtons(scene, canvas);
     auto& ui = canvas.Add<WorldMapUI>();
+    // A pin's caption and stars over its head, its reward and clock under its point, and the widest caption.
+    ui.pinAbove = 175;
+    ui.pinBelow = 75;
+    ui.pinHalfWidth = 120;
+    // The back button and the currency bar.
+    ui.barsHeight = 100;
     Object& pins = AddRect(canvas, "Pins");
     ui.mapPinPoolGroup = RectTransform::Of(pins);
     ui.templateElement = pins.AddChild(Template{"World Map Pin", BuildMapPin}).Get<WorldMapPinUI>();
@@ -215,6 +227,16 @@ void AddWorldMap(Scene& scene) {
     world.completeMapItemPrefab = {"Map Completion Burst", BuildCompletionBurst};
     world.completeChallengeCrumb = {AudioClip::Named("ui/stamp"), 0.7f};
     AddCameraWork(map, world, layout);
+    // The suburbs' midday sun, on the map alone.
+    Object& sun = map.AddChild("Map Sun");
+    sun.SetRotation(SunRotation());
+    Light& light = sun.Add<Light>();
+    light.color = Rgb(0xFFF4DE);
+    light.intensity = 1.05f;
+    light.shadowStrength = 0.45f;
+    light.cullingMask = MaskOf(PhysicsManager::WorldMap, PhysicsManager::MapCharacter);
+    light.SetEnabled(false);
+    world.mapLight = light;
     AddOverlay(scene);
     AddMapOverlay(scene);
 }

@@ -11,7 +11,11 @@
 #include "game/map/MapOverlayScene.h"
 #include "game/map/WorldMap.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/replay/PlayerChallengeInfo.h"
+#include "game/replay/PlayerChallengeInfoManager.h"
 #include "game/scoring/EventInfoManager.h"
+#include "game/store/RewardManager.h"
+#include "game/store/StoreManager.h"
 #include "game/tools/MapWorkshop.h"
 
 namespace velo {
@@ -48,15 +52,18 @@ void BuildMapTester(Scene& scene) {
     scene.Add("Map Tester").Add<WorldMapTester>();
 }
 
+/// The opened map with a panel of tools under the stage in front of it, whose panels' back buttons close them.
+ToolPanel AddStagePanel(Scene& scene, std::string_view title, std::string_view status) {
+    BuildMapTester(scene);
+    const ToolPanel panel = AddToolPanel(scene, title, 1, false, kMainCanvasOrder - 8);
+    panel.status.SetText(status);
+    return panel;
+}
+
 /// The map with the panel of a timed event in front of it, for each event of the catalogue in turn. Its ride button
 /// rides the event, which the map holds as its selection.
 void BuildEventPanel(Scene& scene) {
-    AddMenuSurroundings(scene);
-    AddWorldMap(scene);
-    scene.Add("Map Tester").Add<WorldMapTester>();
-    // Under the event's panel, whose back button closes it.
-    const ToolPanel panel = AddToolPanel(scene, "EVENT PANEL", 1, false, kMainCanvasOrder - 8);
-    panel.status.SetText("The events of the catalogue, one a press");
+    const ToolPanel panel = AddStagePanel(scene, "EVENT PANEL", "The events of the catalogue, one a press");
     const Ref<Label> status = panel.status;
     auto next = std::make_shared<size_t>(0);
     AddTool(panel, "SHOW EVENT", [=] {
@@ -72,10 +79,27 @@ void BuildEventPanel(Scene& scene) {
     });
 }
 
+/// The map with the rival of the next versus race on the stage in front of it, with their panel. Its race button races
+/// that rival, whom the map holds as its selection.
+void BuildVersusPanel(Scene& scene) {
+    const ToolPanel panel = AddStagePanel(scene, "VERSUS PANEL", "The rival of the next versus race");
+    const Ref<Label> status = panel.status;
+    AddTool(panel, "SHOW RIVAL", [=] {
+        const std::shared_ptr<PlayerChallengeInfo> rival = PlayerChallengeInfoManager::i()->GetNextPlayerChallenge();
+        if (!rival) return status->SetText("No rival is on offer yet");
+        WorldMap::i()->ClearSelection();
+        WorldMap::i()->selectedPlayerChallenge = rival;
+        MapOverlayScene::i()->ShowPlayerChallenge(
+            rival, StoreManager::i()->ItemForRewardTable(RewardManager::i()->GetPvPRewardTable()));
+        status->SetText(fmt::format("{}: {} to beat", rival->playerName, rival->score));
+    });
+}
+
 }  // namespace
 
 void RegisterMapScenes() {
     RegisterScene("Event Panel", BuildEventPanel);
+    RegisterScene("Versus Panel", BuildVersusPanel);
     RegisterScene("Map Workshop", BuildMapWorkshop);
     RegisterScene("Map Tester", BuildMapTester);
 }

@@ -138,7 +138,7 @@ void GameManager::OnboardingEnd() {
     const auto& current = challenges.CurrentChallenge();
     if (current && current->challengeType == ChallengeType::Player) challenges.CompleteChallenge(current);
     TutorialState::i().EndGameAdvance(GameState::i().GameType);
-    WorldMap::i()->Show(false);
+    WorldMap::i()->Show();
     if (Fader::i()->BlackOverlay() > 0.1f) {
         Fader::i()->Hide();
         Fader::i()->FadeFromBlack(0.5f);

@@ -57,9 +57,14 @@ void MapView::MoveToPoint(Vec3 pos, bool immediately) {
     StartRoutine("MoveHelper", MoveHelper(target));
 }
 
-void MapView::MoveBy(Vec3 delta) {
+void MapView::MoveBy(Vec3 delta, bool immediately) {
     Vec3 target = ClampPos(CameraRig().Position() + Vec3{delta.x, 0, delta.z});
     target.y = CameraRig().Position().y;
+    if (immediately) {
+        StopRoutine("MoveHelper");
+        CameraRig().SetPosition(target);
+        return;
+    }
     StopRoutine("MoveHelper");
     StartRoutine("MoveHelper", MoveHelper(target));
 }
@@ -85,7 +90,8 @@ void MapView::HandleTouches() {
         return;
     }
     for (const Touch& touch : touches) {
-        if (currentFingerId_ != -1 && currentFingerId_ != touch.fingerId) continue;
+        // A finger that came down on a pin or a button drags nothing when it slides off onto the land.
+        if (touch.phase == TouchPhase::Began ? currentFingerId_ != -1 : currentFingerId_ != touch.fingerId) continue;
         switch (touch.phase) {
             case TouchPhase::Began:
                 currentFingerId_ = touch.fingerId;

@@ -20,8 +20,8 @@ public:
     void Hide();
     /// Centres the camera on a point of the land.
     void MoveToPoint(Vec3 pos, bool immediately);
-    /// Eases the camera along the ground by that much, within the map.
-    void MoveBy(Vec3 delta);
+    /// Eases the camera along the ground by that much, within the map, or puts it there at once.
+    void MoveBy(Vec3 delta, bool immediately = false);
     Vec3 ClampPos(Vec3 pos) const;
 
 private:

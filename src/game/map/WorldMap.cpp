@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSetup.h"
 #include "game/frame/TutorialState.h"
@@ -57,7 +59,7 @@ void WorldMap::OnStep() {
     if (visible_) visibleTime_ += Time::Delta();
 }
 
-void WorldMap::Show(bool autoUpdate) {
+void WorldMap::Show() {
     GameCamera& rig = *GameCamera::i();
     rig.SetCameraState(CameraState::Inactive);
     rig.SetFOV(60);
@@ -67,6 +69,7 @@ void WorldMap::Show(bool autoUpdate) {
     if (rig.CameraSway()) rig.CameraSway()->Stop();
     CameraViewMasks::i()->SetMask(CameraViewMasks::i()->worldMapMask);
     if (audioSource_) audioSource_->Play();
+    TakeMapAir();
 
     const Vec3 kept = WorldMapManager::i()->lastCameraPos;
     rig.CameraTransform().SetPosition(kept == Vec3{} ? camTransform->Position() : kept);
@@ -78,12 +81,13 @@ void WorldMap::Show(bool autoUpdate) {
     visibleTime_ = 0;
     visible_ = true;
     HideAllChallengePathBackgrounds();
-    WorldMapUI::i()->Show(autoUpdate);
+    WorldMapUI::i()->Show();
 }
 
 void WorldMap::Hide() {
     WorldMapUI::i()->Hide();
     mapView->Hide();
+    GiveBackAir();
     if (GameCamera::Exists()) {
         GameCamera::i()->MainCamera()->orthographic = false;
         CameraViewMasks::i()->SetMask(CameraViewMasks::i()->defaultMask);
@@ -92,6 +96,36 @@ void WorldMap::Hide() {
     if (visible_ && MusicManager::Exists()) MusicManager::i()->SetVolume(1);
     visibleTime_ = 0;
     visible_ = false;
+}
+
+void WorldMap::TakeMapAir() {
+    Lighting& air = Lighting::Current();
+    if (!heldAir_) heldAir_ = Air{air.fog, air.ambientSky, air.ambientEquator, air.ambientGround};
+    // Seen from above, the land has no haze.
+    air.fog = false;
+    air.ambientSky = ambientSky;
+    air.ambientEquator = ambientEquator;
+    air.ambientGround = ambientGround;
+    if (mapLight) {
+        // The camera takes the last sun enabled that lights what it sees.
+        mapLight->SetEnabled(false);
+        mapLight->SetEnabled(true);
+    }
+}
+
+void WorldMap::GiveBackAir() {
+    if (mapLight) mapLight->SetEnabled(false);
+    if (!heldAir_) return;
+    Lighting& air = Lighting::Current();
+    // A highway set up meanwhile has put its own.
+    const auto giveBack = [](auto& now, const auto& mine, const auto& held) {
+        if (now == mine) now = held;
+    };
+    giveBack(air.fog, false, heldAir_->fog);
+    giveBack(air.ambientSky, ambientSky, heldAir_->sky);
+    giveBack(air.ambientEquator, ambientEquator, heldAir_->equator);
+    giveBack(air.ambientGround, ambientGround, heldAir_->ground);
+    heldAir_.reset();
 }
 
 void WorldMap::ClearSelection() {

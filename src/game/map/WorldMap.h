@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Template.h"
 #include "game/frame/GameType.h"
 #include "game/frame/SingletonScript.h"
@@ -11,6 +13,7 @@
 namespace velo {
 
 class AudioSource;
+class Light;
 class ChallengeInfo;
 class EventInfo;
 class MapView;
@@ -25,6 +28,9 @@ public:
     Template completeMapItemPrefab;  ///< Where a pin has been won.
     Ref<velo::MapView> mapView;
     AudioCrumb completeChallengeCrumb;
+    /// The map's own sun and shade, whatever highway was ridden before. The sun lights the map's layers alone.
+    Ref<Light> mapLight;
+    Color ambientSky = Rgb(0xA9C4F5), ambientEquator = Rgb(0xADADAD), ambientGround = Rgb(0x968A80);
 
     // The pin that is open.
     std::shared_ptr<ChallengeInfo> selectedChallenge;
@@ -32,8 +38,8 @@ public:
     std::shared_ptr<PlayerChallengeInfo> selectedPlayerChallenge;
     std::shared_ptr<EventInfo> selectedEvent;
 
-    /// With `autoUpdate`, whatever changed since the last visit is played out.
-    void Show(bool autoUpdate);
+    /// Whatever changed since the last visit is played out, however the map was reached.
+    void Show();
     void Hide();
     bool Visible() const { return visible_; }
     Ref<WorldMapPoints> MapPoints() const { return mapPoints_; }
@@ -50,12 +56,21 @@ private:
     void OnStart() override { Hide(); }
     void OnStep() override;
 
+    /// The scene's shade and haze are the highway's: the map takes its own while it is shown, and gives back what no
+    /// one has changed meanwhile.
+    void TakeMapAir();
+    void GiveBackAir();
     GameType FillGameSetup();
     Routine PlayGameHelper(GameType gt);
 
     Ref<WorldMapPoints> mapPoints_;
     Ref<AudioSource> audioSource_;
-    float visibleTime_ = 0;  ///< Seconds since it was shown.
+    struct Air {
+        bool fog;
+        Color sky, equator, ground;
+    };
+    std::optional<Air> heldAir_;  ///< The highway's, while the map is shown.
+    float visibleTime_ = 0;       ///< Seconds since it was shown.
     bool visible_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/map/WorldMapManager.h"
 
 #include "engine/core/Strings.h"
+#include "game/frame/Debugx.h"
 #include "game/frame/TutorialState.h"
 #include "game/map/MapCandidates.h"
 #include "game/persistence/PlayerDataManager.h"
@@ -141,12 +142,25 @@ void WorldMapManager::OnPlayerLoaded() {
         !RewardInfoManager::i()->LoadedLocal() || !ChallengeInfoManager::i()->LoadedLocal()) {
         return;
     }
+    DropPathsWithUnknownChallenges();
     UpdateMap(true);
     pinsChangedEvent.Raise(true);
 }
 
+bool WorldMapManager::DropPathsWithUnknownChallenges() {
+    bool dropped = false;
+    for (const ChallengePathSave& path : PlayerDataManager::i()->GetCurrentChallengePaths()) {
+        if (path.AllChallengesExist()) continue;
+        Debugx::Log("MAP: Not all challenge path challenges exist");
+        // The refill that follows raises the challenges' update, which lays the pins out anew.
+        RemoveChallengePath(path.challengePathName);
+        dropped = true;
+    }
+    return dropped;
+}
+
 void WorldMapManager::OnChallengesUpdated() {
-    if (!TutorialState::i().IsCompleted()) return;
+    if (!TutorialState::i().IsCompleted() || DropPathsWithUnknownChallenges()) return;
     const std::vector<ChallengePathSave> paths = PlayerDataManager::i()->GetCurrentChallengePaths();
     const std::vector<ChallengeSave> held = PlayerDataManager::i()->GetCurrentChallenges();
 

@@ -51,6 +51,9 @@ private:
 
     void OnPlayerLoaded();
     void OnChallengesUpdated();
+    /// A held path that names a challenge the catalogue no longer has would stand on the map as nothing until it
+    /// expired: it is dropped, and the save draws another. True when one was, which has refreshed the pins already.
+    bool DropPathsWithUnknownChallenges();
     void OnNewPlayerChallenge();
     void AddIfMissing(MapPin candidate);
     void RemovePathPins(std::string_view challengePathName);

@@ -468,11 +468,9 @@ void WorldMapPinUI::ShowPopup() {
         default: break;
     }
     UIManager::Play(&UIManager::popupShowClip);
-    if (pin->type == Type::PvP && pin->playerChallengeInfo) {
+    // The rival's ghost comes down while the player reads the popup.
+    if (pin->type == Type::PvP && pin->playerChallengeInfo)
         GhostReplayInfoManager::i()->DownloadGhostReplay(pin->playerChallengeInfo, SavedLevelManager::MatchArchive());
-        // The opponent stands in front of the map, with their panel.
-        if (MapOverlayScene::Exists()) MapOverlayScene::i()->ShowPlayerChallenge(pin->playerChallengeInfo, pin->reward);
-    }
     popup->Show(pin->type);
     if (pin->type != Type::FreeRide) popupRewardGroup->Show();
     const std::string& highway = WorldMapManager::i()->mapPointsInfo.GetEnvironmentForHash(pin->mapPointHash);

@@ -39,6 +39,9 @@ public:
     std::vector<Ref<CanvasImage>> iconImages;
     Ref<RectTransform> bodyGroup, rect, glowPin, glowShowPin;
     Ref<CanvasImage> pinIcon, glowShowPinIcon, lockImage;
+    /// What stands in the head's place: the tick of a won step, the video box's own disc.
+    Ref<CanvasImage> checkmarkDisc, videoBoxHead;
+    Ref<Label> videoBoxBadge;
     Ref<SkillGroup> playerMatchSkillGroup;
     Ref<Button> pinButton;
     Ref<RewardGroup> rewardGroup, popupRewardGroup;

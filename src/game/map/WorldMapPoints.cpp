@@ -28,25 +28,44 @@ Ref<MapPoint> WorldMapPoints::GetMapPointByHash(int hash) const {
     return nullptr;
 }
 
-Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& currentMapItems) const {
+Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& currentMapItems,
+                                              const std::function<float(const MapPoint&)>& cost,
+                                              const std::function<bool(const MapPoint&)>& allowed,
+                                              const std::vector<std::string>& alsoOnPaths) const {
     std::vector<Ref<MapPoint>> taken;
     for (const MapPin& pin : currentMapItems) {
         if (pin->mapPointHash == 0) continue;
         if (Ref<MapPoint> point = GetMapPointByHash(pin->mapPointHash)) taken.push_back(point);
     }
-    std::vector<Ref<MapPoint>> candidates;
-    for (const Ref<MapPoint>& point : regularMapPoints_) {
+    std::vector<Ref<MapPoint>> places = regularMapPoints_;
+    for (const Ref<ChallengeMapPath>& path : challengePaths_) {
+        if (std::ranges::count(alsoOnPaths, path->Name()) > 0)
+            places.insert(places.end(), path->MapPoints().begin(), path->MapPoints().end());
+    }
+    std::vector<Ref<MapPoint>> candidates, clear;
+    for (const Ref<MapPoint>& point : places) {
         const auto tooNear = [&](const Ref<MapPoint>& other) {
             const Vec3 gap = other->Owner().Position() - point->Owner().Position();
             return glm::dot(gap, gap) < minPointDistance * minPointDistance;
         };
-        if (std::ranges::none_of(taken, tooNear)) candidates.push_back(point);
+        const auto crowds = [&](const Ref<MapPoint>& other) {
+            return Crowded(other->Owner().Position(), point->Owner().Position());
+        };
+        if (std::ranges::any_of(taken, tooNear) || (allowed && !allowed(*point))) continue;
+        candidates.push_back(point);
+        if (std::ranges::none_of(taken, crowds)) clear.push_back(point);
     }
+    if (!clear.empty()) candidates = std::move(clear);
     if (candidates.empty()) {
         Debugx::Log("no available map points");
         return nullptr;
     }
-    return Random().Pick(candidates);
+    if (!cost) return Random().Pick(candidates);
+    return *std::ranges::min_element(candidates, {}, [&cost](const Ref<MapPoint>& point) { return cost(*point); });
+}
+
+bool WorldMapPoints::Crowded(Vec3 a, Vec3 b) const {
+    return std::abs(a.x - b.x) < pinClearance.x && std::abs(a.z - b.z) < pinClearance.y;
 }
 
 }  // namespace velo

@@ -1,14 +1,19 @@
 #include "game/map/WorldMapUI.h"
 
+#include <numeric>
+
+#include "engine/math/Shapes.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/TutorialState.h"
+#include "game/map/ChallengeMapPath.h"
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
 #include "game/map/MapView.h"
+#include "game/map/PinScreenRects.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinUI.h"
@@ -48,7 +53,7 @@ void WorldMapUI::OnEnable() {
     Listen(WorldMapManager::pinsChangedEvent, [this](bool full) { UpdateMap(full); });
 }
 
-void WorldMapUI::Show(bool autoUpdate) {
+void WorldMapUI::Show() {
     BackButton::i()->Show();
     for (CurrencyParticles* burst : {currencyParticles.Get(), infiniteBoostParticles.Get()}) {
         if (burst) burst->Stop();
@@ -96,8 +101,9 @@ void WorldMapUI::Show(bool autoUpdate) {
             default: break;
         }
     }
+    // A run that ends on the map, the onboarding's own included once it is completed, leaves pins to pay out.
     modelCheck();
-    if (autoUpdate) UpdateMap(true);
+    UpdateMap(true);
 }
 
 void WorldMapUI::Hide() {
@@ -166,6 +172,31 @@ void WorldMapUI::AddNewPins() {
         Ref<MapPoint> point;
         if (item->mapPointHash != 0) {
             point = points.GetMapPointByHash(item->mapPointHash);
+            // A goal kept on a point beside a path's steps would hide their captions, or they its own.
+            const auto crowds = [&](const Ref<WorldMapPinUI>& pin) {
+                return pin->MapPoint() && point &&
+                       points.Crowded(pin->MapPoint()->Position(), point->Owner().Position());
+            };
+            if (point && !item->OnPath() && std::ranges::any_of(currentMapPins_, crowds)) {
+                if (const Ref<MapPoint> free = points.GetFreeMapPoint(model.GetMapItems())) point = free;
+            }
+        } else if (item->type == WorldMapPinItemType::FreeRide) {
+            // Beside the path that the player is on, where the view that the map opens on can hold both. A town may be
+            // far from the path: the steps of a path that nothing holds, nor blocks, will do as well. A path drawn
+            // there later takes its point back, and the free ride moves.
+            const std::vector<std::string> held = model.mapPointsInfo.WithBlockedPaths(model.GetUsedChallengePaths());
+            std::vector<std::string> open;
+            for (const Ref<ChallengeMapPath>& path : points.ChallengePaths()) {
+                if (std::ranges::count(held, path->Name()) == 0) open.push_back(path->Name());
+            }
+            const std::vector<Vec3> path = FocusPoints(false);
+            const auto crowding = [this, &path](const MapPoint& candidate) {
+                std::vector<Vec3> both = path;
+                both.push_back(candidate.Owner().Position());
+                return FocusCrowding(both);
+            };
+            point =
+                points.GetFreeMapPoint(model.GetMapItems(), path.empty() ? nullptr : std::function(crowding), {}, open);
         } else if (!item->OnPath()) {
             point = points.GetFreeMapPoint(model.GetMapItems());
         }
@@ -183,15 +214,166 @@ void WorldMapUI::AddNewPins() {
     }
 }
 
-void WorldMapUI::CentreOnPins() const {
-    Vec3 sum{};
-    int count = 0;
+std::vector<Vec3> WorldMapUI::FocusPoints(bool withFreeRide) const {
+    std::string path;
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        const MapPin& item = pin->WorldMapPinItem();
+        const bool playable =
+            item->type == WorldMapPinItemType::Challenge || item->type == WorldMapPinItemType::MultiRunChallenge;
+        if (item->OnPath() && playable && pin->MapPoint()) {
+            path = item->challengePathName;
+            break;
+        }
+    }
+    std::vector<Vec3> points;
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (!pin->MapPoint()) continue;
-        sum += pin->MapPoint()->Position();
-        ++count;
+        const MapPin& item = pin->WorldMapPinItem();
+        const bool freeRide = item->type == WorldMapPinItemType::FreeRide;
+        if ((!path.empty() && item->challengePathName == path) || (withFreeRide && freeRide))
+            points.push_back(pin->MapPoint()->Position());
     }
-    if (count > 0) WorldMap::i()->mapView->MoveToPoint(sum / static_cast<float>(count), true);
+    return points;
+}
+
+std::pair<Vec2, Vec2> WorldMapUI::Extent(const Camera& camera, const std::vector<Vec3>& points) {
+    Vec2 from{std::numeric_limits<float>::max()}, to{-std::numeric_limits<float>::max()};
+    for (const Vec3& point : points) {
+        const Vec2 viewport{camera.WorldToViewportPoint(point)};
+        from = glm::min(from, viewport);
+        to = glm::max(to, viewport);
+    }
+    return {from, to};
+}
+
+std::pair<Vec2, Vec2> WorldMapUI::FocusBand() const {
+    // Where the points may stand, as fractions of the view, for their pins to be wholly on the screen and clear of the
+    // bars.
+    const Vec2 canvas = glm::max(RectTransform::Of(Owner()).Size(), Vec2{1});
+    return {{pinHalfWidth / canvas.x, pinBelow / canvas.y},
+            {1 - pinHalfWidth / canvas.x, 1 - (pinAbove + barsHeight) / canvas.y}};
+}
+
+float WorldMapUI::FocusCrowding(const std::vector<Vec3>& points) const {
+    const Camera* camera = Camera::Main();
+    if (!camera || points.empty()) return 0;
+    const auto [low, high] = FocusBand();
+    const auto [from, to] = Extent(*camera, points);
+    const Vec2 share = (to - from) / glm::max(high - low, Vec2{1e-3f});
+    return std::max(share.x, share.y);
+}
+
+void WorldMapUI::CentreOnPins(bool clearOfBars) const {
+    const Camera* camera = Camera::Main();
+    const Vec2 canvas = RectTransform::Of(Owner()).Size();
+    if (!camera || canvas.x <= 0 || canvas.y <= 0) return;
+    const auto [low, high] = FocusBand();
+    const auto extent = [camera](const std::vector<Vec3>& points) { return Extent(*camera, points); };
+    std::vector<Vec3> points = FocusPoints(true);
+    auto [from, to] = extent(points);
+    if (points.empty() || FocusCrowding(points) > 1) {
+        points = FocusPoints(false);
+        std::tie(from, to) = extent(points);
+    }
+    if (points.empty()) {
+        // No path: the middle of all the pins.
+        for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+            if (pin->MapPoint()) points.push_back(pin->MapPoint()->Position());
+        }
+        if (points.empty()) return;
+        std::tie(from, to) = extent(points);
+    }
+    // The camera moves along the ground, so the middle of the points comes to where the ground at that height shows
+    // the middle of the free space now.
+    const float height = points.front().y;
+    const Vec2 middle = (from + to) / 2.0f, wanted = (low + high) / 2.0f;
+    const auto ground = [camera, height](Vec2 viewport) {
+        const Ray ray = camera->ScreenPointToRay(viewport * camera->PixelSize());
+        return ray.PointAt((height - ray.origin.y) / ray.direction.y);
+    };
+    if (std::abs(camera->ScreenPointToRay(middle * camera->PixelSize()).direction.y) < 1e-4f) return;
+    const Vec2 shift = clearOfBars ? ClearOfBars(middle, wanted, high - low - (to - from)) : wanted - middle;
+    WorldMap::i()->mapView->MoveBy(ground(middle) - ground(middle + shift), true);
+}
+
+Vec2 WorldMapUI::ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const {
+    const Camera* camera = Camera::Main();
+    const Vec2 canvas = RectTransform::Of(Owner()).Size();
+    std::vector<Vec2> places;
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        if (pin->MapPoint()) places.emplace_back(camera->WorldToViewportPoint(pin->MapPoint()->Position()));
+    }
+    const std::vector<Rect> bars = MapBarRects();
+    const Vec2 reach{pinHalfWidth / canvas.x, pinBelow / canvas.y};
+    const Vec2 size{2 * reach.x, (pinAbove + pinBelow) / canvas.y};
+    const auto under = [&](Vec2 shift) {
+        int count = 0;
+        for (const Vec2& place : places) {
+            const Rect pin{place + shift - reach, size};
+            count +=
+                static_cast<int>(std::ranges::count_if(bars, [&pin](const Rect& bar) { return Overlap(pin, bar); }));
+        }
+        return count;
+    };
+    // Of the views that keep the points inside the free space, the one nearest its middle with the fewest pins under
+    // the bars.
+    constexpr int kSteps = 4;
+    const Vec2 centred = wanted - middle, slack = glm::max(room, Vec2{}) / 2.0f;
+    Vec2 best = centred;
+    int fewest = under(best);
+    for (int x = -kSteps; x <= kSteps && fewest > 0; ++x) {
+        for (int y = -kSteps; y <= kSteps; ++y) {
+            const Vec2 shift = centred + slack * Vec2{x, y} / static_cast<float>(kSteps);
+            const int count = under(shift);
+            if (count < fewest || (count == fewest && glm::length(shift - centred) < glm::length(best - centred))) {
+                best = shift;
+                fewest = count;
+            }
+        }
+    }
+    return best;
+}
+
+bool WorldMapUI::UnderTheBars(Vec3 point) const {
+    const Camera* camera = Camera::Main();
+    const Vec2 canvas = RectTransform::Of(Owner()).Size();
+    if (!camera || canvas.x <= 0 || canvas.y <= 0) return false;
+    const Vec2 place{camera->WorldToViewportPoint(point)};
+    const Vec2 reach{pinHalfWidth / canvas.x, pinBelow / canvas.y};
+    const Rect pin{place - reach, {2 * reach.x, (pinAbove + pinBelow) / canvas.y}};
+    // A pin cut by the top of the screen, where the bars are, is as hard to read as one under them.
+    const bool cut = pin.Min().y < 1 && pin.Max().y > 1 && pin.Max().x > 0 && pin.Min().x < 1;
+    return cut || std::ranges::any_of(MapBarRects(), [&pin](const Rect& bar) { return Overlap(pin, bar); });
+}
+
+bool WorldMapUI::MovePinsFromUnderTheBars() {
+    bool clear = true;
+    WorldMapPoints& points = *WorldMap::i()->MapPoints();
+    const std::vector<Vec3> focus = FocusPoints(true);
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        const MapPin item = pin->WorldMapPinItem();
+        // The path and the free ride are what the view was chosen for; only goals standing on their own move.
+        if (!pin->MapPoint() || !UnderTheBars(pin->MapPoint()->Position())) continue;
+        if (item->OnPath() || item->type == WorldMapPinItemType::FreeRide) {
+            clear = false;
+            continue;
+        }
+        // As near the path as it can be, clear of the bars.
+        const auto distance = [&focus](const MapPoint& point) {
+            const Vec3 gap = point.Owner().Position() - focus.front();
+            return glm::dot(gap, gap);
+        };
+        const Ref<MapPoint> free = points.GetFreeMapPoint(
+            WorldMapManager::i()->GetMapItems(), focus.empty() ? nullptr : std::function(distance),
+            [this](const MapPoint& point) { return !UnderTheBars(point.Owner().Position()); });
+        if (!free) {
+            clear = false;
+            continue;
+        }
+        item->mapPointHash = free->GetHash();
+        pin->SetPinItem(item, free->Owner());
+    }
+    return clear;
 }
 
 void WorldMapUI::SortPins() {
@@ -222,9 +404,17 @@ Routine WorldMapUI::UpdatePinsHelper() {
     mapPinPoolGroup->Owner().SetActive(true);
     mapPinPoolGroup->Owner().SetChildrenActive(false);
     SortPins();
-    // Not once the player has moved the map, or something else has.
-    if (std::exchange(centrePending_, false) && GameCamera::i()->CameraTransform().Position() == openedAt_) {
-        CentreOnPins();
+    // Again on each pass, as pins arrive, but not once the player has moved the map, or something else has.
+    Object& rig = GameCamera::i()->CameraTransform();
+    centrePending_ = centrePending_ && rig.Position() == openedAt_;
+    if (centrePending_) {
+        CentreOnPins(false);
+        // Goals that stand on their own move from under the bars first; only what cannot, moves the view.
+        if (!MovePinsFromUnderTheBars()) {
+            CentreOnPins(true);
+            MovePinsFromUnderTheBars();
+        }
+        openedAt_ = rig.Position();
     }
 
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {

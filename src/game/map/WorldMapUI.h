@@ -10,6 +10,7 @@
 
 namespace velo {
 
+class Camera;
 class CurrencyParticles;
 class MapTutorialArrow;
 class RectTransform;
@@ -28,10 +29,14 @@ public:
     Ref<WorldMapStatusText> statusText;
     /// Played where a pin pays out, and where the infinite boosts are won.
     Ref<CurrencyParticles> currencyParticles, infiniteBoostParticles;
+    /// How far a closed pin reaches from its point, and how much of the top the bars over the map take, in canvas
+    /// units: the view that the map opens on keeps its playable pins inside what is left.
+    float pinAbove = 170, pinBelow = 70, pinHalfWidth = 115, barsHeight = 100;
     SpritePtr freeRideSprite, storeSprite, challengeSprite, eventSprite, playerVSSprite, fugitiveSprite, survivorSprite,
         scoreSprite, multiRunSprite, rewardSprite, silverRewardSprite, inifiteBoostsSprite;
 
-    void Show(bool autoUpdate);
+    /// Lays the pins out and plays what changed since the last visit, whichever way the map was reached.
+    void Show();
     void Hide();
     bool Visible() const { return visible_; }
     /// Plays the pins again, if it is showing.
@@ -59,8 +64,24 @@ private:
     Ref<WorldMapPinUI> GetUnusedMapPin() const;
     void AddNewPins();
     void SortPins();
-    /// Centres the view on the middle of the pins.
-    void CentreOnPins() const;
+    /// Brings the playable step of the first path and the free ride into the middle of the view, or the path alone when
+    /// both do not fit; or as near the middle as leaves the fewest pins under the bars.
+    void CentreOnPins(bool clearOfBars) const;
+    /// How far from the middle of the free space the points are best put, as a fraction of the view, for the fewest
+    /// pins to stand under the bars; `room` is how much they can move.
+    Vec2 ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const;
+    /// Whether a closed pin at that point of the land would reach under the back button or the currency bar now.
+    bool UnderTheBars(Vec3 point) const;
+    /// A goal standing on its own that the opening view puts under the bars goes to a free point clear of them. False
+    /// when some pin stays there.
+    bool MovePinsFromUnderTheBars();
+    /// Where on the view, as fractions of it, the points that it opens on may stand, from the low corner to the high.
+    std::pair<Vec2, Vec2> FocusBand() const;
+    /// How much of that room the points take on the view now, along the fuller side: above 1, they do not fit.
+    float FocusCrowding(const std::vector<Vec3>& points) const;
+    static std::pair<Vec2, Vec2> Extent(const Camera& camera, const std::vector<Vec3>& points);
+    /// The map points of the first path that has a playable step, and of the free ride when asked.
+    std::vector<Vec3> FocusPoints(bool withFreeRide) const;
     Routine UpdatePinsHelper();
     Routine ShowFullMapHelper();
     Routine UpdateCurrency();
@@ -70,10 +91,9 @@ private:
     bool visible_ = false;
     bool animating_ = false;
     bool statusPending_ = false;
-    /// The map was opened where the player never left it: the first pass brings the pins into view.
+    /// The map was opened where the player never left it: each pass brings the pins into view until the map is moved.
     bool centrePending_ = false;
-    Vec3 openedAt_;  ///< Where the map's camera stood when it opened.  ///< The status line is told once the first pass
-                     ///< since the map opened has played.
+    Vec3 openedAt_;  ///< Where the map's camera stood when it opened, or when a pass last brought the pins into view.
 };
 
 }  // namespace velo

@@ -195,7 +195,7 @@ void EndGameScreen::MapPressed() {
     // The showcase of what is newly for sale is never offered after a run; the UI workshop shows it by itself.
     if (NewItemsAvailableScene::ShouldShow() && NewItemsAvailableScene::Exists())
         return NewItemsAvailableScene::i()->Show(-1);
-    WorldMap::i()->Show(true);
+    WorldMap::i()->Show();
 }
 
 void EndGameScreen::SharePressed() {

@@ -106,13 +106,13 @@ void TitleManager::LookForMatch(bool withFriend) {
 
 void TitleManager::ShowMap() {
     WeatherParticleEffects::i()->Hide();
-    WorldMap::i()->Show(true);
+    WorldMap::i()->Show();
     StopAudio();
 }
 
 void TitleManager::ShowMultiplayer() {
     CVNAnalytics::TrackScreen("Multiplayer");
-    WorldMap::i()->Show(true);
+    WorldMap::i()->Show();
     Restart("PanToMultiplayer", PanToMultiplayer());
 }
 

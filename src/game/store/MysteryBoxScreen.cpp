@@ -183,7 +183,7 @@ void MysteryBoxScreen::Hide() {
 void MysteryBoxScreen::DonePressed() {
     UIManager::Play(&UIManager::clickClip);
     Hide();
-    if (WorldMapUI::Exists()) WorldMapUI::i()->Show(true);
+    if (WorldMapUI::Exists()) WorldMapUI::i()->Show();
 }
 
 }  // namespace velo

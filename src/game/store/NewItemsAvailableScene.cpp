@@ -204,13 +204,13 @@ void NewItemsAvailableScene::Hide() {
     if (light) light->SetEnabled(false);
     if (particles) particles->Stop();
     if (NewItemsAvailableScreen::Exists()) NewItemsAvailableScreen::i()->Hide();
-    if (wasVisible && WorldMap::Exists()) WorldMap::i()->Show(true);
+    if (wasVisible && WorldMap::Exists()) WorldMap::i()->Show();
     visible_ = false;
 }
 
 void NewItemsAvailableScene::MapPressed() {
     Hide();
-    if (WorldMap::Exists()) WorldMap::i()->Show(true);
+    if (WorldMap::Exists()) WorldMap::i()->Show();
 }
 
 void NewItemsAvailableScene::StorePressed() {

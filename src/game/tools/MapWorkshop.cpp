@@ -14,9 +14,9 @@ Routine MapWorkshop::ShowHelper() {
     players.CheckForChallengePathUpdates(false);
     for (int frame = 0; frame < 3; ++frame) co_await NextFrame();
     Fader::i()->Set(0);
-    WorldMap::i()->Show(true);
+    WorldMap::i()->Show();
 }
 
-void WorldMapTester::OnStart() { WorldMap::i()->Show(true); }
+void WorldMapTester::OnStart() { WorldMap::i()->Show(); }
 
 }  // namespace velo

@@ -1,4 +1,6 @@
 #include "content/map/WorldMapLayout.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
@@ -9,6 +11,7 @@
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
 #include "game/map/MapView.h"
+#include "game/map/PinScreenRects.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinGroups.h"
@@ -17,8 +20,10 @@
 #include "game/map/WorldMapStatusText.h"
 #include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapUI.h"
+#include "game/persistence/ChallengePathSave.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/TimestampManager.h"
+#include "game/presentation/CameraViewMasks.h"
 #include "game/presentation/GameCamera.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/scoring/ChallengeInfo.h"
@@ -31,6 +36,7 @@
 #include "game/store/MysteryBoxScreen.h"
 #include "game/store/StoreIcons.h"
 #include "game/store/StoreManager.h"
+#include "game/world/HighwayManager.h"
 #include "platform/system/Clock.h"
 #include "support/GameFixture.h"
 
@@ -87,8 +93,9 @@ TEST_F(WorldMapTest, TheMapFollowsOneFingerAndOpensNextTimeWhereItWasLeft) {
     Object& rig = GameCamera::i()->CameraTransform();
     const Vec3 start = rig.Position();
     // A second finger that comes down meanwhile changes nothing.
-    Do("touch 0 0.5 0.5\nwait 0.1\ntouch 1 0.9 0.9\ntouch 0 0.4 0.5\ntouch 1 0.1 0.1\nwait 0.1\ntouch 0 0.3 0.5\nwait "
-       "0.3");
+    // Along open land, above the pins that the map opens on.
+    Do("touch 0 0.5 0.75\nwait 0.1\ntouch 1 0.9 0.9\ntouch 0 0.4 0.75\ntouch 1 0.1 0.1\nwait 0.1\ntouch 0 0.3 0.75\n"
+       "wait 0.3");
     const Vec3 dragged = rig.Position();
     EXPECT_GT(dragged.x, start.x + 5);
     EXPECT_NEAR(dragged.z, start.z, 0.5f);
@@ -96,6 +103,19 @@ TEST_F(WorldMapTest, TheMapFollowsOneFingerAndOpensNextTimeWhereItWasLeft) {
     Do("lift 0\nlift 1\nwait 1\ntap object \"Back Button\"\nuntil targets has NewGame 5\ntap object NewGame\nwait 0.5");
     EXPECT_NEAR(rig.Position().x, Model().lastCameraPos.x, 0.01f);
     EXPECT_NE(Model().lastCameraPos, Vec3{});
+}
+
+TEST_F(WorldMapTest, AFingerThatComesDownOnAPinAndSlidesOntoTheLandLeavesTheMapWhereItWas) {
+    Do("tap object NewGame\nuntil mapPins has \"Arcade\" 5\nwait 2");
+    const Ref<WorldMapPinUI> arcade = *std::ranges::find_if(WorldMapUI::i()->GetMapPins(), [](const auto& pin) {
+        return pin->Visible() && pin->WorldMapPinItem()->type == Type::FreeRide;
+    });
+    const Vec2 head = ScreenRectsOf(*arcade).head.Center();
+    Object& rig = GameCamera::i()->CameraTransform();
+    const Vec3 before = rig.Position();
+    Do(fmt::format("touch 0 {} {}\nwait 0.1\ntouch 0 {} {}\nwait 0.1\ntouch 0 {} {}\nwait 0.2\nlift 0\nwait 0.5",
+                   head.x, head.y, head.x, head.y - 0.2f, head.x, head.y - 0.35f));
+    EXPECT_LT(glm::distance(rig.Position(), before), 0.5f);
 }
 
 TEST_F(WorldMapTest, APathsEndCountsDownAndTheRunOutPathIsReplaced) {
@@ -113,6 +133,57 @@ TEST_F(WorldMapTest, APathsEndCountsDownAndTheRunOutPathIsReplaced) {
     RunFor(0.5f);
     ASSERT_EQ(data.GetCurrentChallengePaths().size(), 1u);
     EXPECT_NE(data.GetCurrentChallengePaths().front().ToString(), path.ToString());
+}
+
+TEST_F(WorldMapTest, AHeldPathWithAChallengeTheCatalogueLacksIsReplacedAtTheNextRefresh) {
+    PlayerDataManager& data = *PlayerDataManager::i();
+    TutorialState::i().Complete();
+    data.GetPlayer().SetChallengePaths({});
+    data.CheckForChallengePathUpdates(false);
+    const ChallengePathSave whole = data.GetCurrentChallengePaths().at(0);
+    ChallengePathSave broken = whole;
+    broken.challenges.back() = "No-Longer-In-The-Catalogue";
+    data.GetPlayer().SetChallengePaths({broken.ToString()});
+    data.CheckForChallengePathUpdates(false);
+
+    const std::vector<ChallengePathSave> held = data.GetCurrentChallengePaths();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(held.front().AllChallengesExist());
+    EXPECT_NE(held.front().ToString(), broken.ToString());
+    EXPECT_FALSE(Model().GetChallengePathPins(held.front().challengePathName).empty());
+
+    // A path whose challenges all exist is kept exactly as it is.
+    data.GetPlayer().SetChallengePaths({whole.ToString()});
+    data.CheckForChallengePathUpdates(false);
+    ASSERT_EQ(data.GetCurrentChallengePaths().size(), 1u);
+    EXPECT_EQ(data.GetCurrentChallengePaths().front().ToString(), whole.ToString());
+}
+
+TEST_F(WorldMapTest, TheMapHasItsOwnLightWhateverHighwayWasRiddenAndGivesTheHighwayItsOwnBack) {
+    const LayerMask mapCamera = CameraViewMasks::i()->worldMapMask;
+    for (const int highway : {1000, 1001, 1002, 1003}) {
+        HighwayManager::i()->SetHighway(highway);
+        RunFor(0.1f);
+        const Lighting ridden = Lighting::Current();
+        const Light* riddenSun = Light::SunFor(CameraViewMasks::i()->defaultMask);
+        ASSERT_NE(riddenSun, nullptr);
+        const Color riddenLight = riddenSun->color;
+
+        WorldMap::i()->Show();
+        RunFor(0.1f);
+        const Light* sun = Light::SunFor(mapCamera);
+        ASSERT_NE(sun, nullptr) << highway;
+        EXPECT_EQ(sun, WorldMap::i()->mapLight.Get()) << highway;
+        EXPECT_EQ(sun->color, Rgb(0xFFF4DE)) << highway;
+        EXPECT_FALSE(Lighting::Current().fog) << highway;
+        EXPECT_EQ(Lighting::Current().ambientEquator, WorldMap::i()->ambientEquator) << highway;
+
+        WorldMap::i()->Hide();
+        RunFor(0.1f);
+        EXPECT_EQ(Lighting::Current().fog, ridden.fog) << highway;
+        EXPECT_EQ(Lighting::Current().ambientEquator, ridden.ambientEquator) << highway;
+        EXPECT_EQ(Light::SunFor(CameraViewMasks::i()->defaultMask)->color, riddenLight) << highway;
+    }
 }
 
 TEST_F(WorldMapTest, AMapBoxPaysOnceHoweverQuicklyItIsTapped) {

@@ -1,0 +1,147 @@
+#include <fmt/format.h>
+
+#include "game/frame/TutorialState.h"
+#include "game/map/PinScreenRects.h"
+#include "game/map/WorldMap.h"
+#include "game/map/WorldMapManager.h"
+#include "game/map/WorldMapPinGroups.h"
+#include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapUI.h"
+#include "game/persistence/ChallengePathSave.h"
+#include "game/persistence/PlayerDataManager.h"
+#include "game/replay/PlayerChallengeInfo.h"
+#include "game/scoring/EventInfo.h"
+#include "support/GameFixture.h"
+
+namespace velo {
+namespace {
+
+using Type = WorldMapPinItemType;
+
+/// Every kind of pin of a full career, on the map that an unpanned opening shows, at the shapes of screen that players
+/// have.
+class PinLayoutTest : public GameFixture {
+protected:
+    void SetUp() override {
+        Start("Title");
+        Do("skip-onboarding\nuntil targets has NewGame 15");
+        TutorialState::i().Complete();
+        PlayerDataManager::i()->CheckForChallengePathUpdates(true);
+        model_ = PlayerDataManager::i()->GetCurrentChallengePaths().at(0);
+    }
+
+    /// A path of the map at its second step, so that it shows a won step, the playable one, the steps to come and its
+    /// end with the hours left.
+    std::string HeldPath(int number) const {
+        const std::string name = fmt::format("Challenge Path {}", number);
+        const size_t steps = WorldMapManager::i()->mapPointsInfo.GetChallengePathPoints(name).size() - 1;
+        ChallengePathSave path = model_;
+        path.challengePathName = name;
+        path.currentPos = 1;
+        path.challenges.clear();
+        path.rewards.clear();
+        for (size_t step = 0; step < steps; ++step) {
+            path.challenges.push_back(model_.challenges[step % model_.challenges.size()]);
+            path.rewards.push_back(model_.rewards.front());
+        }
+        path.rewards.push_back(model_.rewards.back());
+        return path.ToString();
+    }
+
+    static void AddFreePin(MapPin pin) { WorldMapManager::i()->AddItem(std::move(pin), true); }
+
+    /// Two paths in two regions, the multi-run goal and the Arcade pin from the save, and the pins that the save does
+    /// not hold offline: a map box, a video box, a rival and an event.
+    void HoldCareer(int first, int second) {
+        PlayerDataManager::i()->GetPlayer().SetChallengePaths({HeldPath(first), HeldPath(second)});
+        WorldMapManager::i()->UpdateMap(true);
+        for (const Type type : {Type::Reward, Type::OptionalVideoReward}) {
+            auto pin = std::make_shared<WorldMapPinItem>();
+            pin->type = type;
+            pin->reward = StoreItemContainer(CurrencyType::GasCaps, 40);
+            AddFreePin(pin);
+        }
+        auto rival = std::make_shared<PlayerChallengeInfo>();
+        rival->playerName = "Rookie-Ray";
+        rival->skillLevel = 3;
+        auto versus = std::make_shared<WorldMapPinItem>();
+        versus->type = Type::PvP;
+        versus->playerChallengeInfo = rival;
+        versus->reward = StoreItemContainer(CurrencyType::Keys, 2);
+        AddFreePin(versus);
+        auto event = std::make_shared<EventInfo>();
+        event->key = "Layout";
+        event->title = "Desert Dash";
+        event->targetType = "CLOSE_CALLS";
+        event->score = 30;
+        event->endTimeUTC = "2027-01-06 10:00:00";
+        auto timed = std::make_shared<WorldMapPinItem>();
+        timed->type = Type::Event;
+        timed->eventInfo = event;
+        timed->reward = StoreItemContainer(CurrencyType::GasCaps, 300);
+        AddFreePin(timed);
+    }
+
+    /// What overlaps: a pin under a bar, or a pin's head or caption over another pin's caption.
+    static std::vector<std::string> Clashes() {
+        std::vector<PinScreenRects> pins;
+        for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
+            if (pin->Visible()) pins.push_back(ScreenRectsOf(*pin));
+        }
+        const std::vector<Rect> bars = MapBarRects();
+        std::vector<std::string> clashes;
+        const auto name = [](const PinScreenRects& pin, const Rect& rect) {
+            return fmt::format("{} at ({:.3f}, {:.3f})", pin.name, rect.Center().x, rect.Center().y);
+        };
+        for (const PinScreenRects& pin : pins) {
+            std::vector<Rect> parts = pin.labels;
+            parts.push_back(pin.head);
+            for (const Rect& part : parts) {
+                for (const Rect& bar : bars) {
+                    if (Overlap(part, bar)) clashes.push_back(name(pin, part) + " is under a bar");
+                }
+                for (const PinScreenRects& other : pins) {
+                    if (&other == &pin) continue;
+                    for (const Rect& label : other.labels) {
+                        if (Overlap(part, label)) clashes.push_back(name(pin, part) + " covers " + name(other, label));
+                    }
+                }
+            }
+        }
+        return clashes;
+    }
+
+    ChallengePathSave model_;
+};
+
+TEST_F(PinLayoutTest, EveryPinOfAFullCareerStandsClearOfTheBarsAndOfTheOtherPinsCaptions) {
+    for (const char* size : {"960x720", "1280x720", "2560x1080"}) {
+        Do(fmt::format("resize {}", size));
+        for (int first = 1; first <= 20; ++first) {
+            // The second path in the region across the map.
+            HoldCareer(first, (first + 9) % 20 + 1);
+            Do("tap object NewGame\nwait 6");
+            ASSERT_TRUE(WorldMap::i()->Visible());
+            // Two paths of three steps at least, the multi-run goal, the Arcade pin and the four of their own.
+            EXPECT_GE(
+                std::ranges::count_if(WorldMapUI::i()->GetMapPins(), [](const auto& pin) { return pin->Visible(); }),
+                12)
+                << size << ", path " << first;
+            for (const std::string& clash : Clashes()) ADD_FAILURE() << size << ", path " << first << ": " << clash;
+            Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
+        }
+    }
+}
+
+TEST_F(PinLayoutTest, TheArcadePopupsTitleAndSubheaderStandApart) {
+    WorldMapManager::i()->UpdateMap(true);
+    Do("tap object NewGame\nuntil mapPins has \"Arcade\" 5\nwait 2\ntap object \"World Map Pin (Arcade)\"\n"
+       "until text \"Free Ride\" 2");
+    const Ref<WorldMapPinUI> arcade = WorldMapUI::i()->ActiveMapPin();
+    ASSERT_TRUE(arcade);
+    EXPECT_FALSE(
+        Overlap(TextScreenFraction(*arcade->popup->headerText), TextScreenFraction(*arcade->popup->subheaderText)));
+}
+
+}  // namespace
+}  // namespace velo
