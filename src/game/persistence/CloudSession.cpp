@@ -70,7 +70,8 @@ void Cloud::ActivateRemoteConfig(const Json& values) {
         remoteConfig[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     CVNAnalytics::TrackEvent("Bucket", {{"Bucket", Bucket()}});
-    CVNAnalytics::TrackEvent("Bucket " + Bucket());
+    // Through the rule with parameters, none of them, so that the group arrives in lower case like the first event's.
+    CVNAnalytics::TrackEvent("Bucket " + Bucket(), {});
     status_ = CloudStatus::ConnectedToServer;
     connectedToServerEvent.Raise();
 }
