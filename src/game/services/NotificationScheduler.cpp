@@ -20,6 +20,9 @@ void NotificationScheduler::OnEnable() { Listen(GameManager::endGameEvent, &Noti
 void NotificationScheduler::OnStart() {
     PushRewardManager& push = *PushRewardManager::i();
     push.CancelLocalNotifications();
+    // Only a reminder that can be planned draws from the rules' generator, so that without the opt-in every run is as
+    // its seed gives it.
+    if (!PushRewardManager::ScheduleNotifications()) return;
     const DateTime fireDate = ChallengeManager::GetNextChallengesResetTime().AddSeconds(60.0 * Random().Int(5, 15));
     push.ScheduleLocalNotifications(fireDate, "New Daily Challenges", "", "All new challenges are now available!");
 }
@@ -30,7 +33,7 @@ void NotificationScheduler::OnEndGame(GameType, EndGameType) {
         challenge && challenges.MultiRunChallengeScore() >= static_cast<int>(challenge->score * kNearlyDone)) {
         MultiRunChallengeExpire(*challenge, challenges.GetUnitsLeft(challenge.get()));
     }
-    if (Random().Int(0, kFuelledUpOdds) == 0) {
+    if (PushRewardManager::ScheduleNotifications() && Random().Int(0, kFuelledUpOdds) == 0) {
         PushRewardManager::i()->ScheduleLocalNotifications(CVN::Cloud::GetCurrentTime().Date().AddSeconds(24 * 3600.0),
                                                            "Motorcycle Fueld Up", "",
                                                            "Your motorcycle is all fueled up!");
