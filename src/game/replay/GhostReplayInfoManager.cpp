@@ -47,6 +47,12 @@ std::string GhostStoragePath(const std::string& bucket, const std::string& fileN
 
 }  // namespace
 
+/// A name from the server, as a log line may show it: escaped, quoted and short.
+std::string Quoted(const std::string& name) {
+    constexpr size_t kLongest = 64;
+    return Json(name.substr(0, kLongest)).dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
 bool SafeStorageName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
            name.find("..") == std::string::npos;
@@ -110,10 +116,13 @@ std::shared_ptr<PlayerChallengeInfo> GhostReplayInfoManager::ReadGhostInfo(const
     if (reply->contains("bucket")) info->bucket = Cloud::ParseInt(reply->value("bucket", Json()));
     const bool present = Cloud::ParseInt(reply->value("ghostFilePresent", Json())) == 1;
     // The key becomes a step of the ghost's path, so a server cannot send the download elsewhere.
-    if (present && info->IsValid() && SafeStorageName(info->ghostKey) && info->bucket >= 0 &&
-        info->playerId != playerKey)
-        return info;
-    return nullptr;
+    if (!present || !info->IsValid() || info->playerId == playerKey) return nullptr;
+    if (!SafeStorageName(info->ghostKey) || info->bucket < 0) {
+        Log::Warning("REPLAY: the server's ghost {} in bucket {} is refused: it names no file of ours",
+                     Quoted(info->ghostKey), info->bucket);
+        return nullptr;
+    }
+    return info;
 }
 
 void GhostReplayInfoManager::UploadGhost(const PlayerSave& p, int score, const std::string& environment,
@@ -162,7 +171,15 @@ Routine GhostReplayInfoManager::UploadGhostHelper(std::string metadata, std::str
     const std::string fileName = Field(*slot, "filename"), bucket = Field(*slot, "bucket");
     const std::optional<std::string> bytes = ReadFile(localFilePath, kMaxGhostBytes);
     const std::string url = DatabaseUrl(settings.GetStorageURL(), GhostStoragePath(bucket, fileName));
-    if (!SafeStorageName(fileName) || !SafeStorageName(bucket) || !bytes || url.empty()) co_return UploadFailed();
+    if (!SafeStorageName(fileName) || !SafeStorageName(bucket) || url.empty()) {
+        Log::Warning("REPLAY: the server's upload slot {} in bucket {} is refused: it names no file of ours",
+                     Quoted(fileName), Quoted(bucket));
+        co_return UploadFailed();
+    }
+    if (!bytes) {
+        Log::Warning("REPLAY: the ghost {} cannot be read for its upload", localFilePath.string());
+        co_return UploadFailed();
+    }
 
     uploadStatus_ = UploadStatus::UploadingGhost;
     HttpRequest put = Request(url, token);
@@ -199,6 +216,8 @@ void GhostReplayInfoManager::StartDownload(Download download) {
         DatabaseUrl(Cloud::i()->databaseSettings.GetStorageURL(),
                     GhostStoragePath(std::to_string(downloading_.info->bucket), downloading_.info->ghostKey));
     if (url.empty() || !SafeStorageName(downloading_.info->ghostKey)) {
+        Log::Warning("REPLAY: the ghost key {} is refused: it names no file of ours",
+                     Quoted(downloading_.info->ghostKey));
         downloadCall_.reset();
         return FinishDownload(HttpReply{.error = "Not a ghost's path"});
     }
