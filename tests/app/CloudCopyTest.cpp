@@ -113,5 +113,57 @@ TEST(CloudCopy, APurchaseWhoseWriteFailedIsStillOwnedWhenTheGameQuitsBeforeAWrit
     ExpectThePurchaseKept(BuyWithFailedWrites("wait 1\n", true));
 }
 
+/// The requests of each launch, each as "METHOD target" with the player's key as KEY.
+std::vector<std::vector<std::string>> Launches(const std::vector<RecordingProxy::Request>& requests) {
+    std::vector<std::vector<std::string>> launches;
+    std::string key;
+    for (const auto& request : requests) {
+        if (request.target == "/remoteConfig") launches.emplace_back();
+        if (launches.empty()) continue;
+        if (key.empty() && request.target.starts_with("/db/players/")) key = request.target.substr(12);
+        std::string seen = request.method + " " + request.target;
+        if (!key.empty()) seen = Replace(seen, key, "KEY");
+        if (seen.starts_with("GET /updateFile")) seen = seen.substr(0, seen.find('&'));
+        launches.back().push_back(seen);
+    }
+    return launches;
+}
+
+TEST(CloudCopy, EachLaunchSendsItsStartUpRequestsOnceAndAsksForAnOpponentOnlyAfterTheSignIn) {
+    const BackendProcess backend;
+    RecordingProxy proxy(backend.Port());
+    const ProgramResult result = RunProgram(fmt::format(R"sh(
+printf 'skip-onboarding\nwait 20\n' >first.script
+printf 'wait 20\n' >second.script
+drive() {{ velostrand-drive --now 2027-01-04T12:00:00 --data-dir player --backend {} "$1"; }}
+drive first.script && drive second.script
+)sh",
+                                                        proxy.Url()));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto launches = Launches(proxy.Requests());
+    ASSERT_EQ(launches.size(), 2u) << Described(proxy.Requests());
+    for (const auto& requests : launches) {
+        const std::string all = Join(requests, "\n");
+        for (const char* once :
+             {"POST /signIn", "POST /signInWithCustomToken", "GET /db/players/KEY", "GET /updateFile?file=items",
+              "GET /updateFile?file=challenges", "GET /updateFile?file=rewards"}) {
+            EXPECT_EQ(std::ranges::count(requests, once), 1) << once << " in\n" << all;
+        }
+        const auto signedIn = std::ranges::find(requests, "POST /signInWithCustomToken");
+        const auto opponent = std::ranges::find_if(
+            requests, [](const std::string& request) { return request.starts_with("GET /selectRandomGhost"); });
+        EXPECT_LT(signedIn - requests.begin(), opponent - requests.begin()) << all;
+        EXPECT_THAT(requests, Each(Not(HasSubstr("playerId=none")))) << all;
+        // Nothing is written before the record has been read and merged.
+        const auto read = std::ranges::find(requests, "GET /db/players/KEY");
+        EXPECT_TRUE(std::all_of(requests.begin(), read, [](const std::string& request) {
+            return !request.starts_with("PUT") && !request.starts_with("PATCH");
+        })) << all;
+    }
+    // The second launch finds the record, and its merge and the refreshes of the career's goals that follow it make
+    // one whole write.
+    EXPECT_EQ(std::ranges::count(launches[1], "PUT /db/players/KEY"), 1) << Join(launches[1], "\n");
+}
+
 }  // namespace
 }  // namespace velo

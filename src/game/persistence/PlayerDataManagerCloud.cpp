@@ -83,19 +83,30 @@ void PlayerDataManager::PushPlayer(const PlayerSave& info) {
         MarkCloudBehind();
         return FetchPlayerData();
     }
-    Database& database = *Cloud::i()->database;
-    PlayerSave::List keys = info.DirtyKeys();
-    bool whole = cloudIsBehind_ || info.IsFullyDirty();
+    // Sent at the end of the frame, so that the saves of one frame make one write.
+    pushPending_ = true;
+    pendingWhole_ = pendingWhole_ || info.IsFullyDirty();
+    for (const std::string& key : info.DirtyKeys()) {
+        if (std::ranges::find(pendingKeys_, key) == pendingKeys_.end()) pendingKeys_.push_back(key);
+    }
+}
+
+void PlayerDataManager::SendPendingPush() {
+    if (!std::exchange(pushPending_, false)) return;
+    PlayerSave::List keys = std::exchange(pendingKeys_, {});
+    bool whole = std::exchange(pendingWhole_, false) || cloudIsBehind_;
+    if (!account_ || !account_->fetched || !Cloud::i()->database) return;
     for (const auto& [number, sent] : writesInFlight_) {
         if (!sent) whole = true;
         for (const std::string& key : sent.value_or(PlayerSave::List())) {
             if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
         }
     }
+    Database& database = *Cloud::i()->database;
     if (whole) {
-        database.Set(account_->Node(), info.GetJson(), BeginCloudWrite(std::nullopt));
+        database.Set(account_->Node(), playerSave_.GetJson(), BeginCloudWrite(std::nullopt));
     } else if (!keys.empty()) {
-        database.UpdateChildren(account_->Node(), info.GetChangesJson(keys), BeginCloudWrite(keys));
+        database.UpdateChildren(account_->Node(), playerSave_.GetChangesJson(keys), BeginCloudWrite(keys));
     }
 }
 

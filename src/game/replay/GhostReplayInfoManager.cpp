@@ -7,6 +7,7 @@
 
 #include "engine/math/Random.h"
 #include "game/map/WorldMapTutorial.h"
+#include "game/persistence/AuthManager.h"
 #include "game/persistence/Cloud.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
@@ -23,6 +24,7 @@ using CVN::Cloud;
 constexpr int kVersion = SavedLevel::versionNum;
 constexpr int kMaxStars = 4;
 constexpr float kMetadataTimeoutSeconds = 15;
+constexpr float kSignInWaitSeconds = 20;  ///< Real seconds; a sign-in gives up after 15.
 constexpr auto kRequestTimeout = std::chrono::seconds(15), kFileTimeout = std::chrono::seconds(60);
 constexpr size_t kMaxGhostBytes = size_t{4} << 20;
 
@@ -80,17 +82,25 @@ HttpRequest GhostReplayInfoManager::Request(std::string url, const std::string& 
 }
 
 void GhostReplayInfoManager::GetNewGhostInfo(const PlayerSave& p) {
-    const std::string key = Cloud::i()->LoggedIn() ? p.Key() : "none";
     StartRoutine("GetNewGhostInfoHelper",
-                 GetNewGhostInfoHelper(key, PlayerChallengeInfoManager::i()->StarsForSkill(p.PlayerVersusSkill())));
+                 GetNewGhostInfoHelper(p.Key(), PlayerChallengeInfoManager::i()->StarsForSkill(p.PlayerVersusSkill())));
 }
 
 Routine GhostReplayInfoManager::GetNewGhostInfoHelper(std::string playerKey, int stars) {
+    fetching_ = true;
+    // The request names the player, so a sign-in that is under way is waited for, within the time it may take.
+    const float asked = Time::Real();
+    while (Time::Real() - asked < kSignInWaitSeconds && (AuthManager::i()->Waiting() || Cloud::i()->LoggingIn()))
+        co_await NextFrame();
+    if (!Cloud::i()->LoggedIn()) {
+        playerKey = "none";
+    } else if (playerKey.empty()) {
+        playerKey = Cloud::i()->PlayerSignature();
+    }
     const int skillLevel = std::clamp(stars + SkillOffsets().Int(-1, 2), 0, kMaxStars);
     const std::string url =
         fmt::format("{}?playerId={}&skillLevel={}&version={}", Cloud::i()->databaseSettings.GetSelectRandomGhostURL(),
                     EscapeForUrl(playerKey.empty() ? "none" : playerKey), skillLevel, kVersion);
-    fetching_ = true;
     const HttpCall call(Request(url));
     while (!call.Done()) co_await NextFrame();
     fetching_ = false;
