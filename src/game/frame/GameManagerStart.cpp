@@ -47,6 +47,7 @@
 #include "game/world/SpawnManager.h"
 #include "game/world/WeatherParticleEffects.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Log.h"
 
 namespace velo {
 namespace {
@@ -195,6 +196,11 @@ bool GameManager::LoadLevel() {
                                               loaded && loaded->ghostKey == wanted->ghostKey));
         if (!thisOpponent ||
             !ZipArchiveExtensions::ExtractOnly(SavedLevelManager::MatchArchive(), SavedLevelManager::MatchFile())) {
+            if (GameState::i().GameType == GameType::ChallengePlayer && !setup.challenge) {
+                Log::Warning("GAME: a player challenge run has no challenge record, so it has no level to ride");
+            } else {
+                Log::Warning("GAME: the opponent's ghost is not at hand");
+            }
             PlayerChallengeInfoManager::i()->PlayerChallengeIsDirty = true;
             WorldMapManager::i()->FinishPlayerChallenge(setup.playerChallenge, false);
             return false;

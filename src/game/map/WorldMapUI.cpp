@@ -20,6 +20,7 @@
 #include "game/map/WorldMapPoints.h"
 #include "game/map/WorldMapStatusText.h"
 #include "game/map/WorldMapTutorialUI.h"
+#include "game/persistence/Cloud.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/Vignette.h"
@@ -70,6 +71,8 @@ void WorldMapUI::Show() {
     openedAt_ = GameCamera::i()->CameraTransform().Position();
     visible_ = true;
     CurrencyUI::i()->Show(CurrencyUI::ScreenType::Basic);
+    // A sign-in to the backend that failed or timed out is tried again whenever the map opens.
+    if (!CVN::Cloud::i()->LoggedIn()) CVN::Cloud::i()->LoginWithGameServicePlayer();
 
     WorldMapManager& model = *WorldMapManager::i();
     const auto modelCheck = [&model] {

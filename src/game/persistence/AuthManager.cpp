@@ -9,8 +9,10 @@ namespace velo {
 void AuthManager::OnCreate() {
     // Without a backend there is nobody to vouch to, and the player stays anonymous.
     if (CVN::Cloud::i()->databaseSettings.mainServerURL.empty()) return;
+    ++waiting_;
     GameService::SignIn([self = Ref(this)](std::optional<GameService::LocalPlayer> player, const std::string& error) {
         if (!self) return;
+        --self->waiting_;
         if (player) {
             self->OnSignedIn(player->id, player->name);
         } else {
@@ -34,8 +36,11 @@ void AuthManager::OnSignInFailed(const std::string& error) {
 }
 
 void AuthManager::GetSignature() {
+    ++waiting_;
     GameService::RequestServerAuthCode([self = Ref(this)](const std::string& code) {
-        if (self) self->OnAuthCode(code);
+        if (!self) return;
+        --self->waiting_;
+        self->OnAuthCode(code);
     });
 }
 

@@ -21,6 +21,8 @@ public:
     /// The last code for the backend; none when the last request gave an empty one.
     const std::optional<std::string>& AndroidAuthCode() const { return androidAuthCode_; }
     bool IsAuthenticated() const;
+    /// The game service has yet to answer a sign-in or a request for a code.
+    bool Waiting() const { return waiting_ > 0; }
 
     /// Asks the game service for a code for the backend, which then signs in with it.
     void GetSignature();
@@ -32,6 +34,7 @@ private:
     void OnAuthCode(const std::string& code);
 
     bool loggedIn_ = false;
+    int waiting_ = 0;  ///< Questions to the game service that it has not answered.
     std::string alias_, userId_;
     std::optional<std::string> androidAuthCode_;
 };

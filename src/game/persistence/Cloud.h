@@ -59,6 +59,8 @@ public:
     bool IsTokenOld() const;
     /// Signs in to the backend with the game service's player and code.
     void LoginWithGooglePlay(const std::string& playerId, const std::string& name, const std::string& authCode);
+    /// The same with the game service's player, when that service has signed them in and given a code.
+    void LoginWithGameServicePlayer();
     /// The last step of a sign-in, once the backend has accepted the token.
     void CompleteLogin(const std::string& playerKey, const std::string& googlePlayId);
 

@@ -70,7 +70,8 @@ void Cloud::ActivateRemoteConfig(const Json& values) {
         remoteConfig[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     CVNAnalytics::TrackEvent("Bucket", {{"Bucket", Bucket()}});
-    CVNAnalytics::TrackEvent("Bucket " + Bucket());
+    // Through the rule with parameters, none of them, so that the group arrives in lower case like the first event's.
+    CVNAnalytics::TrackEvent("Bucket " + Bucket(), {});
     status_ = CloudStatus::ConnectedToServer;
     connectedToServerEvent.Raise();
 }
@@ -98,9 +99,7 @@ Routine Cloud::UpdateAllHelper() {
 void Cloud::OnStep() {
     if (!loggedIn_ || loggingIn_) return;
     if (IsTokenOld() && timeSinceTokenLastCheck_ > kTokenCheckSeconds) {
-        const AuthManager& auth = *AuthManager::i();
-        if (auth.LoggedIn() && auth.AndroidAuthCode() && !auth.AndroidAuthCode()->empty())
-            LoginWithGooglePlay(auth.UserId(), auth.Alias(), *auth.AndroidAuthCode());
+        LoginWithGameServicePlayer();
         timeSinceTokenLastCheck_ = 0;
     }
     timeSinceTokenLastCheck_ += Time::Delta();
@@ -110,6 +109,12 @@ void Cloud::LoginWithGooglePlay(const std::string& playerId, const std::string& 
     // Every character outside printable ASCII travels as a backslash-u escape.
     const Json body = {{"AuthCode", authCode}, {"PlayerId", playerId}, {"Name", name}};
     StartRoutine("LoginPlayerHelper", LoginPlayerHelper(body.dump(-1, ' ', true), playerId));
+}
+
+void Cloud::LoginWithGameServicePlayer() {
+    const AuthManager& auth = *AuthManager::i();
+    if (auth.LoggedIn() && auth.AndroidAuthCode() && !auth.AndroidAuthCode()->empty())
+        LoginWithGooglePlay(auth.UserId(), auth.Alias(), *auth.AndroidAuthCode());
 }
 
 Routine Cloud::LoginPlayerHelper(std::string authJson, std::string googlePlayId) {

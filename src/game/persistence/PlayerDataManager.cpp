@@ -90,7 +90,7 @@ bool PlayerDataManager::SavePlayer(bool syncToCloud) {
     if (syncToCloud && SettingsManager::i()->UseCloudSave() && SavingRemote()) {
         PushPlayer(playerSave_);
     } else {
-        cloudIsBehind_ = true;
+        MarkCloudBehind();
     }
     playerSave_.ClearDirty();
     return true;

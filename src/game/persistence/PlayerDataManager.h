@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,7 @@ public:
     /// The last merge adopted a cloud copy with more play time.
     bool ImportedRemoteSave() const { return importedRemoteSave_; }
     /// A write to the cloud is under way.
-    bool SavingPlayer() const { return writesInFlight_ > 0; }
+    bool SavingPlayer() const { return pushPending_ || !writesInFlight_.empty(); }
     bool SavingRemote() const;
 
     /// The record of a new player.
@@ -61,7 +62,8 @@ public:
 
     /// Reads the cloud record and merges it with the live one. Nothing is pushed before this has succeeded.
     void FetchPlayerData();
-    /// Sends the changed keys, or the whole record when the cloud has missed something.
+    /// Sends the changed keys, or the whole record when the cloud has missed something, at the end of the frame
+    /// together with those of the frame's other saves.
     void PushPlayer(const PlayerSave& info);
     /// Replaces the cloud record with the live one.
     void PushLocalPlayer();
@@ -110,6 +112,7 @@ private:
     void OnEnable() override;
     void OnStart() override { playerLoadedEvent.Raise(playerSave_, false); }
     void OnStep() override { playerSave_.KeepTime(); }
+    void OnLateFrame() override { SendPendingPush(); }
 
     std::optional<PlayerSave> ReadPlayer(const Path& filePath) const;
     void MakeLive(PlayerSave player);
@@ -119,7 +122,12 @@ private:
     void ApplyAccount();
     void OnFetched(const Database::ReadResult& result);
     void Merge(PlayerSave cloud);
-    Database::WriteCallback BeginCloudWrite();
+    /// The write that the frame's pushes asked for, of the live record.
+    void SendPendingPush();
+    /// Marks the cloud as missing what has been saved so far, until a whole write sent after now succeeds.
+    void MarkCloudBehind();
+    /// `keys` are those that the write sends; none for a whole write.
+    Database::WriteCallback BeginCloudWrite(std::optional<PlayerSave::List> keys);
     void RefreshChallenges();
     void FinishRefresh();
 
@@ -128,8 +136,17 @@ private:
     bool importedRemoteSave_ = false;
     /// Empty before a sign-in. Each sign-in makes a new one, which tells the replies to older ones apart.
     std::shared_ptr<Account> account_;
-    bool cloudIsBehind_ = false;  ///< A push failed or was skipped, so the dirty keys no longer tell all.
-    int writesInFlight_ = 0;
+    /// A push failed or was skipped, so the dirty keys no longer tell all. It holds until a whole write numbered above
+    /// `behindAfter_` succeeds.
+    bool cloudIsBehind_ = false;
+    uint64_t behindAfter_ = 0;
+    uint64_t writesSent_ = 0;
+    /// The keys of each write that has not been answered, by its number; none for a whole one. A later write carries
+    /// them too, so that its play time never reaches the cloud without the changes of an earlier one that may fail.
+    std::map<uint64_t, std::optional<PlayerSave::List>> writesInFlight_;
+    /// What the frame's pushes have asked for so far.
+    bool pushPending_ = false, pendingWhole_ = false;
+    PlayerSave::List pendingKeys_;
 };
 
 }  // namespace velo

@@ -80,28 +80,59 @@ void PlayerDataManager::PushPlayer(const PlayerSave& info) {
     if (Cloud::i()->IsTokenOld()) AuthManager::i()->GetSignature();
     if (!account_ || !account_->fetched) {
         // The cloud may hold years of play, which this record would replace.
-        cloudIsBehind_ = true;
+        MarkCloudBehind();
         return FetchPlayerData();
     }
+    // Sent at the end of the frame, so that the saves of one frame make one write.
+    pushPending_ = true;
+    pendingWhole_ = pendingWhole_ || info.IsFullyDirty();
+    for (const std::string& key : info.DirtyKeys()) {
+        if (std::ranges::find(pendingKeys_, key) == pendingKeys_.end()) pendingKeys_.push_back(key);
+    }
+}
+
+void PlayerDataManager::SendPendingPush() {
+    if (!std::exchange(pushPending_, false)) return;
+    PlayerSave::List keys = std::exchange(pendingKeys_, {});
+    bool whole = std::exchange(pendingWhole_, false) || cloudIsBehind_;
+    if (!account_ || !account_->fetched || !Cloud::i()->database) return;
+    for (const auto& [number, sent] : writesInFlight_) {
+        if (!sent) whole = true;
+        for (const std::string& key : sent.value_or(PlayerSave::List())) {
+            if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+        }
+    }
     Database& database = *Cloud::i()->database;
-    if (std::exchange(cloudIsBehind_, false) || info.IsFullyDirty()) {
-        database.Set(account_->Node(), info.GetJson(), BeginCloudWrite());
-    } else if (!info.DirtyKeys().empty()) {
-        database.UpdateChildren(account_->Node(), info.GetChangesJson(), BeginCloudWrite());
+    if (whole) {
+        database.Set(account_->Node(), playerSave_.GetJson(), BeginCloudWrite(std::nullopt));
+    } else if (!keys.empty()) {
+        database.UpdateChildren(account_->Node(), playerSave_.GetChangesJson(keys), BeginCloudWrite(keys));
     }
 }
 
 void PlayerDataManager::PushLocalPlayer() {
-    cloudIsBehind_ = true;
+    MarkCloudBehind();
     PushPlayer(playerSave_);
 }
 
-Database::WriteCallback PlayerDataManager::BeginCloudWrite() {
-    ++writesInFlight_;
-    return [self = Ref(this)](bool succeeded) {
+void PlayerDataManager::MarkCloudBehind() {
+    cloudIsBehind_ = true;
+    behindAfter_ = writesSent_;
+}
+
+Database::WriteCallback PlayerDataManager::BeginCloudWrite(std::optional<PlayerSave::List> keys) {
+    const uint64_t number = ++writesSent_;
+    const bool whole = !keys;
+    writesInFlight_.emplace(number, std::move(keys));
+    return [self = Ref(this), number, whole](bool succeeded) {
         if (!self) return;
-        --self->writesInFlight_;
-        if (!succeeded) self->cloudIsBehind_ = true;
+        self->writesInFlight_.erase(number);
+        if (!succeeded) {
+            self->cloudIsBehind_ = true;
+            self->behindAfter_ = std::max(self->behindAfter_, number);
+        } else if (whole && number > self->behindAfter_) {
+            self->cloudIsBehind_ = false;
+        }
     };
 }
 

@@ -147,7 +147,9 @@ public:
     Json GetObjectForKey(const std::string& key) const;
     std::string GetJson() const;
     /// The dirty keys alone.
-    std::string GetChangesJson() const;
+    std::string GetChangesJson() const { return GetChangesJson(dirtyKeys_); }
+    /// The given keys alone, in their order.
+    std::string GetChangesJson(const List& keys) const;
     std::string GetEncryptedJson() const;
     void SetFromDictionary(const Json& values);
     void SetFromDataSnapshot(const Json& snapshot);

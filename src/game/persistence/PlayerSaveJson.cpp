@@ -63,9 +63,9 @@ Json PlayerSave::GetObjectForKey(const std::string& key) const { return GetDictV
 
 std::string PlayerSave::GetJson() const { return JsonText(GetDictValues()); }
 
-std::string PlayerSave::GetChangesJson() const {
+std::string PlayerSave::GetChangesJson(const List& keys) const {
     Json changes = Json::object();
-    for (const std::string& key : dirtyKeys_) changes[key] = GetObjectForKey(key);
+    for (const std::string& key : keys) changes[key] = GetObjectForKey(key);
     return JsonText(changes);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/math/Random.h"
 #include "game/map/WorldMapTutorial.h"
+#include "game/persistence/AuthManager.h"
 #include "game/persistence/Cloud.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/replay/PlayerChallengeInfoManager.h"
@@ -23,6 +24,7 @@ using CVN::Cloud;
 constexpr int kVersion = SavedLevel::versionNum;
 constexpr int kMaxStars = 4;
 constexpr float kMetadataTimeoutSeconds = 15;
+constexpr float kSignInWaitSeconds = 20;  ///< Real seconds; a sign-in gives up after 15.
 constexpr auto kRequestTimeout = std::chrono::seconds(15), kFileTimeout = std::chrono::seconds(60);
 constexpr size_t kMaxGhostBytes = size_t{4} << 20;
 
@@ -46,6 +48,12 @@ std::string GhostStoragePath(const std::string& bucket, const std::string& fileN
 }
 
 }  // namespace
+
+/// A name from the server, as a log line may show it: escaped, quoted and short.
+std::string Quoted(const std::string& name) {
+    constexpr size_t kLongest = 64;
+    return Json(name.substr(0, kLongest)).dump(-1, ' ', true, Json::error_handler_t::replace);
+}
 
 bool SafeStorageName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
@@ -74,17 +82,25 @@ HttpRequest GhostReplayInfoManager::Request(std::string url, const std::string& 
 }
 
 void GhostReplayInfoManager::GetNewGhostInfo(const PlayerSave& p) {
-    const std::string key = Cloud::i()->LoggedIn() ? p.Key() : "none";
     StartRoutine("GetNewGhostInfoHelper",
-                 GetNewGhostInfoHelper(key, PlayerChallengeInfoManager::i()->StarsForSkill(p.PlayerVersusSkill())));
+                 GetNewGhostInfoHelper(p.Key(), PlayerChallengeInfoManager::i()->StarsForSkill(p.PlayerVersusSkill())));
 }
 
 Routine GhostReplayInfoManager::GetNewGhostInfoHelper(std::string playerKey, int stars) {
+    fetching_ = true;
+    // The request names the player, so a sign-in that is under way is waited for, within the time it may take.
+    const float asked = Time::Real();
+    while (Time::Real() - asked < kSignInWaitSeconds && (AuthManager::i()->Waiting() || Cloud::i()->LoggingIn()))
+        co_await NextFrame();
+    if (!Cloud::i()->LoggedIn()) {
+        playerKey = "none";
+    } else if (playerKey.empty()) {
+        playerKey = Cloud::i()->PlayerSignature();
+    }
     const int skillLevel = std::clamp(stars + SkillOffsets().Int(-1, 2), 0, kMaxStars);
     const std::string url =
         fmt::format("{}?playerId={}&skillLevel={}&version={}", Cloud::i()->databaseSettings.GetSelectRandomGhostURL(),
                     EscapeForUrl(playerKey.empty() ? "none" : playerKey), skillLevel, kVersion);
-    fetching_ = true;
     const HttpCall call(Request(url));
     while (!call.Done()) co_await NextFrame();
     fetching_ = false;
@@ -110,10 +126,13 @@ std::shared_ptr<PlayerChallengeInfo> GhostReplayInfoManager::ReadGhostInfo(const
     if (reply->contains("bucket")) info->bucket = Cloud::ParseInt(reply->value("bucket", Json()));
     const bool present = Cloud::ParseInt(reply->value("ghostFilePresent", Json())) == 1;
     // The key becomes a step of the ghost's path, so a server cannot send the download elsewhere.
-    if (present && info->IsValid() && SafeStorageName(info->ghostKey) && info->bucket >= 0 &&
-        info->playerId != playerKey)
-        return info;
-    return nullptr;
+    if (!present || !info->IsValid() || info->playerId == playerKey) return nullptr;
+    if (!SafeStorageName(info->ghostKey) || info->bucket < 0) {
+        Log::Warning("REPLAY: the server's ghost {} in bucket {} is refused: it names no file of ours",
+                     Quoted(info->ghostKey), info->bucket);
+        return nullptr;
+    }
+    return info;
 }
 
 void GhostReplayInfoManager::UploadGhost(const PlayerSave& p, int score, const std::string& environment,
@@ -162,7 +181,15 @@ Routine GhostReplayInfoManager::UploadGhostHelper(std::string metadata, std::str
     const std::string fileName = Field(*slot, "filename"), bucket = Field(*slot, "bucket");
     const std::optional<std::string> bytes = ReadFile(localFilePath, kMaxGhostBytes);
     const std::string url = DatabaseUrl(settings.GetStorageURL(), GhostStoragePath(bucket, fileName));
-    if (!SafeStorageName(fileName) || !SafeStorageName(bucket) || !bytes || url.empty()) co_return UploadFailed();
+    if (!SafeStorageName(fileName) || !SafeStorageName(bucket) || url.empty()) {
+        Log::Warning("REPLAY: the server's upload slot {} in bucket {} is refused: it names no file of ours",
+                     Quoted(fileName), Quoted(bucket));
+        co_return UploadFailed();
+    }
+    if (!bytes) {
+        Log::Warning("REPLAY: the ghost {} cannot be read for its upload", localFilePath.string());
+        co_return UploadFailed();
+    }
 
     uploadStatus_ = UploadStatus::UploadingGhost;
     HttpRequest put = Request(url, token);
@@ -199,6 +226,8 @@ void GhostReplayInfoManager::StartDownload(Download download) {
         DatabaseUrl(Cloud::i()->databaseSettings.GetStorageURL(),
                     GhostStoragePath(std::to_string(downloading_.info->bucket), downloading_.info->ghostKey));
     if (url.empty() || !SafeStorageName(downloading_.info->ghostKey)) {
+        Log::Warning("REPLAY: the ghost key {} is refused: it names no file of ours",
+                     Quoted(downloading_.info->ghostKey));
         downloadCall_.reset();
         return FinishDownload(HttpReply{.error = "Not a ghost's path"});
     }

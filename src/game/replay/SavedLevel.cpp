@@ -1,6 +1,7 @@
 #include "game/replay/SavedLevel.h"
 
 #include "platform/formats/FormatError.h"
+#include "platform/system/Log.h"
 
 namespace velo {
 namespace {
@@ -45,28 +46,38 @@ bool SavedLevel::SaveToFile(const Path& filename, int trimPos) {
     return highway_ && WriteFileAtomically(filename, Write());
 }
 
-bool SavedLevel::LoadFromStream(std::string_view bytes) {
+bool SavedLevel::LoadFromFile(const Path& filename) {
+    const std::optional<std::string> bytes = ReadFile(filename, kMaxFileBytes);
+    const std::optional<std::string> refusal = bytes ? Take(*bytes) : "it cannot be read";
+    if (refusal) Log::Warning("REPLAY: the level file {} is refused: {}", filename.string(), *refusal);
+    return !refusal;
+}
+
+std::optional<std::string> SavedLevel::Take(std::string_view bytes) {
     *this = {};
     SavedLevel level;
     try {
         level.Read(bytes);
-    } catch (const FormatError&) {
-        return false;
+    } catch (const FormatError& error) {
+        return error.what();
     }
-    if (!level.IsPlayable()) return false;
+    if (const char* lacking = level.Unplayable()) return lacking;
     *this = std::move(level);
-    return true;
+    return std::nullopt;
 }
 
-bool SavedLevel::IsPlayable() const {
+const char* SavedLevel::Unplayable() const {
     const auto inLane = [](const auto& record) { return record.laneNumber < kLaneCount; };
-    const bool hasRoad = highway_->highwayNum >= kFirstHighway && highway_->highwayNum <= kLastHighway &&
-                         !highway_->segmentNames.empty();
-    const bool hasTraffic = !cars_.empty() && !hazards_.empty() && std::ranges::all_of(cars_, inLane) &&
-                            std::ranges::all_of(hazards_, inLane);
+    if (highway_->highwayNum < kFirstHighway || highway_->highwayNum > kLastHighway)
+        return "it names no highway of the game";
+    if (highway_->segmentNames.empty()) return "it has no road";
+    if (cars_.empty() || hazards_.empty()) return "it has no traffic";
+    if (!std::ranges::all_of(cars_, inLane) || !std::ranges::all_of(hazards_, inLane))
+        return "a vehicle stands outside the lanes";
     const auto& [states, transforms] = motorcycleSnapshots_;
     const bool hasRider = !states.empty() && !transforms.empty() && !transforms.front().snapshots.empty();
-    return hasRoad && hasTraffic && (levelType_ == LevelType::WorldOnly || hasRider);
+    if (levelType_ != LevelType::WorldOnly && !hasRider) return "it has no rider";
+    return nullptr;
 }
 
 }  // namespace velo

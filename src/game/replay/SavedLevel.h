@@ -54,14 +54,18 @@ public:
     bool SaveToFile(const Path& filename, int trimPos);
     /// False, with this left empty, unless the bytes are a whole level of this version with road, cars and hazards, a
     /// known highway, lanes that exist and finite numbers.
-    bool LoadFromStream(std::string_view bytes);
-    bool LoadFromFile(const Path& filename) { return LoadFromStream(ReadFile(filename, kMaxFileBytes).value_or("")); }
+    bool LoadFromStream(std::string_view bytes) { return !Take(bytes); }
+    /// The same, with a line in the log that says why a file was refused.
+    bool LoadFromFile(const Path& filename);
 
 private:
     std::string Write() const;
     /// Throws a `FormatError`.
     void Read(std::string_view bytes);
-    bool IsPlayable() const;
+    /// Why the bytes are no playable level; nothing when they are one, and this now holds it.
+    std::optional<std::string> Take(std::string_view bytes);
+    /// What a level that was read whole lacks; null when nothing.
+    const char* Unplayable() const;
 
     velo::LevelType levelType_ = velo::LevelType::WorldOnly;
     std::optional<SerHighway> highway_;

@@ -1,7 +1,6 @@
 #include "game/services/NotificationScheduler.h"
 
-#include <random>
-
+#include "engine/math/Random.h"
 #include "game/frame/GameManager.h"
 #include "game/persistence/Cloud.h"
 #include "game/scoring/ChallengeInfo.h"
@@ -16,14 +15,15 @@ constexpr int kFuelledUpOdds = 20;    ///< One run's end in this many plans the 
 
 }  // namespace
 
-NotificationScheduler::NotificationScheduler() : random_(std::random_device{}()) {}
-
 void NotificationScheduler::OnEnable() { Listen(GameManager::endGameEvent, &NotificationScheduler::OnEndGame); }
 
 void NotificationScheduler::OnStart() {
     PushRewardManager& push = *PushRewardManager::i();
     push.CancelLocalNotifications();
-    const DateTime fireDate = ChallengeManager::GetNextChallengesResetTime().AddSeconds(60.0 * random_.Int(5, 15));
+    // Only a reminder that can be planned draws from the rules' generator, so that without the opt-in every run is as
+    // its seed gives it.
+    if (!PushRewardManager::ScheduleNotifications()) return;
+    const DateTime fireDate = ChallengeManager::GetNextChallengesResetTime().AddSeconds(60.0 * Random().Int(5, 15));
     push.ScheduleLocalNotifications(fireDate, "New Daily Challenges", "", "All new challenges are now available!");
 }
 
@@ -33,7 +33,7 @@ void NotificationScheduler::OnEndGame(GameType, EndGameType) {
         challenge && challenges.MultiRunChallengeScore() >= static_cast<int>(challenge->score * kNearlyDone)) {
         MultiRunChallengeExpire(*challenge, challenges.GetUnitsLeft(challenge.get()));
     }
-    if (random_.Int(0, kFuelledUpOdds) == 0) {
+    if (PushRewardManager::ScheduleNotifications() && Random().Int(0, kFuelledUpOdds) == 0) {
         PushRewardManager::i()->ScheduleLocalNotifications(CVN::Cloud::GetCurrentTime().Date().AddSeconds(24 * 3600.0),
                                                            "Motorcycle Fueld Up", "",
                                                            "Your motorcycle is all fueled up!");

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/math/Random.h"
 #include "game/frame/GameType.h"
 #include "game/frame/SingletonScript.h"
 
@@ -14,8 +13,6 @@ class ChallengeInfo;
 /// done as its time runs out, and now and then a full tank for the next day.
 class NotificationScheduler : public SingletonScript<NotificationScheduler> {
 public:
-    NotificationScheduler();
-
     /// Once a process.
     void MultiRunChallengeExpire(const ChallengeInfo& challengeInfo, const std::string& scoreLeft);
 
@@ -25,8 +22,6 @@ private:
     void OnEndGame(GameType gt, EndGameType type);
 
     bool hasScheduledMultiRunNotification_ = false;
-    /// Apart from the rules' own, so that a reminder changes no run.
-    RandomSequence random_;
 };
 
 }  // namespace velo

@@ -25,7 +25,8 @@ void Trim(const Path& file) {
     WriteFileAtomically(file, start == std::string::npos ? "" : std::string_view(*text).substr(start + 1));
 }
 
-void Write(nlohmann::json line) {
+/// Ordered, so that the parameters stay in the order they were given.
+void Write(nlohmann::ordered_json line) {
     line["time"] = Clock::UtcNow().ToString();
     const Path file = LogFile();
     std::error_code error;
@@ -36,7 +37,7 @@ void Write(nlohmann::json line) {
 }  // namespace
 
 void LogEvent(const std::string& name, const Parameters& parameters) {
-    nlohmann::json values = nlohmann::json::object();
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const auto& [key, value] : parameters) values[key] = value;
     Write({{"event", name}, {"parameters", values}});
     if (std::exchange(recentFolder, Folders::Data()) != Folders::Data()) recent.clear();

@@ -228,6 +228,16 @@ TEST_F(ForeignLevels, ADamagedOneLeadsBackToTheTitleWithNothingChanged) {
     Do("until scene Title 30\nexpect errors == 0");
     EXPECT_FALSE(std::filesystem::exists(data.Location() / "PlayerMatch.zkr"));
     EXPECT_EQ(GameState::i().CurrentState, GameState::State::NotPlaying);
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::AllOf(testing::StartsWith("REPLAY: the level file "),
+                                                              testing::HasSubstr("Damaged.zkr is refused: "))));
+}
+
+TEST_F(ForeignLevels, APlayerChallengeWithoutItsRecordLeadsBackToTheTitleAndSaysSo) {
+    RideLevel(GameType::ChallengePlayer, {});
+    Do("until scene Title 30\nexpect errors == 0");
+    EXPECT_EQ(GameState::i().CurrentState, GameState::State::NotPlaying);
+    EXPECT_THAT(log.Lines(),
+                testing::Contains(testing::HasSubstr("GAME: a player challenge run has no challenge record")));
 }
 
 }  // namespace

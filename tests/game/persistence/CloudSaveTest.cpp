@@ -25,7 +25,7 @@ public:
     void Set(const std::string& path, const std::string& json, WriteCallback done) override {
         requests.push_back("set");
         if (reachable) nodes[path] = Json::parse(json);
-        MainQueue::Post([done, succeeded = reachable] { done(succeeded); });
+        Answer(std::move(done));
     }
 
     void UpdateChildren(const std::string& path, const std::string& json, WriteCallback done) override {
@@ -33,12 +33,30 @@ public:
         requests.push_back("update");
         for (const auto& child : children.items()) requests.back() += " " + child.key();
         if (reachable) nodes[path].update(children);
-        MainQueue::Post([done, succeeded = reachable] { done(succeeded); });
+        Answer(std::move(done));
+    }
+
+    /// Answers the writes that were held back, in their order.
+    void Release() {
+        for (auto& answer : std::exchange(held, {})) MainQueue::Post(std::move(answer));
     }
 
     std::map<std::string, Json> nodes;
     std::vector<std::string> requests;
     bool reachable = true;
+    bool holdAnswers = false;  ///< Until `Release`.
+
+private:
+    void Answer(WriteCallback done) {
+        std::function<void()> answer = [done = std::move(done), succeeded = reachable] { done(succeeded); };
+        if (holdAnswers) {
+            held.push_back(std::move(answer));
+        } else {
+            MainQueue::Post(std::move(answer));
+        }
+    }
+
+    std::vector<std::function<void()>> held;
 };
 
 class CloudSave : public PlayerDataFixture {
@@ -145,6 +163,34 @@ TEST_F(CloudSave, OnlyChangesAreSentUnlessTheCloudMissedSome) {
     database->reachable = true;
     Earn(6);
     EXPECT_THAT(Settle(), whole) << "after a failed push";
+}
+
+TEST_F(CloudSave, AWriteSentBeforeAnEarlierOneIsAnsweredCarriesItsKeysAndTheSavesOfAFrameMakeOneWrite) {
+    SignIn();
+    Settle();
+    Earn(1);
+    Settle();
+    Earn(2);
+    Save().SetKeys(3);
+    PlayerDataManager::i()->SavePlayer(true);
+    EXPECT_THAT(Settle(), ElementsAre("update gasCaps lastUpdateTimeUTC secondsPlayed keys"));
+
+    database->holdAnswers = true;
+    database->reachable = false;
+    Earn(3);
+    Settle();
+    database->reachable = true;
+    Save().SetKeys(4);
+    PlayerDataManager::i()->SavePlayer(true);
+    EXPECT_THAT(Settle(), ElementsAre("update keys lastUpdateTimeUTC secondsPlayed gasCaps"));
+    // The first of the two failed, which the second has made good: the cloud holds both changes.
+    database->holdAnswers = false;
+    database->Release();
+    Settle();
+    EXPECT_EQ(Remote()["gasCaps"], 3);
+    EXPECT_EQ(Remote()["keys"], 4);
+    Earn(5);
+    EXPECT_THAT(Settle(), ElementsAre("set")) << "after the failure";
 }
 
 TEST_F(CloudSave, SwitchedOffItStaysSilentAndSwitchedOnItFetchesFirst) {

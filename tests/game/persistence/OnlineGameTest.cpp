@@ -112,5 +112,29 @@ TEST_F(OnlineGame, StaysResponsiveAndOfflineWhenTheServerAnswersRubbishOrNothing
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
+TEST_F(OnlineGame, OpeningTheMapSignsInToTheBackendAgainAfterASignInTimedOut) {
+    LoopbackServer server([](const std::string& request) -> std::optional<std::string> {
+        if (velo::Contains(request, "POST /signIn ")) return std::nullopt;
+        return LoopbackServer::Reply(request.starts_with("GET /remoteConfig") ? 200 : 404, "{}");
+    });
+    const auto signIns = [&server] {
+        return std::ranges::count_if(server.Requests(),
+                                     [](const std::string& request) { return request.starts_with("POST /signIn "); });
+    };
+    options.game.backend = Options::Backend::Remote;
+    options.game.backendUrl = server.Url();
+    Start();
+    Do("skip-onboarding\nuntil text \"CLICK OR TAP\"\nwait 1");
+    EXPECT_EQ(signIns(), 1);
+    // The first sign-in gives up after 15 s.
+    RunFor(16);
+    EXPECT_FALSE(Cloud::i()->LoggingIn());
+    EXPECT_EQ(signIns(), 1);
+    Do("tap 0.5 0.2\nuntil targets has NewGame 15\nwait 1\ntap object NewGame\nuntil mapPins != null 10\nwait 1");
+    EXPECT_EQ(signIns(), 2);
+    driver.reset();
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace velo

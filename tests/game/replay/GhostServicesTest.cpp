@@ -7,6 +7,7 @@
 #include "game/replay/PlayerChallengeInfoManager.h"
 #include "platform/net/Backend.h"
 #include "platform/system/MainQueue.h"
+#include "support/LoopbackServer.h"
 #include "support/PlayerDataFixture.h"
 
 namespace velo {
@@ -190,6 +191,34 @@ TEST_F(GhostServices, RefusesAGhostWhosePathWouldLeaveItsFolder) {
     RunFrames(2);
     EXPECT_THAT(results, ElementsAre(DownloadResult::Failed));
     EXPECT_FALSE(std::filesystem::exists(Folders::Data() / "PlayerMatch.zip"));
+    EXPECT_THAT(log.Lines(), Contains(R"(REPLAY: the ghost key "../../records" is refused: it names no file of ours)"));
+
+    const nlohmann::json offer{{"key", "../../Player.bsf"}, {"playerName", "Sly"}, {"playerId", "sly"},
+                               {"character", "Hellcat"},    {"motorcycle", "Hog"}, {"bucket", 0},
+                               {"ghostFilePresent", 1},     {"score", 10}};
+    EXPECT_EQ(GhostReplayInfoManager::ReadGhostInfo(HttpReply{.status = 200, .body = offer.dump()}, "bob"), nullptr);
+    EXPECT_THAT(log.Lines(),
+                Contains(HasSubstr(R"(REPLAY: the server's ghost "../../Player.bsf" in bucket 0 is refused)")));
+}
+
+TEST_F(GhostServices, RefusesAndLogsAnUploadSlotOutsideTheGhostsFolder) {
+    LoopbackServer sly([](const std::string& request) -> std::optional<std::string> {
+        if (request.starts_with("GET /shouldClientUploadGhost"))
+            return LoopbackServer::Reply(200, R"({"shouldUpload": true})");
+        return LoopbackServer::Reply(200, R"({"filename": "../../Player.bsf", "bucket": "0"})");
+    });
+    Backend::SetAddress(sly.Url());
+    Cloud::i()->databaseSettings = DatabaseSettings::FromConfig();
+    std::vector<UploadResult> results;
+    const Subscription heard =
+        GhostReplayInfoManager::uploadGhostFinishedEvent.Subscribe([&](UploadResult r) { results.push_back(r); });
+    ASSERT_TRUE(WriteFileAtomically(Folders::Data() / "PlayerMatch.zip", "a run"));
+    Ghosts().UploadGhost(Save(), 100, "1001", Folders::Data() / "PlayerMatch.zip", Cloud::i()->Token());
+    Settle([&results] { return !results.empty(); });
+    EXPECT_THAT(results, ElementsAre(UploadResult::Failed));
+    EXPECT_THAT(sly.Requests(), Each(Not(StartsWith("PUT"))));
+    EXPECT_THAT(log.Lines(),
+                Contains(HasSubstr(R"(REPLAY: the server's upload slot "../../Player.bsf" in bucket "0" is refused)")));
 }
 
 }  // namespace

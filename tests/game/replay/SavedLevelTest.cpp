@@ -9,6 +9,7 @@
 #include "platform/formats/NrbfWriter.h"
 #include "platform/formats/Zip.h"
 #include "platform/system/Folders.h"
+#include "support/LogCapture.h"
 #include "support/RideFixture.h"
 
 namespace velo {
@@ -133,6 +134,27 @@ TEST_F(LevelFile, OneThatCannotBePlayedIsRefusedAndLeavesNothingBehind) {
     }
     EXPECT_FALSE(loaded.LoadFromStream(Written(Course(LevelType::GhostReplay), 0))) << "no steps";
     EXPECT_FALSE(loaded.LoadFromStream(Replace(sound, Nrbf::Write(60), Nrbf::Write(61)))) << "version 61";
+}
+
+TEST_F(LevelFile, ARefusedFileIsLoggedWithItsNameAndWhy) {
+    const LogCapture log;
+    const std::string sound = Written(Course());
+    SavedLevel unknownHighway = Course(), outsideTheLanes = Course(), notANumber = Course();
+    unknownHighway.SaveFirstSection(999, "Straight");
+    outsideTheLanes.SaveCar({.laneNumber = 4});
+    notANumber.SaveCar({.laneOffset = NAN});
+    const std::pair<std::string, std::string> cases[] = {{sound.substr(0, sound.size() / 2), "is refused: "},
+                                                         {Written(unknownHighway), "no highway"},
+                                                         {Written(outsideTheLanes), "outside the lanes"},
+                                                         {Written(notANumber), "not finite"}};
+    for (const auto& [bytes, why] : cases) {
+        ASSERT_TRUE(WriteFileAtomically(file, bytes));
+        const size_t before = log.Lines().size();
+        EXPECT_FALSE(loaded.LoadFromFile(file)) << why;
+        ASSERT_EQ(log.Lines().size(), before + 1) << why;
+        EXPECT_THAT(log.Lines().back(),
+                    AllOf(StartsWith("REPLAY: the level file "), HasSubstr("PlayerMatch.zkr"), HasSubstr(why)));
+    }
 }
 
 TEST_F(LevelFile, TravelsInAnArchiveThatReplacesALongerFile) {

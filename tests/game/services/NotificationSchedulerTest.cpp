@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/persistence/PlayerDataManager.h"
 #include "game/scoring/ChallengeInfo.h"
 #include "game/scoring/ChallengeManager.h"
@@ -45,6 +47,22 @@ TEST_F(NotificationScheduler, PlansTheNextDailyChallengesAtStartUpOnlyForAPlayer
         planned[0].fireDate.SecondsSince(ChallengeManager::GetNextChallengesResetTime()) / 60;
     EXPECT_GE(minutesAfterReset, 5);
     EXPECT_LE(minutesAfterReset, 14);
+}
+
+TEST_F(NotificationScheduler, DrawsTheDailyReminderFromTheSeedOfTheGame) {
+    const auto minutesAfterReset = [this](uint64_t seed) {
+        options.seed = seed;
+        StartOptedIn();
+        const auto& planned = PushRewardManager::i()->PlannedNotifications();
+        return planned.empty() ? -1.0
+                               : planned[0].fireDate.SecondsSince(ChallengeManager::GetNextChallengesResetTime()) / 60;
+    };
+    const double first = minutesAfterReset(3);
+    EXPECT_EQ(minutesAfterReset(3), first);
+    EXPECT_EQ(minutesAfterReset(3), first);
+    std::set<double> drawn;
+    for (uint64_t seed = 1; seed <= 8; ++seed) drawn.insert(minutesAfterReset(seed));
+    EXPECT_GT(drawn.size(), 1u) << "the seed changes the draw";
 }
 
 TEST_F(NotificationScheduler, RemindsOnceOfAMultiRunGoalThreeQuartersDone) {
