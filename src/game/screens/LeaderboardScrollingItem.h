@@ -6,6 +6,8 @@
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
 #include "game/frame/Script.h"
+#include "game/frame/Stringx.h"
+#include "game/screens/ScoreboardType.h"
 
 namespace velo {
 
@@ -19,8 +21,8 @@ public:
     void Show(int num, std::string_view name, int64_t score) {
         Owner().SetActive(true);
         numberText->SetText(std::to_string(num));
-        nameText->SetText(name);
-        scoreText->SetText(FormatNumber(static_cast<double>(score)));
+        nameText->SetText(Stringx::LimitString(name, kScoreboardNameLength));
+        scoreText->SetText(FormatNumber(static_cast<double>(score)) + " pts");
     }
     void SetBackground(bool regular) { backgroundImage->color = regular ? background : altBackground; }
     void Hide() {
