@@ -71,6 +71,15 @@ void TitleManager::OnEnable() {
         // The store dresses the rider itself, and puts back the save's loadout when it closes.
         if (!StoreScreen::Exists() || !StoreScreen::i()->IsVisible()) SpawnSelectedCharacter();
     });
+    // A choice made away from the store, such as a retired bike given way to its successor, shows at once.
+    Listen(CharacterManager::selectionChangedEvent, [this] {
+        if (StoreScreen::Exists() && StoreScreen::i()->IsVisible()) return;
+        SpawnSelectedCharacter();
+        if (titleMotorcycle_) {
+            titleMotorcycle_->PlayerSpawner()->Spawn(CharacterManager::i()->GetSelectedCharacter(),
+                                                     CharacterManager::i()->GetSelectedMotorcycle());
+        }
+    });
 }
 
 void TitleManager::OnFrame() {
