@@ -121,8 +121,11 @@ Routine TitleManager::StartHelper() {
     StartRoutine("HandleInput", HandleInput());
 
     if (Preferences::Current().GetInt(kForceMultiplayerKey) == 0) {
-        co_await Fader::i()->FadeFromBlack(1);
-        co_await SkippableIntro();
+        // A tap while the picture fades in is not lost: it skips the intro as soon as that begins.
+        bool tapped = false;
+        for (const RoutineHandle fade = Fader::i()->FadeFromBlack(1); fade.Running(); co_await NextFrame())
+            tapped |= Inputx::InputDown();
+        co_await SkippableIntro(tapped);
     } else {
         Fader::i()->Set(0);
         if (ReviewPrompt::DueAtTitle()) {
@@ -155,10 +158,10 @@ Routine TitleManager::StartHelper() {
     startedUp_ = true;
 }
 
-Routine TitleManager::SkippableIntro() {
+Routine TitleManager::SkippableIntro(bool skip) {
     StartRoutine("IntroAnimation", IntroAnimation());
     while (playingIntroAnimation_) {
-        if (Inputx::InputDown()) {
+        if (std::exchange(skip, false) || Inputx::InputDown()) {
             StopRoutine("IntroAnimation");
             GameCamera::i()->StopTransition();
             playingIntroAnimation_ = false;

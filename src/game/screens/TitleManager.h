@@ -96,7 +96,8 @@ private:
     void CreateHighway();
     void SetUpScene();
     Routine StartHelper();
-    Routine SkippableIntro();
+    /// Taps skip it; `skip` skips it at once.
+    Routine SkippableIntro(bool skip);
     Routine IntroAnimation();
     static Routine ZoomHelper(float start, float end, float length);
     Routine NewStoreNotice();
