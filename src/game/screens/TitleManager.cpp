@@ -67,19 +67,20 @@ void TitleManager::OnCreate() {
 
 void TitleManager::OnEnable() {
     Listen(HighwayManager::highwayChangedEvent, [this](int) { CreateHighway(); });
-    Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) {
-        // The store dresses the rider itself, and puts back the save's loadout when it closes.
-        if (!StoreScreen::Exists() || !StoreScreen::i()->IsVisible()) SpawnSelectedCharacter();
-    });
-    // A choice made away from the store, such as a retired bike given way to its successor, shows at once.
-    Listen(CharacterManager::selectionChangedEvent, [this] {
-        if (StoreScreen::Exists() && StoreScreen::i()->IsVisible()) return;
-        SpawnSelectedCharacter();
-        if (titleMotorcycle_) {
-            titleMotorcycle_->PlayerSpawner()->Spawn(CharacterManager::i()->GetSelectedCharacter(),
-                                                     CharacterManager::i()->GetSelectedMotorcycle());
-        }
-    });
+    Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) { ShowChosenLoadout(); });
+    // Such as a retired bike given way to its successor.
+    Listen(CharacterManager::selectionChangedEvent, [this] { ShowChosenLoadout(); });
+}
+
+void TitleManager::ShowChosenLoadout() {
+    // The store dresses the rider itself, and puts back the save's loadout when it closes.
+    if (StoreScreen::Exists() && StoreScreen::i()->IsVisible()) return;
+    SpawnSelectedCharacter();
+    // The same rider stays, but in what was chosen: another bike, say.
+    if (titleMotorcycle_) {
+        titleMotorcycle_->PlayerSpawner()->Spawn(CharacterManager::i()->GetSelectedCharacter(),
+                                                 CharacterManager::i()->GetSelectedMotorcycle());
+    }
 }
 
 void TitleManager::OnFrame() {

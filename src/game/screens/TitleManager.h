@@ -93,6 +93,8 @@ private:
     void OnFrame() override;
 
     void SpawnSelectedCharacter();
+    /// The save's loadout on the title rider, unless the store is trying things on it.
+    void ShowChosenLoadout();
     void CreateHighway();
     void SetUpScene();
     Routine StartHelper();
