@@ -50,17 +50,19 @@ void UntilField(Driver& driver, Arguments& arguments) {
     comparison.Await(driver, arguments.Patience());
 }
 
+template <bool quick>
 void TapText(Driver& driver, Arguments& arguments) {
     const std::string part = arguments.Word();
     const std::optional<Vec2> place = FindText(part);
     if (!place) Fail("no visible text contains \"{}\"", part);
-    driver.Tap(*place);
+    driver.Tap(*place, quick);
 }
 
+template <bool quick>
 void TapObject(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
     for (const TapTarget& target : AllTapTargets()) {
-        if (target.object->Name() == name) return driver.Tap(target.position);
+        if (target.object->Name() == name) return driver.Tap(target.position, quick);
     }
     Fail("no object \"{}\" would take a tap; these would: {}", name, Field(driver, "targets").dump());
 }
@@ -93,12 +95,23 @@ std::vector<bool> ReadAction(Arguments& arguments) {
 }
 
 void PressKey(Driver& driver, Arguments& arguments) {
-    const std::vector<bool> states = ReadAction(arguments);
+    // A flick goes down and up before a frame has passed, and the frames that see both follow.
+    const bool flick = arguments.Take("flick");
+    const std::vector<bool> states = flick ? std::vector{true, false} : ReadAction(arguments);
     std::string name = arguments.Word();
     while (!arguments.Empty()) name += " " + arguments.Word();
     const std::optional<Key> key = KeyNamed(name);
     if (!key) Fail("there is no key \"{}\"", name);
-    for (const bool down : states) Give(driver, KeyEvent{*key, down});
+    for (const bool down : states) {
+        if (flick)
+            driver.Send(KeyEvent{*key, down});
+        else
+            Give(driver, KeyEvent{*key, down});
+    }
+    if (flick) {
+        driver.Step();
+        driver.Step();
+    }
 }
 
 void PressPadButton(Driver& driver, Arguments& arguments) {
@@ -139,9 +152,12 @@ constexpr Command kCommands[] = {
     {"until gone", UntilText<false>},
     {"until scene", UntilScene},
     {"expect", [](Driver& driver, Arguments& arguments) { Comparison(arguments).Await(driver, 0); }},
-    {"tap text", TapText},
-    {"tap object", TapObject},
+    {"tap text", TapText<false>},
+    {"tap object", TapObject<false>},
     {"tap", [](Driver& driver, Arguments& arguments) { driver.Tap(ReadPlace(arguments)); }},
+    {"flick text", TapText<true>},
+    {"flick object", TapObject<true>},
+    {"flick", [](Driver& driver, Arguments& arguments) { driver.Tap(ReadPlace(arguments), true); }},
     {"touch", Touch},
     {"lift", Lift},
     {"wheel", [](Driver& driver, Arguments& arguments) { Give(driver, WheelEvent{arguments.Number()}); }},

@@ -115,9 +115,14 @@ Wav Driver::Listen(float seconds) {
 
 void Driver::Send(InputEvent event) { InputSystem::Current().Push(std::move(event)); }
 
-void Driver::Tap(Vec2 pixel) {
+void Driver::Tap(Vec2 pixel, bool quick) {
     for (const bool down : {true, false}) {
         Send(MouseEvent{pixel.x, pixel.y, down});
+        if (!quick) Step();
+    }
+    // The frame that sees the press, and the one that sees the release.
+    if (quick) {
+        Step();
         Step();
     }
 }

@@ -48,8 +48,9 @@ public:
 
     /// Takes effect in the next frame.
     void Send(InputEvent event);
-    /// Clicks the mouse at a pixel, and runs the frames that see the press and the release.
-    void Tap(Vec2 pixel);
+    /// Clicks the mouse at a pixel, and runs the frames that see the press and the release. A quick click is pressed
+    /// and released before a frame has passed, as a short click between two frames of a real window is.
+    void Tap(Vec2 pixel, bool quick = false);
 
     Application& App() { return *application_; }
     double Seconds() const { return static_cast<double>(frames_) / kFramesPerSecond; }

@@ -93,10 +93,13 @@ void AddBottomRows(EndGameScreen& screen) {
             &EndGameScreen::MapPressed);
     AddPhoto(screen, winner);
 
+    // A lost run leads back to the map as well as home, as a won one does.
     Object& loser = *(screen.bottomButtonsLoser = AddRect(screen.Owner(), "Loser Buttons"));
-    AddMenuButton(loser, -210);
+    AddMenuButton(loser, -280);
+    OnClick(AddIconButton(loser, "Map Button", InRow(-142, {116, 92}), "icons/map"), screen,
+            &EndGameScreen::MapPressed);
     screen.bottomLowerReplayButton =
-        AddButton(loser, "Ride Again Button", InRow(70, kMainButton), "TRY AGAIN", Tone::Accent, "icons/retry");
+        AddButton(loser, "Ride Again Button", InRow(138, kMainButton), "TRY AGAIN", Tone::Accent, "icons/retry");
     OnClick(*screen.bottomLowerReplayButton, screen, &EndGameScreen::ReplayPressed);
 }
 

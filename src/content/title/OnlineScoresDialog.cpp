@@ -11,8 +11,14 @@ namespace {
 
 using namespace style;
 
+struct BoardLook {
+    const char* caption;
+    const char* scoreUnit;  ///< Only the arcade board counts points.
+};
+
 /// As the game's boards are listed, two to a row.
-constexpr const char* kBoardCaptions[] = {"ARCADE SCORE", "MEDICAL BILLS", "MILES RIDDEN", "CRASHES"};
+constexpr BoardLook kBoards[] = {
+    {"ARCADE SCORE", " pts"}, {"MEDICAL BILLS", ""}, {"MILES RIDDEN", ""}, {"CRASHES", ""}};
 constexpr int kRowsPerBoard = 3;  ///< The best two and the player, when the player is not among them.
 
 constexpr Vec2 kBoardSize{404, 178};
@@ -49,7 +55,7 @@ void BuildOnlineScores(Object& root) {
     auto& dialog = root.Add<OnlineScoresDialog>();
     Object& panel = AddDialogFrame(dialog, "ONLINE SCORES", {900, 640});
     Object& grid = AddGrid(panel, "Boards", Around(anchor::kTop, {0, -296}, {832, 380}), 2, 24).Owner();
-    for (const char* caption : kBoardCaptions) {
+    for (const auto& [caption, scoreUnit] : kBoards) {
         Object& board = AddBoardCard(grid, caption);
         Object& rows = AddColumn(board, "Rows", kRowsPlace, 4, anchor::kTop).Owner();
         std::vector<Ref<LeaderboardScrollingItem>>& kept = dialog.boards.emplace_back();
@@ -57,6 +63,7 @@ void BuildOnlineScores(Object& root) {
             Object& shown = rows.AddChild({"Row", BuildLeaderboardRow});
             SetPlace(shown, Sized({372, 38}));
             kept.push_back(shown.Get<LeaderboardScrollingItem>());
+            kept.back()->scoreUnit = scoreUnit;
         }
     }
     dialog.emptyNote = AddEmptyLine(panel);

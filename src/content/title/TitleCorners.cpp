@@ -3,6 +3,7 @@
 #include "content/ui/Buttons.h"
 #include "content/ui/Interface.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Sprite.h"
 #include "game/screens/CornerButtons.h"
 #include "game/screens/TitleNotificationManager.h"
@@ -54,9 +55,12 @@ Object& AddCornerButtons(Scene& scene, Object& titleManager) {
     Pin(AddPlain<SettingsButtonUI>(root, "Settings Button", "icons/settings", titleManager, "SettingsPressed"),
         anchor::kBottomRight, 0);
     Pin(AddMute(root, titleManager), anchor::kBottomRight, 1);
-    Pin(AddPlain<FullscreenButtonUI>(root, "Fullscreen Button", "icons/fullscreen", titleManager,
-                                     "FullscreenButtonPressed"),
-        anchor::kTopRight, 0);
+    auto& fullscreen = AddPlain<FullscreenButtonUI>(root, "Fullscreen Button", "icons/fullscreen", titleManager,
+                                                    "FullscreenButtonPressed");
+    fullscreen.icon = fullscreen.Owner().Child("Icon")->Get<MeshRenderer>();
+    fullscreen.enterIcon = RequireSprite("icons/fullscreen")->Picture();
+    fullscreen.leaveIcon = RequireSprite("icons/fullscreen-leave")->Picture();
+    Pin(fullscreen, anchor::kTopRight, 0);
     Pin(AddPlain<FacebookButtonUI>(root, "Social Button", "icons/friends", titleManager, "FacebookButtonPressed"),
         anchor::kBottomLeft, 0);
     Pin(AddPlain<HeartButtonUI>(root, "Heart Button", "icons/heart", root, "OpenAppStore"), anchor::kBottomLeft, 1);

@@ -10,7 +10,7 @@
 namespace velo {
 namespace {
 
-/// Canvas units that a finger may wander and still click something in a scroll view.
+/// Canvas units that a finger may wander and still click something in a scroll view, or something that moved.
 constexpr float kDragThreshold = 12;
 
 template <class T>
@@ -81,8 +81,11 @@ void PointerRouter::Release(const CanvasSystem& canvases, const Grip& grip, cons
     Control* control = grip.control;
     if (!control || touch.phase == TouchPhase::Canceled) return;
     taken_.push_back(touch.position);
+    // A finger that stayed where it came down clicks what it pressed, even when that slid from under it meanwhile, as
+    // a dialog's buttons do while it comes in.
+    const bool stayed = Distance(touch.position, grip.start) <= kDragThreshold * Canvas::Scale();
     const std::optional<PlacedGraphic> hit = canvases.HitTest(touch.position);
-    if (!hit || ControlOf(*hit) != control) return;
+    if (!stayed && (!hit || ControlOf(*hit) != control)) return;
     pressed_ = control;
     Guarded(*control, [control] { control->OnClick(); });
 }

@@ -8,6 +8,7 @@
 #include "game/frame/GameType.h"
 #include "game/frame/SingletonScript.h"
 #include "game/presentation/AudioCrumb.h"
+#include "game/replay/MultiplayerSkillManager.h"
 
 namespace velo {
 
@@ -56,6 +57,9 @@ public:
     void Rematch();
     /// Whole seconds left of a real-time match, on the shared clock; 0 in any other run.
     float TimeLeft() const;
+    /// How the last real-time match ended for this player: by the scores, unless the other player left it, which the
+    /// one who stayed wins whatever the scores said.
+    MultiplayerGameResult MatchResult() const;
     /// Whether the pause button may show and act.
     bool ShouldShowBackButton() const { return shouldShowBackButton_; }
     void SetShouldShowBackButton(bool show) { shouldShowBackButton_ = show; }
@@ -153,6 +157,7 @@ private:
     Quat initialPlayerRot_;
     float gameTime_ = 0;
     float multiplayerMotorcycleSpeed_ = 0;
+    EndGameType endType_ = EndGameType::Crashed;  ///< Of the last run that ended.
     bool shouldShowBackButton_ = false;
     bool scoresSettled_ = false;
 };

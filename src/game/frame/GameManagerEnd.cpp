@@ -50,6 +50,7 @@ void GameManager::EndGame(EndGameType endType) {
     GameState& state = GameState::i();
     if (!std::exchange(state.GameActive, false)) return;
     state.CurrentState = GameState::State::EndGame;
+    endType_ = endType;
     PlayerManager::i()->PlayerInput()->SetAcceptsInput(false);
     state.Player->StopTurningImmediately();
     if (SavedLevelManager::i()->IsRecording()) SavedLevelManager::i()->StopRecording();

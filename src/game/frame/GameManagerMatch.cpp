@@ -25,6 +25,7 @@ namespace {
 constexpr float kInGameWait = 1;         ///< Seconds to wait for the other player's arrival in the run.
 constexpr float kPoolsWait = 5;          ///< Seconds for which a guest waits for the host's pools.
 constexpr float kStopSeconds = 2.5f;     ///< The glide to a stop at the end of a match.
+constexpr float kFadeSeconds = 1;        ///< To black after the glide, or during it when the other player has left.
 constexpr float kLevelWithRider = 1.2f;  ///< Units behind within which the other player counts as level.
 
 }  // namespace
@@ -78,22 +79,22 @@ Routine GameManager::MatchStartHelper() {
 Routine GameManager::MatchClosingHelper() {
     const Ref<Player> rider = GameState::i().Player;
     endGameMultiplayerCrumb.Play();
-    if (!rider) co_return;
-    rider->GhostMotorcycle()->independent = true;
-    const float startSpeed = rider->Speed();
-    for (float elapsed = 0; elapsed < kStopSeconds && rider; elapsed += Time::Delta()) {
-        rider->SetRawSpeed(Mathfx::Hermite(startSpeed, 0, elapsed / kStopSeconds));
-        co_await NextFrame();
+    // A match that the other player left has no last seconds to watch: the stage comes as the rider slows.
+    const bool rivalLeft = endType_ == EndGameType::OpponentQuit;
+    if (rivalLeft) Fader::i()->FadeToBlack(kFadeSeconds);
+    if (rider) {
+        rider->GhostMotorcycle()->independent = true;
+        const float startSpeed = rider->Speed(), length = rivalLeft ? kFadeSeconds : kStopSeconds;
+        for (float elapsed = 0; elapsed < length && rider; elapsed += Time::Delta()) {
+            rider->SetRawSpeed(Mathfx::Hermite(startSpeed, 0, elapsed / length));
+            co_await NextFrame();
+        }
     }
-    co_await Fader::i()->FadeToBlack(1);
+    if (!rivalLeft) co_await Fader::i()->FadeToBlack(kFadeSeconds);
 }
 
 void GameManager::ShowMatchResult() {
-    const GameState& state = GameState::i();
-    using enum MultiplayerGameResult;
-    const MultiplayerGameResult result = state.PlayerScore > state.OpponentScore    ? Win
-                                         : state.PlayerScore == state.OpponentScore ? Tie
-                                                                                    : Loss;
+    const MultiplayerGameResult result = MatchResult();
     // The stage puts the rig out of action and stands it where it sees both riders.
     PlayerManager::i()->Clear();
     EndGameMPScene::i()->Show();
@@ -105,6 +106,13 @@ void GameManager::ShowMatchResult() {
 void GameManager::Rematch() {
     EndGameScreenMP::i()->Hide();
     NewGame(GameType::ArcadeMultiplayer, false);
+}
+
+MultiplayerGameResult GameManager::MatchResult() const {
+    const GameState& state = GameState::i();
+    using enum MultiplayerGameResult;
+    if (endType_ == EndGameType::OpponentQuit) return Win;
+    return state.PlayerScore > state.OpponentScore ? Win : state.PlayerScore == state.OpponentScore ? Tie : Loss;
 }
 
 float GameManager::TimeLeft() const {

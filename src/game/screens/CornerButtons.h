@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/MeshRenderer.h"
 #include "game/frame/SoleInstance.h"
 #include "game/frame/Vectorx.h"
 #include "game/ui/UIToggleButton.h"
@@ -13,7 +14,7 @@ public:
     void Show() override {
         StopScaling();
         Base::Show();
-        this->StartRoutine("BerpIn", BerpIn());
+        this->StartRoutine("BerpIn", BerpIn(BounceTarget()));
     }
 
 protected:
@@ -30,7 +31,11 @@ protected:
         this->StopRoutine("BerpOut");
     }
 
-    /// Shrinks from `start` to a speck and hides, at its rest scale again; at once when there is nothing to see.
+    /// The scale that a bounce-in grows to.
+    virtual Vec3 BounceTarget() const { return restScale_; }
+
+    /// Shrinks from `start` to a speck and hides, then takes `start` as its size; at once when there is nothing to
+    /// see.
     void ShrinkAway(Vec3 start) {
         if (!this->Visible() || !this->Owner().ActiveInHierarchy()) return UIButton::Hide(true);
         StopScaling();
@@ -40,12 +45,12 @@ protected:
     Vec3 restScale_ = kOne;
 
 private:
-    Routine BerpIn() {
+    Routine BerpIn(Vec3 end) {
         for (float timer = 0; timer < kLength; timer += Time::Delta()) {
-            this->Owner().SetLocalScale(Vector3x::Berp(kSpeck, restScale_, timer / kLength));
+            this->Owner().SetLocalScale(Vector3x::Berp(kSpeck, end, timer / kLength));
             co_await NextFrame();
         }
-        this->Owner().SetLocalScale(restScale_);
+        this->Owner().SetLocalScale(end);
     }
 
     Routine BerpOut(Vec3 start) {
@@ -53,7 +58,7 @@ private:
             this->Owner().SetLocalScale(Lerp(start, kSpeck, timer / kLength));
             co_await NextFrame();
         }
-        this->Owner().SetLocalScale(restScale_);
+        this->Owner().SetLocalScale(start);
         UIButton::Hide(true);
     }
 };
@@ -67,10 +72,23 @@ class MuteButtonUI : public CornerButton<MuteButtonUI, UIToggleButton> {
     void OnFrame() override;
 };
 
+/// Its icon says what a press does: fill the screen, or go back to a window.
 class FullscreenButtonUI : public CornerButton<FullscreenButtonUI> {
 public:
+    Ref<MeshRenderer> icon;
+    TexturePtr enterIcon, leaveIcon;
+
     /// Shrinks away from the size it has, whatever `immediately` says.
     void Hide(bool /*immediately*/) override { ShrinkAway(Owner().LocalScale()); }
+
+protected:
+    /// A bounce that interrupts a shrink grows only back to the size the shrink had reached.
+    Vec3 BounceTarget() const override { return Owner().LocalScale(); }
+
+private:
+    void OnFrame() override;
+
+    bool showsLeave_ = false;
 };
 
 }  // namespace velo

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/presentation/AudioCrumb.h"
 #include "game/presentation/Vignette.h"
@@ -41,7 +42,8 @@ void EndGameScreenMP::Show() {
     player1ScoreText->SetText(FormatNumber(state.PlayerScore) + " pts");
     player2ScoreText->SetText(FormatNumber(state.OpponentScore) + " pts");
     ResetGasLabels();
-    const bool won = state.PlayerScore > state.OpponentScore, lost = state.PlayerScore < state.OpponentScore;
+    const MultiplayerGameResult result = GameManager::i()->MatchResult();
+    const bool won = result == MultiplayerGameResult::Win, lost = result == MultiplayerGameResult::Loss;
     player1StatusText->SetText(won ? "Winner" : lost ? "Loser" : "Tie");
     player2StatusText->SetText(won ? "Loser" : lost ? "Winner" : "Tie");
 
@@ -85,7 +87,7 @@ Routine EndGameScreenMP::GiveGasCapsHelper() {
     co_await Seconds(kRewardShown);
 
     AudioCrumb{rewardFlyClip}.Play();
-    const bool playerWon = GameState::i().PlayerScore > GameState::i().OpponentScore;
+    const bool playerWon = GameManager::i()->MatchResult() == MultiplayerGameResult::Win;
     const Vec3 target = (playerWon ? player1GasText : player2GasText)->Owner().Position();
     for (float elapsed = 0; elapsed < kRewardFlight; elapsed += Time::Delta()) {
         gasCapsTransform->SetPosition(Lerp(gasCapsStartPos_, target, elapsed / kRewardFlight));

@@ -93,10 +93,13 @@ private:
     void OnFrame() override;
 
     void SpawnSelectedCharacter();
+    /// The save's loadout on the title rider, unless the store is trying things on it.
+    void ShowChosenLoadout();
     void CreateHighway();
     void SetUpScene();
     Routine StartHelper();
-    Routine SkippableIntro();
+    /// Taps skip it; `skip` skips it at once.
+    Routine SkippableIntro(bool skip);
     Routine IntroAnimation();
     static Routine ZoomHelper(float start, float end, float length);
     Routine NewStoreNotice();

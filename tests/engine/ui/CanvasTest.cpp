@@ -111,10 +111,10 @@ TEST_F(CanvasTest, ThePointerFollowsTurnsScalesAndMasks) {
 
 TEST_F(CanvasTest, APressIsNoClickIfItLeavesOrItsButtonIsLockedOrGoes) {
     Button& button = Recorded(canvas, "Button");
+    constexpr Vec2 kAbove = kMiddle + Vec2{0, 200};
+    Vec2 release = kMiddle;
     const std::function<void()> interruptions[] = {
-        [&] {
-            button.Frame().SetAnchoredPosition({0, 200});
-        },
+        [&] { Mouse(release = kAbove, true); },
         [&] { button.interactable = false; },
         [&] { input.ReleaseAll(); },
         [&] { button.Owner().Destroy(); },
@@ -122,14 +122,28 @@ TEST_F(CanvasTest, APressIsNoClickIfItLeavesOrItsButtonIsLockedOrGoes) {
     for (const auto& interrupt : interruptions) {
         button.Frame().SetAnchoredPosition({});
         button.interactable = true;
+        release = kMiddle;
         Mouse(kMiddle, true);
         EXPECT_TRUE(button.Held());
         interrupt();
         RunFrames(1);
-        Mouse(kMiddle, false);
+        Mouse(release, false);
         RunFrames(1);
     }
     EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(CanvasTest, AStillFingerClicksWhatItPressedThoughThatSlidAwayMeanwhile) {
+    Button& button = Recorded(canvas, "Button");
+    for (const float slide : {20.f, 200.f}) {
+        button.Frame().SetAnchoredPosition({});
+        Mouse(kMiddle, true);
+        button.Frame().SetAnchoredPosition({0, slide});
+        RunFrames(1);
+        Mouse(kMiddle, false);
+        RunFrames(1);
+    }
+    EXPECT_THAT(clicks, ElementsAre("Button", "Button"));
 }
 
 TEST_F(CanvasTest, ASecondFingerClicksWhileTheFirstSteers) {

@@ -49,5 +49,22 @@ TEST_F(SettingsInARun, EachSwitchTakesEffectAndLasts) {
     EXPECT_EQ(SettingsManager::i()->TurnSensitivity(), sensitivity);
 }
 
+/// Each press is pressed and released before a frame has passed, and made as soon as its target would take it.
+TEST_F(SettingsInARun, AQuickPressCountsAsSoonAsItsTargetIsOffered) {
+    Ride();
+    const bool sound = SettingsManager::i()->UseAudio();
+    Do(R"(key flick Escape
+until targets has "Resume Button" 1
+flick object "Resume Button"
+until gone PAUSED 1
+until targets has "Pause Button" 1
+flick object "Pause Button"
+until targets has "Settings Button" 1
+flick object "Settings Button"
+until targets has Sound 1
+flick object Sound)");
+    EXPECT_NE(SettingsManager::i()->UseAudio(), sound);
+}
+
 }  // namespace
 }  // namespace velo

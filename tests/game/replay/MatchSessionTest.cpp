@@ -498,18 +498,31 @@ TEST(MatchProcesses, WhenTheOtherGameIsKilledInTheRunTheMatchEnds) {
     EXPECT_EQ(dumps[1].at("errors"), 0);
 }
 
-TEST(MatchProcesses, APlayerWhoLeavesEndsTheOtherOnesRun) {
+TEST(MatchProcesses, APlayerWhoLeavesEndsTheOtherOnesRunAtOnceAndLosesWhatTheyLed) {
+    // The one who leaves has scored more by then.
     const std::string leaver =
-        "skip-onboarding\nuntil riding 60\nwait 3\ntap object \"Pause Button\"\n"
+        "skip-onboarding\nuntil riding 60\nautopilot close\nuntil score >= 3 40\nwait 1\ntap object \"Pause Button\"\n"
         "until text \"Are you sure you want to leave this match?\" 5\nwait 0.5\ntap 0.38 0.32\nuntil scene Title "
         "20\ndump";
-    const std::string stayer = "skip-onboarding\nuntil riding 60\nuntil state EndGame 30\ndump";
+    const std::string stayer =
+        "skip-onboarding\nuntil riding 60\nautopilot safe\nuntil state EndGame 60\ndump\n"
+        "until text \"YOUR RIVAL HAS LEFT\" 1.5\nwait 0.5\ndump";
     const ProgramResult match = RunMatch(stayer, leaver);
     ASSERT_EQ(match.status, 0) << match.out << match.err;
     const std::vector<Json> dumps = Dumps(match);
-    ASSERT_EQ(dumps.size(), 2u) << match.out;
+    ASSERT_EQ(dumps.size(), 3u) << match.out;
     EXPECT_EQ(dumps[0].at("state"), "EndGame");
-    EXPECT_EQ(dumps[1].at("scene"), "Title");
+    EXPECT_LT(dumps[0].at("score"), dumps[0].at("opponentScore"));
+    // Each label follows its rider's name.
+    const auto texts = dumps[1].at("texts").get<std::vector<std::string>>();
+    EXPECT_THAT(texts, testing::IsSupersetOf({"RIVAL", "Loser", "YOU", "Winner"}));
+    const auto after = [&texts](std::string_view name) {
+        const auto at = std::ranges::find(texts, name);
+        return at == texts.end() || at + 1 == texts.end() ? std::string() : *(at + 1);
+    };
+    EXPECT_EQ(after("RIVAL"), "Loser") << match.out;
+    EXPECT_EQ(after("YOU"), "Winner") << match.out;
+    EXPECT_EQ(dumps[2].at("scene"), "Title");
 }
 
 TEST(MatchProcesses, BothRideAgainAndTheRematchEndsWithMirroredScores) {

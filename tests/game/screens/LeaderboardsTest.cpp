@@ -1,9 +1,14 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/text/TextMesh.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
+#include "game/frame/GameState.h"
 #include "game/persistence/Cloud.h"
 #include "game/screens/EndGameLeaderboardGroup.h"
+#include "game/screens/LeaderboardScrollingItem.h"
 #include "game/screens/Scoreboard.h"
+#include "platform/system/Files.h"
 #include "platform/system/Preferences.h"
 #include "support/GameFixture.h"
 
@@ -89,6 +94,54 @@ TEST_F(OnlineLeaderboards, ThePlayersOwnOnlineRowIsMarkedOnceTheBoardLoads) {
     EXPECT_TRUE(board.scoreEntries[0].score->Enabled());
     EXPECT_EQ(board.scoreEntries[0].score->TextColor(), board.playerColor);
     EXPECT_FALSE(board.scoreEntries[1].score->Enabled());
+}
+
+class EndScreenBoard : public GameFixture {
+protected:
+    /// The rows of the end screen's board that show a score.
+    std::vector<std::pair<std::string, std::string>> ShownRows() const {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const auto& row : World::Current().FindAll<LeaderboardScrollingItem>()) {
+            if (row->IsVisible() && row->Owner().ActiveInHierarchy())
+                rows.emplace_back(row->nameText->Text(), row->scoreText->Text());
+        }
+        return rows;
+    }
+};
+
+TEST_F(EndScreenBoard, ARowCutsALongNameByItsCharactersAndGivesTheScoreInPoints) {
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Maximilian Longname-Rider", "Maximilian Long"},
+                          Case{"Zoë Ångström-Kovačević", "Zoë Ångström-Ko"}, Case{"Rider 12", "Rider 12"}}) {
+        const TemporaryFolder folder;
+        options.game.dataDir = folder.Location();
+        options.game.backend = Options::Backend::Embedded;
+        const nlohmann::json identity{
+            {"playerId", "p0123456789abcdef"}, {"name", c.name}, {"secret", std::string(64, 'a')}};
+        std::filesystem::create_directories(folder.Location() / "services");
+        ASSERT_TRUE(WriteFileAtomically(folder.Location() / "services" / "game-service.json", identity.dump()));
+        Start();
+        Do(R"(skip-onboarding
+ride Arcade 1001
+until riding
+autopilot close
+until score >= 10
+autopilot crash
+until text "Estimated Medical Expenses" 90
+autopilot off
+until text WIPEOUT! 30
+wait 4)");
+        const std::string points = FormatNumber(static_cast<double>(GameState::i().PlayerScore)) + " pts";
+        // The board opens on the local tab, and then each tab is chosen in turn.
+        for (const char* tab : {"", "Online Tab", "Local Tab"}) {
+            if (*tab) Do(fmt::format("tap object \"{}\"\nwait 0.5", tab));
+            EXPECT_THAT(ShownRows(), testing::ElementsAre(std::pair<std::string, std::string>{c.shown, points}))
+                << c.name << " after \"" << tab << '"';
+        }
+    }
 }
 
 }  // namespace

@@ -29,16 +29,34 @@ TEST_F(TitleCorners, MuteShowsTheStoredState) {
     EXPECT_TRUE(MuteButtonUI::i()->Toggled());
 }
 
-TEST_F(TitleCorners, FullscreenButtonRegainsItsSizeAfterAnInterruptedShrink) {
+TEST_F(TitleCorners, FullscreenButtonKeepsTheSizeAnInterruptedBounceOrShrinkHadReached) {
     OpenMenu();
     FullscreenButtonUI& button = *FullscreenButtonUI::i();
+    const auto size = [&button] { return button.Owner().LocalScale().x; };
+    ASSERT_FLOAT_EQ(size(), 1);
+
+    // Shown again while it shrinks: it bounces in only to the size the shrink had reached.
     button.Hide(true);
     RunFor(0.4f);
-    ASSERT_LT(button.Owner().LocalScale().x, 0.5f);
+    const float shrunk = size();
+    ASSERT_LT(shrunk, 0.5f);
     button.Show();
     RunFor(1);
     EXPECT_TRUE(button.Visible());
-    EXPECT_EQ(button.Owner().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(size(), shrunk);
+
+    // Hidden while it bounces in: it shrinks from there and, once hidden, has that size back for the next bounce.
+    button.Show();
+    RunFor(0.1f);
+    const float grown = size();
+    ASSERT_LT(grown, shrunk * 0.9f);
+    button.Hide(true);
+    RunFor(1);
+    EXPECT_FALSE(button.Visible());
+    EXPECT_FLOAT_EQ(size(), grown);
+    button.Show();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(size(), grown);
 }
 
 using TitleNotification = GameFixture;

@@ -45,7 +45,7 @@ TEST_F(TitleTest, ScoresOpenedEarlyListTheBestFirstAndLetTheMenuFinishAppearing)
     Do("until targets has LocalScores 10\ntap object LocalScores\nwait 1\nexpect texts lacks \"No scores\"");
     std::vector<std::string> listed;
     for (const Label* label : World::Current().Find("Rows")->GetAllInChildren<Label>()) listed.push_back(label->Text());
-    EXPECT_THAT(listed, testing::ElementsAre("1", "Ada", "1,250", "2", "Ada", "40"));
+    EXPECT_THAT(listed, testing::ElementsAre("1", "Ada", "1,250 pts", "2", "Ada", "40 pts"));
 
     driver->Tap(PixelOf("Quit"));
     Do("wait 0.2\nexpect quit == false\ntap object \"Done Button\"\nuntil targets has Quit 0.2");
