@@ -129,7 +129,9 @@ void EndPlayerChallengeCamera::UpdateCamera(float deltaTime) {
     if (independent) {
         // The traffic goes on, and would drive through a view that stands on the road.
         const float rise = (kAboveTraffic - static_cast<float>(Position().y)) * std::min(1.f, kRiseRate * deltaTime);
-        return PlaceAt(Position(), playerForward_ * -speed * deltaTime + kUp * std::max(rise, 0.f));
+        PlaceAt(Position(), playerForward_ * -speed * deltaTime + kUp * std::max(rise, 0.f));
+        // Tilting down as it rises, or the rider would sink out of the picture.
+        return AimAt(FinishBody(*rider), kChest);
     }
     WatchFinish(*this, *rider, offset_);
     playerForward_ = WithY(rider->GhostMotorcycle()->Owner().Forward(), 0);
