@@ -36,6 +36,7 @@
 #include "game/store/MysteryBoxScreen.h"
 #include "game/store/StoreIcons.h"
 #include "game/store/StoreManager.h"
+#include "game/ui/RewardGroup.h"
 #include "game/world/HighwayManager.h"
 #include "platform/system/Clock.h"
 #include "support/GameFixture.h"
@@ -212,6 +213,12 @@ TEST_F(WorldMapPictureTest, AMapBoxsItemFliesOffAsAPictureOfThatItem) {
     EXPECT_NE(icon, RequireSprite("store/paint"));
     EXPECT_EQ(WorldMapUI::i()->currencyParticles->uiParticleSystem->particleTexture, icon->Picture());
     EXPECT_TRUE(PlayerDataManager::i()->ItemIsUnlocked("ZipperPaintCream"));
+    // The tally under the opened box names the item and shows its picture, not a gas cap and "???".
+    const Ref<WorldMapPinUI> widget = WorldMapUI::i()->GetMapPin(box->id);
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->rewardGroup->rewardIcon->Sprite(), icon);
+    EXPECT_EQ(widget->rewardGroup->rewardText->Text(),
+              StoreInfoManager::i()->ItemForName("ZipperPaintCream")->displayTitle);
 }
 
 TEST_F(WorldMapTest, LeavingTheMapDuringAPayOutNeitherLosesNorRepeatsIt) {
