@@ -363,10 +363,11 @@ TEST_F(PrizePictureTest, TheBoxShowsAWholePictureOfTheWonItemItself) {
         const char* key;
         const char* drawn;  ///< The picture of its whole kind.
     };
-    const Case cases[] = {{"NanaNitro", "store/rider"},        {"HellcatPunk", "store/outfit"},
-                          {"HelmetFullFace", "store/helmet"},  {"Zipper", "store/bike"},
-                          {"PatriotPaintBlue", "store/paint"}, {"PatriotPaintMidnight", "store/paint"},
-                          {"PatriotWheelsDisc", "store/wheel"}};
+    const Case cases[] = {{"NanaNitro", "store/rider"},         {"HellcatPunk", "store/outfit"},
+                          {"HelmetFullFace", "store/helmet"},   {"Zipper", "store/bike"},
+                          {"PatriotPaintBlue", "store/paint"},  {"PatriotPaintMidnight", "store/paint"},
+                          {"PatriotWheelsDisc", "store/wheel"}, {"PatriotEngineTuned", "store/engine"},
+                          {"PatriotEngineRace", "store/engine"}};
     std::vector<Image> pictures;
     for (const Case& prize : cases) {
         Box().Show(StoreItemContainer(StoreInfoManager::i()->ItemForName(prize.key)), MysteryBoxType::Silver);
@@ -376,10 +377,7 @@ TEST_F(PrizePictureTest, TheBoxShowsAWholePictureOfTheWonItemItself) {
         EXPECT_NE(shown, RequireSprite(prize.drawn)) << prize.key;
         EXPECT_EQ(shown, StoreManager::i()->storeIcons->GetSpriteNamed(prize.key)) << prize.key;
         const Image& picture = shown->Picture()->Pixels();
-        // A helmet is seen close, on the rider's shoulders; everything else whole, on its bike.
-        if (std::string_view(prize.key) != "HelmetFullFace") {
-            EXPECT_TRUE(FramedWhole(picture)) << prize.key;
-        }
+        EXPECT_TRUE(FramedWhole(picture)) << prize.key;
         for (const Image& earlier : pictures) EXPECT_NE(earlier.bytes, picture.bytes) << prize.key;
         pictures.push_back(picture);
         Do("wait 2\ntap object \"Done Button\"\nwait 0.5");
