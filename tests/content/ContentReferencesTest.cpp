@@ -94,7 +94,13 @@ TEST_F(ContentReferences, EveryItemHasItsModelRecordIconAndSound) {
                 const auto bike = std::ranges::find_if(bikes, [&](const auto& b) { return b->name == engine->bike; });
                 ASSERT_NE(bike, bikes.end()) << key;
                 const auto place = std::ranges::find((*bike)->engines, key) - (*bike)->engines.begin();
-                EXPECT_TRUE(icons.GetEngineSprite(engine->bike, static_cast<int>(place))) << "no icon for " << key;
+                const int at = static_cast<int>(place);
+                EXPECT_TRUE(icons.GetEngineSprite(engine->bike, at)) << "no icon for " << key;
+                // Each step up a bike's engines looks different from the one before.
+                if (at > 0) {
+                    EXPECT_NE(icons.GetEngineSprite(engine->bike, at), icons.GetEngineSprite(engine->bike, at - 1))
+                        << key;
+                }
                 break;
             }
             case StoreItemType::Other: break;

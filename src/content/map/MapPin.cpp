@@ -90,7 +90,8 @@ void AddHead(Object& body, WorldMapPinUI& pin) {
     WorldMapPinHeaderUI& box = AddIconHeader(bob, "Reward Box", "icons/box", kGold);
     AddGlow(box.Owner(), kGold);
     box.Owner().Child("Glow")->SetSiblingIndex(0);
-    AddIcon(box.Owner(), "Broken Icon", Sized({52, 52}), "icons/box-open", kGold);
+    // The same box as the closed one, white as every pin's icon, with its lid lifted.
+    AddIcon(box.Owner(), "Broken Icon", Sized({48, 48}), "icons/box-open");
     box.bodyIcon->Owner().SetName("Icon");
     pin.rewardBoxBodyGroup = box;
     pin.challengePathUpcomingGroup = AddIconHeader(bob, "Upcoming", "icons/flag", kMuted);

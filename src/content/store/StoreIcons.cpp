@@ -37,8 +37,9 @@ void SetUpStoreIcons(StoreManager& manager) {
         Name(*icons, bike->wheels, RequireSprite("store/wheel"));
         engines.bikes.push_back(bike->name);
     }
-    // Stock, tuned and race engines look alike on every bike.
-    engines.sprites.assign(3, RequireSprite("store/engine"));
+    // Stock, tuned and race engines, by their place in every bike's list: one chevron more for each step up.
+    engines.sprites = {RequireSprite("store/engine"), RequireSprite("store/engine-tuned"),
+                       RequireSprite("store/engine-race")};
     icons->engines.push_back(std::move(engines));
     manager.storeIcons = std::move(icons);
 }

@@ -584,7 +584,12 @@ void WorldMapPinUI::GiveRewardAndHide() {
 
 Routine WorldMapPinUI::GiveRewardHelper(MapPin pin, std::optional<StoreItemContainer> reward) {
     // Taken before the prize flies off, so that it flies as itself.
-    if (reward && reward->storeItem) StoreIconStudio::Prepare({reward->storeItem});
+    // The tally shows the item's picture once it is taken; meanwhile its drawn one.
+    if (reward && reward->storeItem) {
+        StoreIconStudio::Prepare({reward->storeItem}, [row = rewardGroup, item = reward->storeItem] {
+            if (row && row->RewardItem() && row->RewardItem()->storeItem == item) row->SetInfo(row->RewardItem());
+        });
+    }
     rewardGroup->SetInfo(reward);
     rewardGroup->Show();
     if (pin->type == Type::PvP || pin->type == Type::Challenge || pin->type == Type::MultiRunChallenge) {

@@ -27,7 +27,7 @@ Vec3 ViewFor(Type type) {
         case Type::Outfit: return {2.2f, 0.5f, -1.2f};
         case Type::Helmet: return {1.3f, 0.2f, -0.8f};
         case Type::Wheels: return {2.2f, 0.3f, -0.95f};
-        case Type::Engine: return {2.1f, 0.4f, -0.6f};
+        case Type::Engine: return {2.4f, 0.35f, -0.3f};
         default: return {3.3f, 0.5f, -1.9f};
     }
 }
@@ -86,31 +86,59 @@ void StoreIconStudio::Pose(const StoreItemInfo& item) {
 std::vector<Ref<Renderer>> StoreIconStudio::Subject(Type type) {
     const PlayerSpawner& spawner = *Sitter().PlayerSpawner();
     const Ref<Bike> bike = spawner.Bike();
-    const Ref<Character> rider = spawner.Character();
     std::vector<Ref<Renderer>> subject;
-    const auto addRider = [&] {
-        if (rider) Gather(subject, rider->bodyRenderers);
-        if (rider && rider->hairRenderer) subject.push_back(rider->hairRenderer);
-        if (Sitter().helmet) Gather(subject, Sitter().helmet->renderers);
-    };
     switch (type) {
         case Type::Helmet:
             if (Sitter().helmet) Gather(subject, Sitter().helmet->renderers);
             break;
         case Type::Engine:
-            if (bike) Gather(subject, bike->engineRenderers);
+            // The whole bike, on which the engine sits in the middle of the side that is seen.
+            if (bike) {
+                Gather(subject, bike->visualBodyRenderers);
+                Gather(subject, bike->wheelRenderers);
+                Gather(subject, bike->engineRenderers);
+            }
             break;
         default:
             // A rider, an outfit, a bike, its paint or its wheels: the whole machine with its rider, so that nothing
             // ends at the edge of the picture.
             if (bike) Gather(subject, bike->renderers);
-            addRider();
+            Gather(subject, RiderRenderers());
             break;
     }
     std::erase_if(subject, [](const Ref<Renderer>& renderer) {
         return !renderer || !renderer->Owner().ActiveInHierarchy() || !renderer->Enabled();
     });
     return subject;
+}
+
+std::vector<Ref<Renderer>> StoreIconStudio::RiderRenderers() {
+    const Ref<Character> rider = Sitter().PlayerSpawner()->Character();
+    std::vector<Ref<Renderer>> renderers;
+    if (rider) Gather(renderers, rider->bodyRenderers);
+    if (rider && rider->hairRenderer) renderers.push_back(rider->hairRenderer);
+    if (Sitter().helmet) Gather(renderers, Sitter().helmet->renderers);
+    return renderers;
+}
+
+std::vector<Ref<Renderer>> StoreIconStudio::Unseen(Type type) {
+    std::vector<Ref<Renderer>> unseen;
+    const Ref<Bike> bike = Sitter().PlayerSpawner()->Bike();
+    switch (type) {
+        case Type::Helmet: {
+            // The helmet on its own: a body around it would end at the edge of the picture.
+            if (bike) Gather(unseen, bike->renderers);
+            const Ref<Character> rider = Sitter().PlayerSpawner()->Character();
+            if (rider) Gather(unseen, rider->bodyRenderers);
+            if (rider && rider->hairRenderer) unseen.push_back(rider->hairRenderer);
+            break;
+        }
+        // The engine in full view, not behind the rider's legs.
+        case Type::Engine: Gather(unseen, RiderRenderers()); break;
+        default: break;
+    }
+    std::erase_if(unseen, [](const Ref<Renderer>& renderer) { return !renderer || !renderer->Enabled(); });
+    return unseen;
 }
 
 void StoreIconStudio::Frame(Type type) {
@@ -136,8 +164,7 @@ void StoreIconStudio::Frame(Type type) {
     }
     const Vec3 middle = (low + high) / 2.f;
     const Vec3 aim = right * middle.x + up * middle.y + back * middle.z;
-    // An engine is shown with a little of the bike around it, which says where it sits.
-    const float slope = std::tan(glm::radians(kFieldOfView / 2)) / (type == Type::Engine ? 1.8f * margin : margin);
+    const float slope = std::tan(glm::radians(kFieldOfView / 2)) / margin;
     float distance = 0;
     for (const Vec3& corner : corners) {
         const Vec3 offset = corner - aim;
@@ -184,9 +211,14 @@ Routine StoreIconStudio::PhotographHelper() {
             while (before[part] && before[part] != after[part]) co_await NextFrame();
         }
         Frame(item->type);
+        const std::vector<Ref<Renderer>> unseen = Unseen(item->type);
+        for (const Ref<Renderer>& renderer : unseen) renderer->SetEnabled(false);
         camera->target = target;
         camera->Render();
         camera->target = nullptr;
+        for (const Ref<Renderer>& renderer : unseen) {
+            if (renderer) renderer->SetEnabled(true);
+        }
         taken_.insert(item->key);
         // In front of the drawn picture, which stays as the fallback.
         StoreIcons& icons = *StoreManager::i()->storeIcons;

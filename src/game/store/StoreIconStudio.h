@@ -38,6 +38,9 @@ private:
     void Pose(const StoreItemInfo& item);
     /// What the picture of an item of this type must hold whole.
     std::vector<Ref<Renderer>> Subject(StoreItemType type);
+    std::vector<Ref<Renderer>> RiderRenderers();
+    /// What is hidden while an item of this type is photographed, so that its picture shows a whole subject.
+    std::vector<Ref<Renderer>> Unseen(StoreItemType type);
     void Frame(StoreItemType type);
     Player& Sitter();
     Routine PhotographHelper();

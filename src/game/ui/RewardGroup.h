@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Color.h"
 #include "game/frame/Script.h"
 #include "game/store/StoreItemContainer.h"
 
@@ -10,13 +11,13 @@ namespace velo {
 class CanvasImage;
 class Label;
 
-/// A row with a currency's icon and an amount. It begins hidden.
+/// A row with a currency's icon and an amount, or an item's picture and name. It begins hidden.
 class RewardGroup : public Script {
 public:
     Ref<Label> rewardText;
     Ref<CanvasImage> rewardIcon;
 
-    /// Anything but an amount of a currency reads "???".
+    /// Neither an amount of a currency nor an item reads "???".
     void SetInfo(std::optional<StoreItemContainer> r);
     const std::optional<StoreItemContainer>& RewardItem() const { return rewardItem_; }
 
@@ -25,12 +26,13 @@ public:
     bool IsVisible() const { return visible_; }
 
 private:
-    void OnCreate() override { Hide(); }
+    void OnCreate() override;
 
     void SetShown(bool shown);
 
     std::optional<StoreItemContainer> rewardItem_;
     bool visible_ = false;
+    Color currencyTint_{1, 1, 1, 1};  ///< The icon's colour as built, for a currency's icon.
 };
 
 }  // namespace velo

@@ -36,6 +36,7 @@
 #include "game/store/MysteryBoxScreen.h"
 #include "game/store/StoreIcons.h"
 #include "game/store/StoreManager.h"
+#include "game/ui/RewardGroup.h"
 #include "game/world/HighwayManager.h"
 #include "platform/system/Clock.h"
 #include "support/GameFixture.h"
@@ -212,6 +213,35 @@ TEST_F(WorldMapPictureTest, AMapBoxsItemFliesOffAsAPictureOfThatItem) {
     EXPECT_NE(icon, RequireSprite("store/paint"));
     EXPECT_EQ(WorldMapUI::i()->currencyParticles->uiParticleSystem->particleTexture, icon->Picture());
     EXPECT_TRUE(PlayerDataManager::i()->ItemIsUnlocked("ZipperPaintCream"));
+    // The tally under the opened box names the item and shows its picture, not a gas cap and "???".
+    const Ref<WorldMapPinUI> widget = WorldMapUI::i()->GetMapPin(box->id);
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->rewardGroup->rewardIcon->Sprite(), icon);
+    EXPECT_EQ(widget->rewardGroup->rewardText->Text(),
+              StoreInfoManager::i()->ItemForName("ZipperPaintCream")->displayTitle);
+}
+
+TEST_F(WorldMapTest, AnOpenedMapBoxIsTheClosedBoxWithItsLidLifted) {
+    const MapPin box = AddPin(Type::Reward, 40);
+    Do("tap object NewGame\npan-to \"World Map Pin (Reward)\"\ntap object \"World Map Pin (Reward)\"\nwait 0.6");
+    const Ref<WorldMapPinUI> widget = WorldMapUI::i()->GetMapPin(box->id);
+    ASSERT_TRUE(widget);
+    const CanvasImage& closed = *widget->rewardBoxBodyGroup->bodyIcon;
+    const Ref<CanvasImage> opened = widget->rewardBoxBodyGroup->Owner().Child("Broken Icon")->Get<CanvasImage>();
+    ASSERT_TRUE(opened && opened->Owner().ActiveInHierarchy());
+    for (const auto& [a, b] : {std::pair{closed.color.r, opened->color.r},
+                               {closed.color.g, opened->color.g},
+                               {closed.color.b, opened->color.b}})
+        EXPECT_NEAR(a, b, 0.01f);
+    // The lower half, the box's body with its ribbon, is drawn alike; only the lid differs.
+    const Image& shut = closed.Sprite()->Picture()->Pixels();
+    const Image& open = opened->Sprite()->Picture()->Pixels();
+    ASSERT_EQ(shut.width, open.width);
+    int differing = 0;
+    for (int y = 0; y < shut.height / 2; ++y) {
+        for (int x = 0; x < shut.width; ++x) differing += std::abs(shut.At(x, y).a - open.At(x, y).a) > 0.1f;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(WorldMapTest, LeavingTheMapDuringAPayOutNeitherLosesNorRepeatsIt) {

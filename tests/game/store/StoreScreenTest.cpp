@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/StoreOrbitCamera.h"
@@ -362,10 +363,11 @@ TEST_F(PrizePictureTest, TheBoxShowsAWholePictureOfTheWonItemItself) {
         const char* key;
         const char* drawn;  ///< The picture of its whole kind.
     };
-    const Case cases[] = {{"NanaNitro", "store/rider"},        {"HellcatPunk", "store/outfit"},
-                          {"HelmetFullFace", "store/helmet"},  {"Zipper", "store/bike"},
-                          {"PatriotPaintBlue", "store/paint"}, {"PatriotPaintMidnight", "store/paint"},
-                          {"PatriotWheelsDisc", "store/wheel"}};
+    const Case cases[] = {{"NanaNitro", "store/rider"},         {"HellcatPunk", "store/outfit"},
+                          {"HelmetFullFace", "store/helmet"},   {"Zipper", "store/bike"},
+                          {"PatriotPaintBlue", "store/paint"},  {"PatriotPaintMidnight", "store/paint"},
+                          {"PatriotWheelsDisc", "store/wheel"}, {"PatriotEngineTuned", "store/engine"},
+                          {"PatriotEngineRace", "store/engine"}};
     std::vector<Image> pictures;
     for (const Case& prize : cases) {
         Box().Show(StoreItemContainer(StoreInfoManager::i()->ItemForName(prize.key)), MysteryBoxType::Silver);
@@ -375,13 +377,54 @@ TEST_F(PrizePictureTest, TheBoxShowsAWholePictureOfTheWonItemItself) {
         EXPECT_NE(shown, RequireSprite(prize.drawn)) << prize.key;
         EXPECT_EQ(shown, StoreManager::i()->storeIcons->GetSpriteNamed(prize.key)) << prize.key;
         const Image& picture = shown->Picture()->Pixels();
-        // A helmet is seen close, on the rider's shoulders; everything else whole, on its bike.
-        if (std::string_view(prize.key) != "HelmetFullFace") {
-            EXPECT_TRUE(FramedWhole(picture)) << prize.key;
-        }
+        EXPECT_TRUE(FramedWhole(picture)) << prize.key;
         for (const Image& earlier : pictures) EXPECT_NE(earlier.bytes, picture.bytes) << prize.key;
         pictures.push_back(picture);
         Do("wait 2\ntap object \"Done Button\"\nwait 0.5");
+    }
+}
+
+/// From the bottom to the top of a rectangle on the screen, in the canvas's world units.
+std::pair<float, float> Heights(Object& object) {
+    const std::array<Vec3, 4> corners = RectTransform::Of(object).WorldCorners();
+    return {corners[0].y, corners[1].y};
+}
+
+/// From the bottom to the top of what a box's picture draws, in the same units.
+std::pair<float, float> DrawnHeights(const CanvasImage& image) {
+    const auto [bottom, top] = Heights(image.Owner());
+    const Image& pixels = image.Sprite()->Picture()->Pixels();
+    int low = pixels.height, high = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.At(x, y).a <= 0.05f) continue;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    }
+    const float unit = (top - bottom) / static_cast<float>(pixels.height);
+    return {bottom + static_cast<float>(low) * unit, bottom + static_cast<float>(high + 1) * unit};
+}
+
+TEST_F(MysteryBoxTest, TheWonItemsCardStandsBetweenTheHeaderAndTheOpenBoxOnEveryScreen) {
+    const char* const prizes[] = {"NanaNitro",        "HellcatPunk",       "HelmetFullFace",    "Zipper",
+                                  "PatriotPaintBlue", "PatriotWheelsDisc", "PatriotEngineTuned"};
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Do(fmt::format("resize {}\nwait 0.2", size));
+        for (const char* key : prizes) {
+            const StoreItem item = StoreInfoManager::i()->ItemForName(key);
+            ASSERT_TRUE(item) << key;
+            Box().Show(StoreItemContainer(item), MysteryBoxType::Silver);
+            Do("wait 4.7");
+            const auto [cardBottom, cardTop] = Heights(*Box().rewardItem);
+            const auto [headerBottom, headerTop] = Heights(*Box().youGotHeaderImage);
+            const auto [boxBottom, boxTop] = DrawnHeights(*Box().brokenBoxImage);
+            const auto [nameBottom, nameTop] = Heights(Box().subheaderText->Owner());
+            EXPECT_LE(cardTop, headerBottom) << key << " at " << size;
+            EXPECT_GE(cardBottom, boxTop) << key << " at " << size;
+            EXPECT_GE(boxBottom, nameTop) << key << " at " << size;
+            Do("wait 1.2\ntap object \"Done Button\"\nwait 0.5");
+        }
     }
 }
 

@@ -109,6 +109,13 @@ TEST_F(Widgets, RowsShowARewardAndASkill) {
     EXPECT_EQ(reward.rewardIcon->Sprite(), RequireSprite("icons/key"));
     reward.SetInfo(StoreItemContainer(std::make_shared<StoreItemInfo>()));
     EXPECT_EQ(reward.rewardText->Text(), "???");
+    // An item reads as its name, in its own colours rather than in a currency's tint.
+    auto paint = std::make_shared<StoreItemInfo>();
+    paint->key = "PatriotPaintBlue";
+    paint->displayTitle = "Blue";
+    reward.SetInfo(StoreItemContainer(paint));
+    EXPECT_EQ(reward.rewardText->Text(), "Blue");
+    EXPECT_EQ(reward.rewardIcon->color, Color(1, 1, 1, 1));
 
     auto& skill = row.Add<SkillGroup>();
     skill.filledStar = RequireSprite("icons/star");
