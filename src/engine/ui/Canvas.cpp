@@ -36,6 +36,8 @@ float Canvas::Scale() { return std::max(Screen::Size().y * Screen::Aspect() / Sc
 
 Vec2 Canvas::Size() { return {Screen::Size().x / Scale(), kHeight}; }
 
+Vec2 Canvas::FromScreen(Vec2 pixel) { return (pixel - (Screen::Size() - Size() * Scale()) / 2.f) / Scale(); }
+
 Vec2 Canvas::WorldToScreen(Vec3 world) const {
     return Screen::Size() / 2.f + Vec2(Owner().InverseTransformPoint(world)) * Scale();
 }

@@ -29,6 +29,9 @@ public:
     static Vec2 Size();
     /// Pixels to a unit.
     static float Scale();
+    /// From a pixel of the screen to canvas units from the canvas's bottom-left corner, which on a screen narrower
+    /// than 4:3 is not the screen's.
+    static Vec2 FromScreen(Vec2 pixel);
 
     /// Between the world positions of what is on this canvas and pixels.
     Vec2 WorldToScreen(Vec3 world) const;

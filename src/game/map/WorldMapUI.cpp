@@ -497,11 +497,11 @@ void WorldMapUI::OnLateFrame() {
     if (!visible_) return;
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    const Vec2 canvas = RectTransform::Of(Owner()).Size();
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (!pin->MapPoint()) continue;
         const Vec3 viewport = camera->WorldToViewportPoint(pin->MapPoint()->Position());
-        pin->Rect()->SetAnchoredPosition(Vec2{viewport} * canvas);
+        // Through the screen's pixels, as a screen narrower than the canvas's shape shows more land above and below.
+        pin->Rect()->SetAnchoredPosition(Canvas::FromScreen(Vec2{viewport} * camera->PixelSize()));
         // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing.
         const bool offScreen = viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1;
         if (pin == activeMapPin_ && offScreen) HideActivePinPopUp();

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/render/Camera.h"
 #include "game/frame/TutorialState.h"
 #include "game/map/PinScreenRects.h"
 #include "game/map/WorldMap.h"
@@ -130,6 +131,26 @@ TEST_F(PinLayoutTest, EveryPinOfAFullCareerStandsClearOfTheBarsAndOfTheOtherPins
             for (const std::string& clash : Clashes()) ADD_FAILURE() << size << ", path " << first << ": " << clash;
             Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
         }
+    }
+}
+
+TEST_F(PinLayoutTest, EachPinStandsOnItsPointOfTheLandAtEveryShapeOfScreen) {
+    // A screen narrower than 4:3 shows more land above and below the interface, and the pins must stay on their points.
+    for (const char* size : {"600x900", "960x720", "2560x1080"}) {
+        Do(fmt::format("resize {}", size));
+        HoldCareer(3, 12);
+        Do("tap object NewGame\nwait 6");
+        ASSERT_TRUE(WorldMap::i()->Visible());
+        const Camera& camera = *Camera::Main();
+        for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
+            if (!pin->Visible() || !pin->MapPoint()) continue;
+            const Vec2 point = Vec2{camera.WorldToViewportPoint(pin->MapPoint()->Position())};
+            const Rect head = ScreenRectsOf(*pin).head;
+            // The head stands on a short stem over its point.
+            EXPECT_NEAR(point.x, head.Center().x, head.size.x / 2) << size << ": " << pin->Owner().Name();
+            EXPECT_NEAR(point.y, head.Min().y, head.size.y) << size << ": " << pin->Owner().Name();
+        }
+        Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
     }
 }
 
