@@ -139,12 +139,16 @@ void Ride(Driver& driver, Arguments& arguments) {
     World::Current().LoadSceneNow("Game");
 }
 
-/// Where the map pin of that name stands on the screen, as fractions of it; none when there is no such pin.
+/// Where the head of the map pin of that name stands on the screen, as fractions of it; none when there is no such
+/// pin. The head, not the point under it: the head and its caption are what a player looks for and taps.
 std::optional<Vec2> PinPlace(std::string_view name) {
-    const Camera* camera = Camera::Main();
     for (const WorldMapPinUI* pin : World::Current().FindAll<WorldMapPinUI>()) {
-        if (pin->Owner().Name() != name || !pin->Visible() || !pin->MapPoint() || !camera) continue;
-        return Vec2{camera->WorldToScreenPoint(pin->MapPoint()->Position())} / Screen::Size();
+        if (pin->Owner().Name() != name || !pin->Visible() || !pin->MapPoint()) continue;
+        const Rect head = ScreenRectsOf(*pin).head;
+        if (head.size.x > 0) return head.Center();
+        // A box shows no disc: its point stands for it.
+        const Camera* camera = Camera::Main();
+        if (camera) return Vec2{camera->WorldToScreenPoint(pin->MapPoint()->Position())} / Screen::Size();
     }
     return std::nullopt;
 }
@@ -154,11 +158,17 @@ void PanTo(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
     constexpr int kDrags = 30, kSteps = 12;
     if (!driver.Until([&name] { return PinPlace(name).has_value(); }, 10)) Fail("there is no map pin \"{}\"", name);
+    std::optional<Vec2> last;
     for (int drag = 0; drag < kDrags; ++drag) {
         const std::optional<Vec2> place = PinPlace(name);
         if (!place) Fail("there is no map pin \"{}\"", name);
-        const Vec2 middle{0.5f, 0.45f};
-        if (glm::all(glm::lessThan(glm::abs(*place - middle), Vec2{0.38f, 0.3f}))) return;
+        // Well inside: clear of the bars at the top and with room around it for its caption and popup; or as near
+        // that as the map goes, when its edge stops the drag.
+        const Vec2 middle{0.5f, 0.45f}, off = glm::abs(*place - middle);
+        if (glm::all(glm::lessThan(off, Vec2{0.3f, 0.2f}))) return;
+        const bool stopped = last && glm::length(*place - *last) < 0.01f;
+        if (stopped && glm::all(glm::lessThan(off, Vec2{0.38f, 0.3f}))) return;
+        last = place;
         const Vec2 move = glm::clamp(middle - *place, Vec2{-0.35f}, Vec2{0.35f});
         // Started a little aside each time, in case a pin is under the finger.
         const Vec2 start =
