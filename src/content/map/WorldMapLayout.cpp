@@ -10,6 +10,7 @@ namespace {
 constexpr float kLandHeight = 0.6f;
 constexpr float kStepSpacing = 6;
 constexpr int kPathsPerRegion = 5;
+constexpr float kRestStopAside = 12.5f;  ///< Across the path: a caption's height clear of the bend of its steps.
 
 /// Three, four and five points by turns, so that "Challenge Path 19" has three.
 int PointCountOf(int number) { return 3 + (number + 2) % 3; }
@@ -50,6 +51,11 @@ MapLayout::Region MakeRegion(std::string name, std::string environment, Vec2 low
             continue;
         }
         MapLayout::Path path = MakePath(number, cellLow, cellHigh, static_cast<uint32_t>(number * 7919));
+        // A stop beside the middle of each path, towards the region's other row, where a pin without a path stands
+        // in the view of this one however narrow the screen, and clear of its steps' captions.
+        const Vec3 middle = path.points[path.points.size() / 2].position;
+        const float side = index / 3 == 0 ? 1.0f : -1.0f;
+        region.towns.push_back({fmt::format("Rest Stop {}", number), middle + Vec3{0, 0, side * kRestStopAside}});
         // Neighbours in a region keep apart, so that two paths at once are spread over the land.
         if (number > firstPath) path.blockedPaths.push_back(number - 1);
         if (number < firstPath + kPathsPerRegion - 1) path.blockedPaths.push_back(number + 1);
