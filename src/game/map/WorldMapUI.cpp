@@ -237,7 +237,7 @@ Ref<MapPoint> WorldMapUI::FreeRidePoint() const {
     }
     const auto crowding = [this](const MapPoint& candidate) { return FreeRideCrowding(candidate.Owner().Position()); };
     const bool onPath = !FocusPoints(false).empty();
-    return points.GetFreeMapPoint(model.GetMapItems(), onPath ? std::function(crowding) : nullptr, {}, open);
+    return points.GetFreeMapPoint(model.GetMapItems(), onPath ? std::function(crowding) : nullptr, {}, open, true);
 }
 
 void WorldMapUI::KeepFreeRideBesidePath() {
