@@ -9,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
 #include "game/frame/TutorialState.h"
@@ -139,14 +141,28 @@ void Ride(Driver& driver, Arguments& arguments) {
     World::Current().LoadSceneNow("Game");
 }
 
-/// Where the map pin of that name stands on the screen, as fractions of it; none when there is no such pin.
+/// Where the head of the map pin of that name stands on the screen, as fractions of it; none when there is no such
+/// pin. The head, not the point under it: the head and its caption are what a player looks for and taps.
 std::optional<Vec2> PinPlace(std::string_view name) {
-    const Camera* camera = Camera::Main();
     for (const WorldMapPinUI* pin : World::Current().FindAll<WorldMapPinUI>()) {
-        if (pin->Owner().Name() != name || !pin->Visible() || !pin->MapPoint() || !camera) continue;
-        return Vec2{camera->WorldToScreenPoint(pin->MapPoint()->Position())} / Screen::Size();
+        if (pin->Owner().Name() != name || !pin->Visible() || !pin->MapPoint()) continue;
+        const Rect head = ScreenRectsOf(*pin).head;
+        if (head.size.x > 0) return head.Center();
+        // A box shows no disc: its point stands for it.
+        const Camera* camera = Camera::Main();
+        if (camera) return Vec2{camera->WorldToScreenPoint(pin->MapPoint()->Position())} / Screen::Size();
     }
     return std::nullopt;
+}
+
+/// Whether that place of the screen, as fractions of it, would take a finger on one of the map's pins.
+bool OnAPin(Vec2 place) {
+    for (const WorldMapPinUI* pin : World::Current().FindAll<WorldMapPinUI>()) {
+        if (pin->Visible() && pin->pinButton &&
+            ScreenFraction(RectTransform::Of(pin->pinButton->Owner())).Contains(place))
+            return true;
+    }
+    return false;
 }
 
 /// Drags the map with a finger, as a player would, until the pin of that name stands well inside the screen.
@@ -154,15 +170,24 @@ void PanTo(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
     constexpr int kDrags = 30, kSteps = 12;
     if (!driver.Until([&name] { return PinPlace(name).has_value(); }, 10)) Fail("there is no map pin \"{}\"", name);
+    std::optional<Vec2> last;
     for (int drag = 0; drag < kDrags; ++drag) {
         const std::optional<Vec2> place = PinPlace(name);
         if (!place) Fail("there is no map pin \"{}\"", name);
-        const Vec2 middle{0.5f, 0.45f};
-        if (glm::all(glm::lessThan(glm::abs(*place - middle), Vec2{0.38f, 0.3f}))) return;
+        // Well inside: clear of the bars at the top and with room around it for its caption and popup; or as near
+        // that as the map goes, when its edge stops the drag.
+        const Vec2 middle{0.5f, 0.45f}, off = glm::abs(*place - middle);
+        if (glm::all(glm::lessThan(off, Vec2{0.3f, 0.2f}))) return;
+        const bool stopped = last && glm::length(*place - *last) < 0.01f;
+        if (stopped && glm::all(glm::lessThan(off, Vec2{0.4f, 0.36f}))) return;
+        last = place;
         const Vec2 move = glm::clamp(middle - *place, Vec2{-0.35f}, Vec2{0.35f});
-        // Started a little aside each time, in case a pin is under the finger.
-        const Vec2 start =
-            middle - move / 2.0f + Vec2{driver.random.Float(-0.1f, 0.1f), driver.random.Float(-0.1f, 0.1f)};
+        // Started on the land: a finger that comes down on a pin does not move the map.
+        Vec2 start = middle - move / 2.0f;
+        for (int tries = 0; tries < 40 && OnAPin(start); ++tries) {
+            const float reach = 0.1f + 0.01f * static_cast<float>(tries);
+            start = middle - move / 2.0f + Vec2{driver.random.Float(-reach, reach), driver.random.Float(-reach, reach)};
+        }
         for (int step = 0; step <= kSteps; ++step) {
             const Vec2 at = (start + move * (static_cast<float>(step) / kSteps)) * Screen::Size();
             driver.Send(FingerEvent{0, at.x, at.y, true});
@@ -174,7 +199,8 @@ void PanTo(Driver& driver, Arguments& arguments) {
         driver.Send(FingerEvent{0, end.x, end.y, false});
         driver.Step();
     }
-    Fail("the map pin \"{}\" could not be brought into view", name);
+    const Vec2 at = PinPlace(name).value_or(Vec2{});
+    Fail("the map pin \"{}\" could not be brought into view: its head stays at ({:.2f}, {:.2f})", name, at.x, at.y);
 }
 
 constexpr Command kCommands[] = {

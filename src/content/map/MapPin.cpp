@@ -3,10 +3,10 @@
 #include "content/style/Widgets.h"
 #include "content/ui/SkillStars.h"
 #include "game/map/MapDecorations.h"
+#include "game/map/PinPopupPlacer.h"
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapUI.h"
-#include "game/ui/KeepInsideCanvas.h"
 #include "game/ui/RewardGroup.h"
 #include "game/ui/SkillGroup.h"
 
@@ -128,7 +128,6 @@ void AddTimers(Object& body, WorldMapPinUI& pin) {
 
 void AddPopup(Object& root, WorldMapPinUI& pin) {
     Object& panel = AddPanel(root, "Popup", Around(anchor::kBottom, {0, 330}, {480, 300}));
-    panel.Add<KeepInsideCanvas>();
     auto& popup = panel.Add<WorldMapPinPopup>();
     // The free ride's large title, set higher than the header row so that the subheader under it keeps clear.
     popup.headerText = AddLabel(panel, "Header", Across(1, -34, 50, 24), {}, HeadingText(42));
@@ -152,8 +151,11 @@ void AddPopup(Object& root, WorldMapPinUI& pin) {
                                   Tone::Accent, "icons/gas-cap");
     OnClick(*popup.claimButton, pin, &WorldMapPinUI::ClaimPressed);
     pin.popup = popup;
-    // Clear of the currency bar.
-    pin.popupTopMargin = 100;
+    auto& placer = panel.Add<PinPopupPlacer>();
+    // Clear of the back button and the currency bar.
+    placer.topMargin = 100;
+    placer.pin = RectTransform::Of(pin.pinButton->Owner());
+    pin.popupPlacer = placer;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ bool Clear(const MapLayout& layout, Vec2 p, float room) {
         return glm::distance(Vec2{point.position.x, point.position.z}, p) < room;
     };
     for (const MapLayout::Region& region : layout.regions) {
-        if (std::ranges::any_of(region.towns, near)) return false;
+        if (std::ranges::any_of(region.towns, near) || std::ranges::any_of(region.stops, near)) return false;
         for (const MapLayout::Path& path : region.paths) {
             if (std::ranges::any_of(path.points, near)) return false;
             // Nor on the road between two steps.

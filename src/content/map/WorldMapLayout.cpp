@@ -10,6 +10,7 @@ namespace {
 constexpr float kLandHeight = 0.6f;
 constexpr float kStepSpacing = 6;
 constexpr int kPathsPerRegion = 5;
+constexpr float kRestStopAside = 12;  ///< Beyond the path's farthest step across it: clear of every step's caption.
 
 /// Three, four and five points by turns, so that "Challenge Path 19" has three.
 int PointCountOf(int number) { return 3 + (number + 2) % 3; }
@@ -50,6 +51,15 @@ MapLayout::Region MakeRegion(std::string name, std::string environment, Vec2 low
             continue;
         }
         MapLayout::Path path = MakePath(number, cellLow, cellHigh, static_cast<uint32_t>(number * 7919));
+        // A stop beside the middle of each path, towards the region's other row, where a pin without a path stands
+        // in the view of this one however narrow the screen, and clear of its steps' captions.
+        const float side = index / 3 == 0 ? 1.0f : -1.0f;
+        Vec3 stop = (path.points.front().position + path.points.back().position) / 2.0f;
+        float edge = stop.z;
+        for (const MapLayout::Point& step : path.points)
+            edge = side > 0 ? std::max(edge, step.position.z) : std::min(edge, step.position.z);
+        stop.z = edge + side * kRestStopAside;
+        region.stops.push_back({fmt::format("Rest Stop {}", number), stop});
         // Neighbours in a region keep apart, so that two paths at once are spread over the land.
         if (number > firstPath) path.blockedPaths.push_back(number - 1);
         if (number < firstPath + kPathsPerRegion - 1) path.blockedPaths.push_back(number + 1);
@@ -89,8 +99,10 @@ WorldMapPointsInfo WorldMapPointsTable() {
         return WorldMapPointsInfo::MPoint{WorldMapPointsInfo::HashOf(pathName), pathName, parent, environment};
     };
     for (const MapLayout::Region& region : WorldMapLayout().regions) {
-        for (const MapLayout::Point& town : region.towns)
-            table.mapPoints.push_back(point(region.name, town, region.environment));
+        for (const auto* places : {&region.towns, &region.stops}) {
+            for (const MapLayout::Point& place : *places)
+                table.mapPoints.push_back(point(region.name, place, region.environment));
+        }
         for (const MapLayout::Path& path : region.paths) {
             WorldMapPointsInfo::CPath& entry = table.challengePaths.emplace_back();
             entry.challengePathName = path.name;

@@ -26,6 +26,7 @@ struct MapLayout {
         Vec2 low, high;                 ///< Its corners.
         Color ground;
         std::vector<Point> towns;  ///< Where pins without a path may stand.
+        std::vector<Point> stops;  ///< Beside each path, kept for the free ride.
         std::vector<Path> paths;
     };
 

@@ -114,6 +114,8 @@ Object& AddLand(Scene& scene, const MapLayout& layout) {
         Object& region = points.AddChild(layoutRegion.name);
         for (const MapLayout::Point& town : layoutRegion.towns)
             region.AddChild(town.name, town.position).Add<MapPoint>();
+        for (const MapLayout::Point& stop : layoutRegion.stops)
+            region.AddChild(stop.name, stop.position).Add<MapPoint>().freeRideStop = true;
         for (const MapLayout::Path& path : layoutRegion.paths) AddPath(region, path);
     }
     return map;

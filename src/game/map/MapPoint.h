@@ -9,6 +9,8 @@ namespace velo {
 /// A place on the map where a pin can stand. Saves know it by the hash of its parent's name, "/" and its own.
 class MapPoint : public Script {
 public:
+    bool freeRideStop = false;  ///< Kept for the free ride: no other pin is put there.
+
     const std::string& GetPathName();
     int GetHash();
     /// Its parent's name: for a point of a path, the path's.

@@ -41,6 +41,11 @@ Vec3 MapView::ClampPos(Vec3 pos) const {
     return pos;
 }
 
+Vec3 MapView::Blocked(Vec3 delta) const {
+    const Vec3 wanted = CameraRig().Position() + Vec3{delta.x, 0, delta.z};
+    return ClampPos(wanted) - wanted;
+}
+
 void MapView::Hide() {
     active_ = false;
     StopRoutine("MoveHelper");

@@ -23,6 +23,8 @@ public:
     /// Eases the camera along the ground by that much, within the map, or puts it there at once.
     void MoveBy(Vec3 delta, bool immediately = false);
     Vec3 ClampPos(Vec3 pos) const;
+    /// What the edges of the map would take off a move of the camera by that much along the ground.
+    Vec3 Blocked(Vec3 delta) const;
 
 private:
     void OnCreate() override;

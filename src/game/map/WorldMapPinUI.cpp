@@ -15,6 +15,7 @@
 #include "game/frame/Vectorx.h"
 #include "game/map/MapOverlayScene.h"
 #include "game/map/MapView.h"
+#include "game/map/PinPopupPlacer.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinGroups.h"
@@ -628,26 +629,17 @@ void WorldMapPinUI::PlayPayOutParticles(const StoreItemContainer& reward) {
 
 void WorldMapPinUI::KeepPopupOnScreen() {
     const Camera* camera = Camera::Main();
-    if (!camera || !mapPoint_ || !MapView::Exists()) return;
-    const auto top = [](const RectTransform& rect) {
-        float y = -std::numeric_limits<float>::infinity();
-        for (const Vec3& corner : rect.WorldCorners()) y = std::max(y, corner.y);
-        return y;
-    };
-    const RectTransform& canvas = RectTransform::Of(WorldMapUI::i()->Owner());
-    const auto corners = canvas.WorldCorners();
-    const float height = corners[1].y - corners[0].y;
-    if (height <= 0 || canvas.Size().y <= 0) return;
-    const float margin = popupTopMargin * height / canvas.Size().y;
-    const float overshoot = top(RectTransform::Of(popup->Owner())) - (top(canvas) - margin);
-    if (overshoot <= 0) return;
-    // The camera moves along the ground, so the pin comes to where the ground that much lower down shows now.
+    if (!camera || !mapPoint_ || !popupPlacer || !MapView::Exists()) return;
+    const PopupPlace place = popupPlacer->Place();
+    const Vec2 canvas = RectTransform::Of(WorldMapUI::i()->Owner()).Size();
+    if (place.Fits() || canvas.x <= 0 || canvas.y <= 0) return;
+    // The camera moves along the ground, so the pin comes to where the ground that far from it shows now.
     const Vec3 point = mapPoint_->Position();
     const Vec3 viewport = camera->WorldToViewportPoint(point);
-    const Ray ray = camera->ScreenPointToRay(Vec2{viewport.x, viewport.y - overshoot / height} * camera->PixelSize());
+    const Ray ray = camera->ScreenPointToRay((Vec2{viewport} + place.move / canvas) * camera->PixelSize());
     if (std::abs(ray.direction.y) < 1e-4f) return;
-    const Vec3 below = ray.PointAt((point.y - ray.origin.y) / ray.direction.y);
-    MapView::i()->MoveBy(point - below);
+    const Vec3 across = ray.PointAt((point.y - ray.origin.y) / ray.direction.y);
+    MapView::i()->MoveBy(point - across);
 }
 
 void WorldMapPinUI::PlayPressed() {

@@ -17,6 +17,7 @@ class RewardGroup;
 class SkillGroup;
 class Label;
 class MapBobber;
+class PinPopupPlacer;
 class CheckmarkPinGroup;
 class RewardedVideoPinGroup;
 class TimerPinGroup;
@@ -51,7 +52,7 @@ public:
     Ref<CheckmarkPinGroup> checkmarkGroup;
     Ref<WorldMapPinDot> pinDot;
     Ref<MapBobber> mapBobber;
-    float popupTopMargin = 0;  ///< Canvas units that an open popup keeps clear at the top of the screen.
+    Ref<PinPopupPlacer> popupPlacer;
 
     bool IsUsed() const { return isUsed_; }
     void SetUsed(bool used) { isUsed_ = used; }
@@ -92,7 +93,7 @@ private:
     void SetChallengeTexts(const ChallengeInfo& c);
     /// Where a pin pays out: a burst of the currency, or of the item's picture.
     void PlayPayOutParticles(const StoreItemContainer& reward);
-    /// Brings the map round so that an open popup is wholly on the screen.
+    /// Places an open popup, and brings the map round where it cannot be whole on the screen as the pin stands.
     void KeepPopupOnScreen();
     void SetGroupAlpha(float alpha);
     void ShowPin();

@@ -10,15 +10,19 @@ namespace velo {
 void WorldMapPoints::OnCreate() {
     // The steps of paths are kept for their paths: pins placed freely go to the other points.
     for (const Ref<MapPoint>& point : Owner().GetAllInChildren<MapPoint>()) {
-        if (!point->Owner().Parent() || !point->Owner().Parent()->Get<ChallengeMapPath>())
+        if (point->freeRideStop)
+            freeRideStops_.push_back(point);
+        else if (!point->Owner().Parent() || !point->Owner().Parent()->Get<ChallengeMapPath>())
             regularMapPoints_.push_back(point);
     }
     challengePaths_ = Owner().GetAllInChildren<ChallengeMapPath>();
 }
 
 Ref<MapPoint> WorldMapPoints::GetMapPointByHash(int hash) const {
-    for (const Ref<MapPoint>& point : regularMapPoints_) {
-        if (point && point->GetHash() == hash) return point;
+    for (const auto* points : {&regularMapPoints_, &freeRideStops_}) {
+        for (const Ref<MapPoint>& point : *points) {
+            if (point && point->GetHash() == hash) return point;
+        }
     }
     for (const Ref<ChallengeMapPath>& path : challengePaths_) {
         for (const Ref<MapPoint>& point : path->MapPoints()) {
@@ -31,13 +35,15 @@ Ref<MapPoint> WorldMapPoints::GetMapPointByHash(int hash) const {
 Ref<MapPoint> WorldMapPoints::GetFreeMapPoint(const std::vector<MapPin>& currentMapItems,
                                               const std::function<float(const MapPoint&)>& cost,
                                               const std::function<bool(const MapPoint&)>& allowed,
-                                              const std::vector<std::string>& alsoOnPaths) const {
+                                              const std::vector<std::string>& alsoOnPaths,
+                                              bool withFreeRideStops) const {
     std::vector<Ref<MapPoint>> taken;
     for (const MapPin& pin : currentMapItems) {
         if (pin->mapPointHash == 0) continue;
         if (Ref<MapPoint> point = GetMapPointByHash(pin->mapPointHash)) taken.push_back(point);
     }
     std::vector<Ref<MapPoint>> places = regularMapPoints_;
+    if (withFreeRideStops) places.insert(places.end(), freeRideStops_.begin(), freeRideStops_.end());
     for (const Ref<ChallengeMapPath>& path : challengePaths_) {
         if (std::ranges::count(alsoOnPaths, path->Name()) > 0)
             places.insert(places.end(), path->MapPoints().begin(), path->MapPoints().end());

@@ -28,11 +28,12 @@ public:
     Ref<MapPoint> GetMapPointByHash(int hash) const;
     /// A point that no pin stands on or near: any of them, or the one of least `cost`. Null when there is none.
     /// Points where a pin would stand clear of the others' captions come first, and the steps of the paths named in
-    /// `alsoOnPaths` may be taken too.
+    /// `alsoOnPaths` may be taken too, and the stops kept for the free ride when asked.
     Ref<MapPoint> GetFreeMapPoint(const std::vector<MapPin>& currentMapItems,
                                   const std::function<float(const MapPoint&)>& cost = {},
                                   const std::function<bool(const MapPoint&)>& allowed = {},
-                                  const std::vector<std::string>& alsoOnPaths = {}) const;
+                                  const std::vector<std::string>& alsoOnPaths = {},
+                                  bool withFreeRideStops = false) const;
 
     /// Whether pins at the two places would cover each other's captions.
     bool Crowded(Vec3 a, Vec3 b) const;
@@ -40,7 +41,7 @@ public:
 private:
     void OnCreate() override;
 
-    std::vector<Ref<MapPoint>> regularMapPoints_;
+    std::vector<Ref<MapPoint>> regularMapPoints_, freeRideStops_;
     std::vector<Ref<ChallengeMapPath>> challengePaths_;
 };
 

@@ -38,6 +38,17 @@ namespace {
 
 constexpr int kLevelWithoutHints = 7;
 
+/// Whether the ray through that place of the view, as fractions of it, meets the level ground at all.
+bool FacesGround(const Camera& camera, Vec2 viewport) {
+    return std::abs(camera.ScreenPointToRay(viewport * camera.PixelSize()).direction.y) >= 1e-4f;
+}
+
+/// The ground at that height under a place of the view.
+Vec3 Ground(const Camera& camera, Vec2 viewport, float height) {
+    const Ray ray = camera.ScreenPointToRay(viewport * camera.PixelSize());
+    return ray.PointAt((height - ray.origin.y) / ray.direction.y);
+}
+
 }  // namespace
 
 void WorldMapUI::OnCreate() {
@@ -184,22 +195,7 @@ void WorldMapUI::AddNewPins() {
                 if (const Ref<MapPoint> free = points.GetFreeMapPoint(model.GetMapItems())) point = free;
             }
         } else if (item->type == WorldMapPinItemType::FreeRide) {
-            // Beside the path that the player is on, where the view that the map opens on can hold both. A town may be
-            // far from the path: the steps of a path that nothing holds, nor blocks, will do as well. A path drawn
-            // there later takes its point back, and the free ride moves.
-            const std::vector<std::string> held = model.mapPointsInfo.WithBlockedPaths(model.GetUsedChallengePaths());
-            std::vector<std::string> open;
-            for (const Ref<ChallengeMapPath>& path : points.ChallengePaths()) {
-                if (std::ranges::count(held, path->Name()) == 0) open.push_back(path->Name());
-            }
-            const std::vector<Vec3> path = FocusPoints(false);
-            const auto crowding = [this, &path](const MapPoint& candidate) {
-                std::vector<Vec3> both = path;
-                both.push_back(candidate.Owner().Position());
-                return FocusCrowding(both);
-            };
-            point =
-                points.GetFreeMapPoint(model.GetMapItems(), path.empty() ? nullptr : std::function(crowding), {}, open);
+            point = FreeRidePoint();
         } else if (!item->OnPath()) {
             point = points.GetFreeMapPoint(model.GetMapItems());
         }
@@ -217,24 +213,74 @@ void WorldMapUI::AddNewPins() {
     }
 }
 
-std::vector<Vec3> WorldMapUI::FocusPoints(bool withFreeRide) const {
+float WorldMapUI::FreeRideCrowding(Vec3 place) const {
+    // Where no point lets the view hold the whole path with it, one beside the step being played.
+    std::vector<Vec3> points = FocusPoints(false);
+    points.push_back(place);
+    const float whole = FocusCrowding(points);
+    if (whole <= 1) return whole;
+    points = FocusPoints(false, true);
+    points.push_back(place);
+    return 1 + FocusCrowding(points);
+}
+
+Ref<MapPoint> WorldMapUI::FreeRidePoint() const {
+    // Beside the path that the player is on, where the view that the map opens on can hold both. A town may be far
+    // from the path: the steps of a path that nothing holds, nor blocks, will do as well. A path drawn there later
+    // takes its point back, and the free ride moves.
+    WorldMapManager& model = *WorldMapManager::i();
+    WorldMapPoints& points = *WorldMap::i()->MapPoints();
+    const std::vector<std::string> held = model.mapPointsInfo.WithBlockedPaths(model.GetUsedChallengePaths());
+    std::vector<std::string> open;
+    for (const Ref<ChallengeMapPath>& path : points.ChallengePaths()) {
+        if (std::ranges::count(held, path->Name()) == 0) open.push_back(path->Name());
+    }
+    const auto crowding = [this](const MapPoint& candidate) { return FreeRideCrowding(candidate.Owner().Position()); };
+    const bool onPath = !FocusPoints(false).empty();
+    return points.GetFreeMapPoint(model.GetMapItems(), onPath ? std::function(crowding) : nullptr, {}, open, true);
+}
+
+void WorldMapUI::KeepFreeRideBesidePath() {
+    const auto freeRide = std::ranges::find_if(currentMapPins_, [](const Ref<WorldMapPinUI>& pin) {
+        return pin->MapPoint() && pin->WorldMapPinItem()->type == WorldMapPinItemType::FreeRide;
+    });
+    // Its point was chosen for the path of that time, which may be gone, or on another view.
+    if (freeRide == currentMapPins_.end() || FocusPoints(false).empty()) return;
+    WorldMapPinUI& pin = **freeRide;
+    const float now = FreeRideCrowding(pin.MapPoint()->Position());
+    if (now <= 1) return;
+    const Ref<MapPoint> better = FreeRidePoint();
+    if (!better || FreeRideCrowding(better->Owner().Position()) >= now) return;
+    pin.WorldMapPinItem()->mapPointHash = better->GetHash();
+    pin.SetPinItem(pin.WorldMapPinItem(), better->Owner());
+}
+
+std::vector<Vec3> WorldMapUI::FocusPoints(bool withFreeRide, bool stepOnly) const {
+    const auto playable = [](const MapPin& item) {
+        return item->OnPath() && !item->IsFinished() &&
+               (item->type == WorldMapPinItemType::Challenge || item->type == WorldMapPinItemType::MultiRunChallenge);
+    };
     std::string path;
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
-        const MapPin& item = pin->WorldMapPinItem();
-        const bool playable =
-            item->type == WorldMapPinItemType::Challenge || item->type == WorldMapPinItemType::MultiRunChallenge;
-        if (item->OnPath() && playable && pin->MapPoint()) {
-            path = item->challengePathName;
+        if (playable(pin->WorldMapPinItem()) && pin->MapPoint()) {
+            path = pin->WorldMapPinItem()->challengePathName;
             break;
         }
+    }
+    // The step being played is the first of the path's steps that is neither won nor lost.
+    const WorldMapPinUI* step = nullptr;
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        const MapPin& item = pin->WorldMapPinItem();
+        if (!pin->MapPoint() || item->challengePathName != path || !playable(item)) continue;
+        if (!step || item->challengePathPinNum < step->WorldMapPinItem()->challengePathPinNum) step = pin.Get();
     }
     std::vector<Vec3> points;
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (!pin->MapPoint()) continue;
         const MapPin& item = pin->WorldMapPinItem();
         const bool freeRide = item->type == WorldMapPinItemType::FreeRide;
-        if ((!path.empty() && item->challengePathName == path) || (withFreeRide && freeRide))
-            points.push_back(pin->MapPoint()->Position());
+        const bool onPath = !path.empty() && item->challengePathName == path && (!stepOnly || pin.Get() == step);
+        if (onPath || (withFreeRide && freeRide)) points.push_back(pin->MapPoint()->Position());
     }
     return points;
 }
@@ -262,8 +308,19 @@ float WorldMapUI::FocusCrowding(const std::vector<Vec3>& points) const {
     if (!camera || points.empty()) return 0;
     const auto [low, high] = FocusBand();
     const auto [from, to] = Extent(*camera, points);
-    const Vec2 share = (to - from) / glm::max(high - low, Vec2{1e-3f});
-    return std::max(share.x, share.y);
+    const Vec2 room = glm::max(high - low, Vec2{1e-3f}), share = (to - from) / room;
+    const float crowding = std::max(share.x, share.y);
+    const float height = points.front().y;
+    const Vec2 middle = (from + to) / 2.0f;
+    if (crowding > 1 || !MapView::Exists() || !FacesGround(*camera, middle)) return crowding;
+    // The edges of the map may stop the view before it centres them.
+    const Vec3 move = Ground(*camera, middle, height) - Ground(*camera, (low + high) / 2.0f, height);
+    const Vec3 stopped = move + MapView::i()->Blocked(move);
+    std::vector<Vec3> seen;
+    for (const Vec3& point : points) seen.push_back(point - stopped);
+    const auto [first, last] = Extent(*camera, seen);
+    const Vec2 out = glm::max(glm::max(low - first, last - high), Vec2{}) / room;
+    return std::max(out.x, out.y) > 0 ? 1 + std::max(out.x, out.y) : crowding;
 }
 
 void WorldMapUI::CentreOnPins(bool clearOfBars) const {
@@ -272,12 +329,11 @@ void WorldMapUI::CentreOnPins(bool clearOfBars) const {
     if (!camera || canvas.x <= 0 || canvas.y <= 0) return;
     const auto [low, high] = FocusBand();
     const auto extent = [camera](const std::vector<Vec3>& points) { return Extent(*camera, points); };
+    // The path with the free ride; else the step being played with it; else the path alone.
     std::vector<Vec3> points = FocusPoints(true);
+    if (points.empty() || FocusCrowding(points) > 1) points = FocusPoints(true, true);
+    if (points.empty() || FocusCrowding(points) > 1) points = FocusPoints(false);
     auto [from, to] = extent(points);
-    if (points.empty() || FocusCrowding(points) > 1) {
-        points = FocusPoints(false);
-        std::tie(from, to) = extent(points);
-    }
     if (points.empty()) {
         // No path: the middle of all the pins.
         for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
@@ -290,13 +346,9 @@ void WorldMapUI::CentreOnPins(bool clearOfBars) const {
     // the middle of the free space now.
     const float height = points.front().y;
     const Vec2 middle = (from + to) / 2.0f, wanted = (low + high) / 2.0f;
-    const auto ground = [camera, height](Vec2 viewport) {
-        const Ray ray = camera->ScreenPointToRay(viewport * camera->PixelSize());
-        return ray.PointAt((height - ray.origin.y) / ray.direction.y);
-    };
-    if (std::abs(camera->ScreenPointToRay(middle * camera->PixelSize()).direction.y) < 1e-4f) return;
+    if (!FacesGround(*camera, middle)) return;
     const Vec2 shift = clearOfBars ? ClearOfBars(middle, wanted, high - low - (to - from)) : wanted - middle;
-    WorldMap::i()->mapView->MoveBy(ground(middle) - ground(middle + shift), true);
+    WorldMap::i()->mapView->MoveBy(Ground(*camera, middle, height) - Ground(*camera, middle + shift, height), true);
 }
 
 Vec2 WorldMapUI::ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const {
@@ -411,6 +463,7 @@ Routine WorldMapUI::UpdatePinsHelper() {
     Object& rig = GameCamera::i()->CameraTransform();
     centrePending_ = centrePending_ && rig.Position() == openedAt_;
     if (centrePending_) {
+        KeepFreeRideBesidePath();
         CentreOnPins(false);
         // Goals that stand on their own move from under the bars first; only what cannot, moves the view.
         if (!MovePinsFromUnderTheBars()) {

@@ -12,6 +12,7 @@ namespace velo {
 
 class Camera;
 class CurrencyParticles;
+class MapPoint;
 class MapTutorialArrow;
 class RectTransform;
 class WorldMapPinUI;
@@ -80,8 +81,16 @@ private:
     /// How much of that room the points take on the view now, along the fuller side: above 1, they do not fit.
     float FocusCrowding(const std::vector<Vec3>& points) const;
     static std::pair<Vec2, Vec2> Extent(const Camera& camera, const std::vector<Vec3>& points);
-    /// The map points of the first path that has a playable step, and of the free ride when asked.
-    std::vector<Vec3> FocusPoints(bool withFreeRide) const;
+    /// How much of the opening view's room the free ride at that place takes with the path: above 1 when the view
+    /// cannot hold the whole path with it, above 2 when it cannot hold even the step being played.
+    float FreeRideCrowding(Vec3 place) const;
+    /// The free point where the opening view best holds the free ride with the path being played.
+    Ref<MapPoint> FreeRidePoint() const;
+    /// Moves the free ride beside the path being played when the view cannot hold both where it stands.
+    void KeepFreeRideBesidePath();
+    /// The map points of the first path that has a playable step, or of that step alone, and of the free ride when
+    /// asked.
+    std::vector<Vec3> FocusPoints(bool withFreeRide, bool stepOnly = false) const;
     Routine UpdatePinsHelper();
     Routine ShowFullMapHelper();
     Routine UpdateCurrency();

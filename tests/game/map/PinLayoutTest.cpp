@@ -112,6 +112,26 @@ protected:
         return clashes;
     }
 
+    /// Whether the head and captions of the pin of that type stand wholly on the screen and clear of the bars.
+    static std::string OnTheScreen(Type type) {
+        const auto pins = WorldMapUI::i()->GetMapPins();
+        const auto pin = std::ranges::find_if(
+            pins, [type](const auto& pin) { return pin->Visible() && pin->WorldMapPinItem()->type == type; });
+        if (pin == pins.end()) return "not on the map";
+        const PinScreenRects rects = ScreenRectsOf(**pin);
+        std::vector<Rect> parts = rects.labels;
+        parts.push_back(rects.head);
+        for (const Rect& part : parts) {
+            const std::string at = fmt::format("({:.3f}, {:.3f})", part.Center().x, part.Center().y);
+            if (glm::any(glm::lessThan(part.Min(), Vec2{0})) || glm::any(glm::greaterThan(part.Max(), Vec2{1})))
+                return "cut by the edge at " + at;
+            for (const Rect& bar : MapBarRects()) {
+                if (Overlap(part, bar)) return "under a bar at " + at;
+            }
+        }
+        return {};
+    }
+
     ChallengePathSave model_;
 };
 
@@ -151,6 +171,23 @@ TEST_F(PinLayoutTest, EachPinStandsOnItsPointOfTheLandAtEveryShapeOfScreen) {
             EXPECT_NEAR(point.y, head.Min().y, head.size.y) << size << ": " << pin->Owner().Name();
         }
         Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
+    }
+}
+
+TEST_F(PinLayoutTest, AMapOpenedFromTheTitleShowsTheArcadePinBesideThePathBeingPlayedOnEveryPath) {
+    for (const char* size : {"960x720", "1280x720", "2560x1080"}) {
+        Do(fmt::format("resize {}", size));
+        for (int number = 1; number <= 20; ++number) {
+            PlayerDataManager::i()->GetPlayer().SetChallengePaths({HeldPath(number)});
+            WorldMapManager::i()->UpdateMap(true);
+            Do("tap object NewGame\nwait 6");
+            for (const Type type : {Type::FreeRide, Type::Challenge}) {
+                const std::string fault = OnTheScreen(type);
+                EXPECT_EQ(fault, "") << size << ", path " << number << ", "
+                                     << (type == Type::FreeRide ? "Arcade" : "step");
+            }
+            Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
+        }
     }
 }
 

@@ -298,27 +298,40 @@ TEST_F(WorldMapTest, APathsEndBoxLeftBeforeItOpensIsPaidOnceAndDoesNotComeBack) 
     EXPECT_FALSE(MysteryBoxScreen::i()->IsVisible());
 }
 
-TEST_F(WorldMapTest, APopupOverAPinHighOnTheScreenBringsTheMapRoundUntilItIsWhollyBelowTheTop) {
+TEST_F(WorldMapTest, APinsPopupOpensWholeClearOfTheBarsAndOffItsPinWhereverThePinStandsOnTheScreen) {
     // The goals that the save draws then would build the map anew under the popup.
     WaitForCatalogues();
-    Do("tap object NewGame\npan-to \"World Map Pin (Arcade)\"\nwait 1");
+    Do("tap object NewGame\nuntil mapPins has \"Arcade\" 5\nwait 2");
     const Ref<WorldMapPinUI> arcade = *std::ranges::find_if(
         WorldMapUI::i()->GetMapPins(), [](const auto& pin) { return pin->WorldMapPinItem()->type == Type::FreeRide; });
-    // The centre of the view a little below the pin, which stands near the top.
-    MapView::i()->MoveToPoint(arcade->MapPoint()->Position() - Vec3{0, 0, 12}, true);
-    Do("wait 0.2\ntap object \"World Map Pin (Arcade)\"\nuntil text \"Do your best in one run!\" 1\nwait 1.5");
-    const auto highest = [](const RectTransform& rect) {
-        float y = -1e9f;
-        for (const Vec3& corner : rect.WorldCorners()) y = std::max(y, corner.y);
-        return y;
-    };
-    const RectTransform& canvas = RectTransform::Of(WorldMapUI::i()->Owner());
-    const float unit = (canvas.WorldCorners()[1].y - canvas.WorldCorners()[0].y) / canvas.Size().y;
-    const float popupTop = highest(RectTransform::Of(arcade->popup->Owner()));
-    // Within the bob of the pin.
-    EXPECT_LE(popupTop, highest(canvas) - (arcade->popupTopMargin - 10) * unit);
-    EXPECT_GT(popupTop, highest(canvas) - (arcade->popupTopMargin + 60) * unit);
-    Do("tap text PLAY\nuntil riding 30\nexpect gameType == Arcade");
+    Object& point = *arcade->MapPoint();
+    const float height = point.Position().y;
+    // At the edges and corners of the screen and in its middle, up to just under the bars.
+    for (const char* size : {"960x720", "1280x720", "2560x1080"}) {
+        Do(fmt::format("resize {}\nwait 0.5", size));
+        for (const float x : {0.06f, 0.5f, 0.94f}) {
+            for (const float y : {0.03f, 0.4f, 0.62f}) {
+                const std::string where = fmt::format("{} with the pin at ({}, {})", size, x, y);
+                const Camera& camera = *Camera::Main();
+                const Ray ray = camera.ScreenPointToRay(Vec2{x, y} * camera.PixelSize());
+                point.SetPosition(ray.PointAt((height - ray.origin.y) / ray.direction.y));
+                Do("wait 0.2\ntap object \"World Map Pin (Arcade)\"\nuntil text \"Do your best in one run!\" 1\n"
+                   "wait 1.5");
+                const Rect popup = ScreenFraction(RectTransform::Of(arcade->popup->Owner()));
+                EXPECT_GE(popup.Min().x, 0) << where;
+                EXPECT_GE(popup.Min().y, 0) << where;
+                EXPECT_LE(popup.Max().x, 1) << where;
+                EXPECT_LE(popup.Max().y, 1) << where;
+                for (const Rect& bar : MapBarRects()) EXPECT_FALSE(Overlap(popup, bar)) << where << ": under a bar";
+                EXPECT_FALSE(Overlap(popup, ScreenFraction(RectTransform::Of(arcade->pinButton->Owner()))))
+                    << where << ": over its pin";
+                // A second tap on the pin closes it.
+                Do("tap object \"World Map Pin (Arcade)\"\nuntil gone \"Do your best in one run!\" 2");
+            }
+        }
+    }
+    Do("tap object \"World Map Pin (Arcade)\"\nuntil text PLAY 1\ntap text PLAY\nuntil riding 30\n"
+       "expect gameType == Arcade");
 }
 
 TEST_F(WorldMapTest, AnOpenPopupStaysOpenWhenTheCareersGoalsAreRefreshedUnderIt) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/Shapes.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/Script.h"
+
+namespace velo {
+
+/// Where a pin's popup goes, in one space: its rectangle, and how far the pin would have to move for it to stand
+/// wholly inside the free area (none when it does).
+struct PopupPlace {
+    Rect rect;
+    Vec2 move{};
+    bool Fits() const { return move == Vec2{}; }
+};
+
+/// Above the part of the pin that takes a tap, else under it, else to its right or left, each slid along that side to
+/// stay inside `area`; the first that fits whole. When none does, the one that the smallest move of the pin would let
+/// fit. It never covers the pin, whose second tap closes it.
+PopupPlace PlacePinPopup(const Rect& area, const Rect& pin, Vec2 size, float gap);
+
+/// Keeps a pin's open popup where it is whole on the screen, clear of the bars at the top, of the onboarding's banner
+/// and off its own pin.
+class PinPopupPlacer : public Script {
+public:
+    Ref<RectTransform> pin;  ///< What takes the tap on the pin.
+    float topMargin = 0;     ///< Canvas units at the top of the screen that the bars take.
+    float margin = 8;        ///< Canvas units kept from every edge of the screen.
+    float gap = 10;          ///< Canvas units between the pin and its popup.
+
+    /// Moves the popup to its place now, in canvas units of the screen.
+    PopupPlace Place();
+
+private:
+    void OnLateFrame() override { Place(); }
+};
+
+}  // namespace velo
