@@ -215,8 +215,11 @@ TEST_F(CloudSave, AChangeSavedInTheSecondOfTheLastWriteCountsAheadOfItAndPlaysTh
 
     Earn(3);
     EXPECT_EQ(Save().SecondsPlayed(), sent + 2);
-    RunFor(2.5f);
-    Earn(4);
+    // Half of the second counted ahead is played off by the next change, and the other half by the one after.
+    RunFor(0.5f);
+    Save().SetKeys(1);
+    RunFor(2.25f);
+    Save().SetKeys(2);
     EXPECT_EQ(Save().SecondsPlayed(), sent + 3) << "the second counted ahead is played off before any other counts";
 }
 
