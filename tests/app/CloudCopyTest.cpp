@@ -26,20 +26,49 @@ tap text Spoked
 )";
 
 /// Buys the Spoked wheels for 200 of the player's 1,000 gas caps, which puts them on the bike.
-constexpr std::string_view kBuyWheels = R"(tap text BUY
+constexpr std::string_view kBuySpoked = R"(tap text BUY
 wait 0.5
 expect gasCaps == 800
 )";
 
-/// Once the cloud copy has been fetched and merged at the next launch.
+/// Buys the Spoked wheels and then the Disc ones for 600 within the same second of play, as a quick player does.
+constexpr std::string_view kBuySpokedAndDisc = R"(wait 0.3
+tap text BUY
+wait 0.1
+tap text Disc
+wait 0.1
+tap text BUY
+wait 0.3
+expect gasCaps == 200
+)";
+
+constexpr std::string_view kBackToTheTitle = "tap object \"Back Button\"\nuntil targets has NewGame 5\nwait 5\n";
+
+/// Once the cloud copy has been fetched and merged at the next launch: the balance and the bike, then the store's
+/// texts for the Spoked wheels and for the Disc ones.
 constexpr std::string_view kRelaunched = R"(until text "CLICK OR TAP"
 wait 5
 dump gasCaps bike
+{}wait 0.5
+dump texts
+tap text Disc
+wait 0.5
+dump texts
 )";
 
 struct Purchase {
-    Json relaunched, store;
+    Json relaunched, spoked, disc;
     std::vector<RecordingProxy::Request> requests;
+};
+
+/// What the proxy does to the record updates that hold the gas caps, from the `nth` one on.
+struct Fault {
+    int nth = 1;
+    /// Every write after that one fails too, until the next launch reads the record.
+    bool failUntilRelaunch = false;
+    /// That one is held, neither passed on nor answered, until the next launch reads the record: the game quits while
+    /// it waits.
+    bool unanswered = false;
 };
 
 std::string Described(const std::vector<RecordingProxy::Request>& requests) {
@@ -51,66 +80,86 @@ std::string Described(const std::vector<RecordingProxy::Request>& requests) {
     return text;
 }
 
-/// Two launches on one data folder against a real backend. The first record update that holds the gas caps fails,
-/// and with `failUntilRelaunch` so does every write after it until the next launch reads the record.
-Purchase BuyWithFailedWrites(std::string_view afterPurchase, bool failUntilRelaunch) {
+/// Two launches on one data folder against a real backend, the first of which buys and then does `afterPurchase`.
+Purchase BuyWithFailedWrites(std::string_view purchases, std::string_view afterPurchase, Fault fault) {
     const BackendProcess backend;
-    std::atomic<bool> failed = false, failing = false;
+    std::atomic<bool> failed = false, failing = false, relaunched = false;
+    std::atomic<int> seen = 0;
     RecordingProxy proxy(backend.Port(), [&](const RecordingProxy::Request& request) -> std::optional<int> {
-        if (request.method == "GET" && request.target.starts_with("/db/")) failing = false;
+        if (request.method == "GET" && request.target.starts_with("/db/")) {
+            relaunched = failed.load();
+            failing = false;
+        }
         const bool write = request.method == "PATCH" || request.method == "PUT";
         if (write && failing) return 500;
-        if (request.method == "PATCH" && Contains(request.body, "\"gasCaps\"") && !failed.exchange(true)) {
-            failing = failUntilRelaunch;
-            return 500;
+        if (request.method != "PATCH" || !Contains(request.body, "\"gasCaps\"") || ++seen != fault.nth)
+            return std::nullopt;
+        failed = true;
+        failing = fault.failUntilRelaunch;
+        for (int wait = 0; fault.unanswered && !relaunched && wait < 600; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return std::nullopt;
+        return 500;
     });
-    const std::string script =
-        fmt::format(R"sh(
+    const std::string script = fmt::format(R"sh(
 cat >buy.script <<'END'
 skip-onboarding
-unlock-level 5
+unlock-level 30
 give 1000:GasCaps
 until text "CLICK OR TAP"
 wait 3
 {}{}{}
 END
 cat >relaunch.script <<'END'
-{}{}wait 0.5
-dump texts
+{}
 END
 drive() {{ velostrand-drive --real-time --now 2027-01-04T12:00:00 --data-dir player --backend {} "$1"; }}
 drive buy.script >/dev/null && drive relaunch.script
 )sh",
-                    kToTheWheels, kBuyWheels, afterPurchase, kRelaunched, kToTheWheels, proxy.Url());
+                                           kToTheWheels, purchases, afterPurchase,
+                                           fmt::format(fmt::runtime(kRelaunched), kToTheWheels), proxy.Url());
     const ProgramResult result = RunProgram(script);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(failed) << "no record update held the gas caps:\n" << Described(proxy.Requests());
+    EXPECT_TRUE(failed) << "no such record update:\n" << Described(proxy.Requests());
     const std::vector<std::string> lines = Split(result.out, '\n');
     Purchase purchase{.requests = proxy.Requests()};
-    if (lines.size() >= 2) {
+    if (lines.size() >= 3) {
         purchase.relaunched = ParseJson(lines[0]);
-        purchase.store = ParseJson(lines[1]);
+        purchase.spoked = ParseJson(lines[1]);
+        purchase.disc = ParseJson(lines[2]);
     }
     return purchase;
 }
 
-void ExpectThePurchaseKept(const Purchase& purchase) {
-    EXPECT_EQ(purchase.relaunched["gasCaps"], 800) << Described(purchase.requests);
-    EXPECT_THAT(purchase.relaunched["bike"].get<std::string>(), HasSubstr("PatriotWheelsSpoked"));
-    // The wheels are the player's: the store offers no purchase of them.
-    EXPECT_THAT(purchase.store["texts"], Not(testing::Contains("BUY"))) << purchase.store["texts"].dump();
+/// The balance and the wheels on the bike after the relaunch, and whether the store still sells each of the two.
+void ExpectAfterTheRelaunch(const Purchase& purchase, int gasCaps, const char* wheels, bool ownsDisc) {
+    EXPECT_EQ(purchase.relaunched["gasCaps"], gasCaps) << Described(purchase.requests);
+    EXPECT_THAT(purchase.relaunched["bike"].get<std::string>(), HasSubstr(wheels));
+    EXPECT_THAT(purchase.spoked["texts"], Not(testing::Contains("BUY"))) << purchase.spoked["texts"].dump();
+    EXPECT_THAT(purchase.disc["texts"], testing::Contains("BUY").Times(ownsDisc ? 0 : 1))
+        << purchase.disc["texts"].dump();
 }
 
 TEST(CloudCopy, APurchaseWhoseWriteFailedIsStillOwnedAfterTheNextWriteAndARelaunch) {
     // Going back to the title saves the loadout a moment after the purchase, before its write has been answered.
-    ExpectThePurchaseKept(
-        BuyWithFailedWrites("tap object \"Back Button\"\nuntil targets has NewGame 5\nwait 5\n", false));
+    ExpectAfterTheRelaunch(BuyWithFailedWrites(kBuySpoked, kBackToTheTitle, {}), 800, "PatriotWheelsSpoked", false);
 }
 
-TEST(CloudCopy, APurchaseWhoseWriteFailedIsStillOwnedWhenTheGameQuitsBeforeAWriteSucceeds) {
-    ExpectThePurchaseKept(BuyWithFailedWrites("wait 1\n", true));
+// In the cases below the first purchase's write succeeds, and the second's, which carries the same whole seconds of
+// play unless the game counts ahead, is the last that the game sends.
+
+TEST(CloudCopy, TwoPurchasesInOneSecondAreBothOwnedAfterTheSecondWriteFailedAndARelaunch) {
+    ExpectAfterTheRelaunch(BuyWithFailedWrites(kBuySpokedAndDisc, kBackToTheTitle, {.nth = 2}), 200,
+                           "PatriotWheelsDisc", true);
+}
+
+TEST(CloudCopy, APurchaseIsStillOwnedWhenTheGameQuitsBeforeAnotherWriteSucceeds) {
+    for (const bool unanswered : {false, true}) {
+        SCOPED_TRACE(unanswered ? "the write is still waiting at the quit" : "the write failed");
+        ExpectAfterTheRelaunch(
+            BuyWithFailedWrites(kBuySpokedAndDisc, "", {.nth = 2, .failUntilRelaunch = true, .unanswered = unanswered}),
+            200, "PatriotWheelsDisc", true);
+    }
 }
 
 /// The requests of each launch, each as "METHOD target" with the player's key as KEY.

@@ -49,7 +49,12 @@ void PlayerDataManager::VerifyPlayer(PlayerSave& player) const {
 void PlayerDataManager::LoadPlayer() {
     newLocalPlayerCreated_ = !FileExists(SaveFile());
     if (!newLocalPlayerCreated_) {
-        if (std::optional<PlayerSave> saved = ReadPlayer(SaveFile())) return MakeLive(std::move(*saved));
+        if (std::optional<PlayerSave> saved = ReadPlayer(SaveFile())) {
+            MakeLive(std::move(*saved));
+            // The last session may have left this record in the cloud as it stands.
+            cloudSecondsPlayed_ = playerSave_.SecondsPlayed();
+            return;
+        }
         KeepAside(SaveFile());
     }
     MakeLive(CreatePlayer());
@@ -79,6 +84,7 @@ std::optional<PlayerSave> PlayerDataManager::ReadPlayer(const Path& filePath) co
 
 void PlayerDataManager::MakeLive(PlayerSave player) {
     playerSave_ = std::move(player);
+    cloudSecondsPlayed_ = kNoneSent;
     playerSave_.SetDeviceAttributes();
     VerifyPlayer(playerSave_);
     playerLoadedEvent.Raise(playerSave_, false);
@@ -86,6 +92,7 @@ void PlayerDataManager::MakeLive(PlayerSave player) {
 
 bool PlayerDataManager::SavePlayer(bool syncToCloud) {
     if (!playerSave_.IsDirty()) return true;
+    playerSave_.CountAheadOf(cloudSecondsPlayed_);
     if (!SavePlayerToDisk(playerSave_)) return false;
     if (syncToCloud && SettingsManager::i()->UseCloudSave() && SavingRemote()) {
         PushPlayer(playerSave_);
@@ -109,6 +116,8 @@ bool PlayerDataManager::SavePlayerToDisk(const PlayerSave& player) const {
 
 bool PlayerDataManager::SetAndSavePlayer(PlayerSave info) {
     playerSave_ = std::move(info);
+    // Another record altogether, which keeps the play time that it was given.
+    cloudSecondsPlayed_ = kNoneSent;
     return SavePlayer(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -147,6 +148,11 @@ private:
     /// What the frame's pushes have asked for so far.
     bool pushPending_ = false, pendingWhole_ = false;
     PlayerSave::List pendingKeys_;
+    /// The most play time that the cloud's record may hold: that of the save file as the last session left it, of the
+    /// record that the merge read, and of every write sent since. A save counts ahead of it, so that a change whose
+    /// write fails, or is cut short by a quit, still wins the next merge instead of tying with an older cloud copy.
+    static constexpr int kNoneSent = std::numeric_limits<int>::min();
+    int cloudSecondsPlayed_ = kNoneSent;
 };
 
 }  // namespace velo

@@ -13,8 +13,12 @@ using CVN::Cloud;
 /// The record that loses a merge passes on its unlocks only if it was played for longer than this.
 constexpr int kSecondsToShareUnlocks = 1000;
 
-void ShareUnlocks(const PlayerSave& loser, PlayerSave& winner) {
-    if (loser.SecondsPlayed() > kSecondsToShareUnlocks) winner.UnlockItems(loser.UnlockedItems());
+/// True when the winner gained any.
+bool ShareUnlocks(const PlayerSave& loser, PlayerSave& winner) {
+    if (loser.SecondsPlayed() <= kSecondsToShareUnlocks) return false;
+    const size_t held = winner.UnlockedItems().size();
+    winner.UnlockItems(loser.UnlockedItems());
+    return winner.UnlockedItems().size() != held;
 }
 
 }  // namespace
@@ -65,13 +69,15 @@ void PlayerDataManager::OnFetched(const Database::ReadResult& result) {
 }
 
 void PlayerDataManager::Merge(PlayerSave cloud) {
+    cloudSecondsPlayed_ = std::max(cloudSecondsPlayed_, cloud.SecondsPlayed());
     const int lead = ComparePlayedSeconds(playerSave_, cloud);
     importedRemoteSave_ = lead < 0;
     if (lead > 0) {
         ShareUnlocks(cloud, playerSave_);
         return PushLocalPlayer();
     }
-    if (importedRemoteSave_) ShareUnlocks(playerSave_, cloud);
+    // Unlocks that the cloud copy gained here are a change that the cloud lacks.
+    if (importedRemoteSave_ && ShareUnlocks(playerSave_, cloud)) cloud.CountAheadOf(cloudSecondsPlayed_);
     playerSave_ = std::move(cloud);
     if (importedRemoteSave_) SavePlayerToDisk(playerSave_);
 }
@@ -102,10 +108,12 @@ void PlayerDataManager::SendPendingPush() {
             if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
         }
     }
+    if (!whole && keys.empty()) return;
+    cloudSecondsPlayed_ = std::max(cloudSecondsPlayed_, playerSave_.SecondsPlayed());
     Database& database = *Cloud::i()->database;
     if (whole) {
         database.Set(account_->Node(), playerSave_.GetJson(), BeginCloudWrite(std::nullopt));
-    } else if (!keys.empty()) {
+    } else {
         database.UpdateChildren(account_->Node(), playerSave_.GetChangesJson(keys), BeginCloudWrite(keys));
     }
 }

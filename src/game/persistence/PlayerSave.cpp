@@ -66,6 +66,13 @@ void PlayerSave::AddSecondsPlayed(int seconds) {
 
 void PlayerSave::KeepTime() { timeElapsed_ += Time::Delta(); }
 
+void PlayerSave::CountAheadOf(int seconds) {
+    if (secondsPlayed_ > seconds) return;
+    const int ahead = TruncateToInt(static_cast<double>(seconds) + 1 - secondsPlayed_);
+    AddSecondsPlayed(ahead);
+    timeElapsed_ -= static_cast<float>(ahead);
+}
+
 DateTime PlayerSave::NextDate(DayOfWeek day) {
     const DateTime today = Cloud::GetCurrentTime().Date();
     const int daysSinceAMonday = RoundToInt(today.SecondsSince(DateTime()) / kSecondsPerDay);
@@ -158,7 +165,9 @@ void PlayerSave::UpdateTime() {
     lastUpdateTimeUTC_ = Cloud::GetCurrentUniversalTime().ToString();
     SetDirtyKey("lastUpdateTimeUTC");
     isDirty_ = true;
-    AddSecondsPlayed(TruncateToInt(std::exchange(timeElapsed_, 0)));
+    // A debt of seconds counted ahead stays until it has been played off; a fraction of a second is dropped.
+    const float elapsed = std::exchange(timeElapsed_, std::min(timeElapsed_, 0.f));
+    AddSecondsPlayed(std::max(0, TruncateToInt(elapsed)));
 }
 
 void PlayerSave::ClearDirty() {

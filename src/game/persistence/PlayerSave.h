@@ -60,6 +60,10 @@ public:
     void AddSecondsPlayed(int seconds);
     /// Counts the running frame or step as played. Whole seconds are folded in at the next change.
     void KeepTime();
+    /// Makes the play time more than `seconds`, if it is not already, so that this record wins a merge against one
+    /// that has `seconds`. The seconds counted ahead are paid back out of the play time still to be folded in, so the
+    /// total keeps to the time played.
+    void CountAheadOf(int seconds);
 
     /// Midnight of the next such day, in local time: a week ahead when it is today.
     static DateTime NextDate(DayOfWeek day);
@@ -178,7 +182,8 @@ private:
     std::string lastUpdateTimeUTC_;
     OptionalText lastChallengeUpdateTime_;
     int secondsPlayed_ = -1;
-    float timeElapsed_ = 0;  ///< Seconds that are not yet in `secondsPlayed_`.
+    /// Seconds that are not yet in `secondsPlayed_`; below 0 while seconds counted ahead are being paid back.
+    float timeElapsed_ = 0;
 
     int gasCaps_ = 0, engineParts_ = 0, keys_ = 0;
     float boosts_ = 3;

@@ -193,6 +193,36 @@ TEST_F(CloudSave, AWriteSentBeforeAnEarlierOneIsAnsweredCarriesItsKeysAndTheSave
     EXPECT_THAT(Settle(), ElementsAre("set")) << "after the failure";
 }
 
+TEST_F(CloudSave, AChangeSavedInTheSecondOfTheLastWriteCountsAheadOfItAndPlaysTheSecondOff) {
+    SignIn();
+    Settle();
+    Earn(1);
+    Settle();
+    const int sent = Remote()["secondsPlayed"];
+    database->reachable = false;
+    Earn(2);
+    Settle();
+    // The next launch would tie with the cloud's copy, which lacks the change, and take that.
+    EXPECT_EQ(Save().SecondsPlayed(), sent + 1);
+    database->reachable = true;
+    Restart();
+    CVN::Cloud::i()->database = database;
+    VersionMigrator::i()->SetEnabled(false);
+    SignIn();
+    EXPECT_THAT(Settle(), ElementsAre("read", "set"));
+    EXPECT_EQ(Save().GasCaps(), 2);
+    EXPECT_EQ(Remote()["gasCaps"], 2);
+
+    Earn(3);
+    EXPECT_EQ(Save().SecondsPlayed(), sent + 2);
+    // Half of the second counted ahead is played off by the next change, and the other half by the one after.
+    RunFor(0.5f);
+    Save().SetKeys(1);
+    RunFor(2.25f);
+    Save().SetKeys(2);
+    EXPECT_EQ(Save().SecondsPlayed(), sent + 3) << "the second counted ahead is played off before any other counts";
+}
+
 TEST_F(CloudSave, SwitchedOffItStaysSilentAndSwitchedOnItFetchesFirst) {
     SettingsManager::i()->SetCloudSave(false);
     SignIn();
