@@ -43,6 +43,16 @@ int SubstepCount(const Dynamics::Input& input) {
     return std::clamp(count, 1, kMostSubsteps);
 }
 
+/// The simulated body that moves the collider's body: itself, or for a posed bone the body that carries it.
+const Rigidbody* Mover(const Rigidbody* body) {
+    if (!body || body->Simulated()) return body;
+    if (!body->Posed()) return nullptr;
+    for (const Object* above = body->Owner().Parent(); above; above = above->Parent()) {
+        if (const Rigidbody* carrier = above->Get<Rigidbody>(); carrier && carrier->Simulated()) return carrier;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Dynamics::Dynamics() : fixed_(0, nullptr, nullptr) {}
@@ -50,9 +60,9 @@ Dynamics::Dynamics() : fixed_(0, nullptr, nullptr) {}
 Volume Dynamics::Side::InWorld() const { return Transformed(shape, body->getWorldTransform()); }
 
 bool Dynamics::Solves(const ColliderPair& pair) {
-    const auto moves = [](const Rigidbody* body) { return body && body->Simulated(); };
-    return !pair.first->isTrigger && !pair.second->isTrigger &&
-           (moves(pair.first->Body()) || moves(pair.second->Body()));
+    // A posed bone is kept out of what it meets by its carrier, so that an animated body cannot fly into a car.
+    const Rigidbody *first = Mover(pair.first->Body()), *second = Mover(pair.second->Body());
+    return !pair.first->isTrigger && !pair.second->isTrigger && (first || second) && first != second;
 }
 
 btRigidBody& Dynamics::Find(const Rigidbody* body) { return body && body->slot_ >= 0 ? bodies_[body->slot_] : fixed_; }
@@ -147,7 +157,7 @@ void Dynamics::LoadJoints(const Input& input) {
 
 void Dynamics::LoadPairs(const Input& input) {
     const auto side = [this](const Collider& collider) {
-        btRigidBody& body = Find(collider.Body());
+        btRigidBody& body = Find(Mover(collider.Body()));
         return Side{&body, Transformed(collider.WorldVolume(), body.getWorldTransform().inverse())};
     };
     pairs_.clear();

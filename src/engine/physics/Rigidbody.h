@@ -45,8 +45,8 @@ public:
     Vec3 angularVelocity;  ///< Radians a second about the world's axes.
 
     /// For a ragdoll's bones: its animator. While that is enabled the bone keeps its animated pose, and is carried by
-    /// the simulated body above it, whose velocity it takes on. Keep the carrier's collider small, so that a bone is
-    /// the first to touch the road.
+    /// the simulated body above it, whose velocity it takes on and which it holds back from what it meets. Keep the
+    /// carrier's collider small, so that a bone is the first to touch the road.
     Ref<Component> posedBy;
 
     bool Posed() const { return posedBy && posedBy->ActiveAndEnabled(); }

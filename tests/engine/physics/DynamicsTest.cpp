@@ -80,7 +80,7 @@ TEST_F(DynamicsTest, AKneeBendsOneWayOnly) {
     }
 }
 
-TEST_F(DynamicsTest, PosedBonesRideOnTheirCarrierAndReportItsSpeed) {
+TEST_F(DynamicsTest, PosedBonesRideOnTheirCarrierReportItsSpeedAndHoldItOutOfWhatTheyMeet) {
     AddRoad();
     Object& dummy = AddDummy({0, 1, 0});
     auto& animator = dummy.Add<ContactRecorder>();
@@ -91,7 +91,9 @@ TEST_F(DynamicsTest, PosedBonesRideOnTheirCarrierAndReportItsSpeed) {
     Step(25);
     EXPECT_EQ(dummy.Child("Pelvis")->LocalPosition(), kUp);
     EXPECT_THAT(recorder.Take(), testing::ElementsAre("hit Road"));
-    EXPECT_NEAR(recorder.relativeVelocity.z, -30, 0.01f);
+    // The other foot may have touched a substep earlier, and the road's friction held the carrier back since.
+    EXPECT_NEAR(recorder.relativeVelocity.z, -30, 2);
+    EXPECT_GT(foot->Position().y, 0) << "a posed bone sank into the road with its carrier";
 }
 
 TEST_F(DynamicsTest, TheSameThrowAlwaysEndsTheSameWay) {
