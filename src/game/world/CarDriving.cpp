@@ -101,7 +101,7 @@ void Car::Drive() {
 
 // Written positions alone say nothing of speed: this is what lets what the car pushes move on with it.
 void Car::Carry(Vec3 velocity) {
-    if (!rigidbody->Simulated()) rigidbody->velocity = velocity;
+    if (rigidbody && !rigidbody->Simulated()) rigidbody->velocity = velocity;
 }
 
 // Every car blinks in step with the game's clock.
