@@ -7,12 +7,14 @@
 #include "drive/Autopilot.h"
 #include "drive/Driver.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/GameSetup.h"
 #include "game/frame/GameState.h"
+#include "game/frame/PhysicsManager.h"
 #include "game/frame/TutorialState.h"
 #include "game/map/PinScreenRects.h"
 #include "game/map/WorldMapPinUI.h"
@@ -30,6 +32,8 @@
 #include "game/replay/ZipArchiveExtensions.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
+#include "game/rider/Ragdoll.h"
+#include "game/rider/RagdollJoint.h"
 #include "game/scoring/ChallengeInfoManager.h"
 #include "game/scoring/ChallengeManager.h"
 #include "game/scoring/EventInfo.h"
@@ -342,6 +346,21 @@ Value Traffic(const Driver&) {
     return traffic;
 }
 
+/// How deep any bone of a live ragdoll is inside a vehicle's solid collider, in units; null while no ragdoll flies.
+Value RagdollOverlap(const Driver&) {
+    std::optional<float> deepest;
+    for (Ragdoll* ragdoll : World::Current().FindAll<Ragdoll>()) {
+        deepest = deepest.value_or(0);
+        for (const RagdollJoint* joint : ragdoll->Owner().GetAllInChildren<RagdollJoint>()) {
+            const Collider* bone = joint->GetComponent<Collider>();
+            if (bone)
+                deepest =
+                    std::max(*deepest, PhysicsSystem::Current().DeepestOverlap(*bone, MaskOf(PhysicsManager::Car)));
+        }
+    }
+    return deepest ? Value(*deepest) : Value(nullptr);
+}
+
 Value OpponentTrick(const Driver&) {
     const Player* opponent = GameState::i().Opponent;
     return opponent ? Value(opponent->DoingTrick()) : Value(nullptr);
@@ -391,6 +410,7 @@ constexpr DumpField kFields[] = {
     {"opponentAlive", OpponentAlive},
     {"opponentTrick", OpponentTrick},
     {"traffic", Traffic},
+    {"ragdoll", RagdollOverlap},
     {"sharedTime",
      [](const Driver&) { return MultiplayerManager::Exists() ? Value(NetworkTime::Time()) : Value(nullptr); }},
     {"achievements", Achievements},

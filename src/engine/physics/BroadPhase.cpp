@@ -27,7 +27,8 @@ void BroadPhase::Update(Entry& entry, const LayerMatrix& layers, float lookAhead
     entry.meets = body && !body->detectCollisions ? 0 : layers[layer] & ~collider.excludedLayers;
 
     Vec3 reach = collider.extents_;
-    if (lookAhead > 0 && body && body->Simulated()) reach += Length(body->velocity) * lookAhead + kSimulatedSlack;
+    if (lookAhead > 0 && body && (body->Simulated() || body->Posed()))
+        reach += Length(body->velocity) * lookAhead + kSimulatedSlack;
     entry.min = collider.shape_.center - PreciseVec3(reach);
     entry.max = collider.shape_.center + PreciseVec3(reach);
 }

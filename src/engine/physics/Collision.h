@@ -6,7 +6,7 @@
 
 namespace velo {
 
-/// Two solid colliders have begun to touch. Valid only during `OnCollision`.
+/// Two solid colliders have begun to touch, or still touch. Valid only during `OnCollision` and `OnCollisionStay`.
 struct Collision {
     Collider& own;
     Collider& other;

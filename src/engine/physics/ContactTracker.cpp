@@ -44,18 +44,18 @@ bool ContactTracker::Unbroken(const Touch& touch) {
     return on(touch.first, touch.key >> 32) && on(touch.second, touch.key & 0xFFFFFFFF);
 }
 
-void ContactTracker::TellCollision(const Touch& touch) {
+void ContactTracker::TellCollision(const Touch& touch, void (Component::*handler)(const Collision&)) {
     std::array<ContactPoint, std::tuple_size_v<decltype(Manifold::points)>> points;
     const std::span contacts(points.data(), touch.manifold.count);
     for (size_t index = 0; index < contacts.size(); ++index) {
         contacts[index] = {touch.manifold.points[index].position, touch.manifold.points[index].normal};
     }
     const Collision forFirst{*touch.first, *touch.second, touch.relativeVelocity, contacts};
-    Tell(*touch.first, &Component::OnCollision, forFirst);
+    Tell(*touch.first, handler, forFirst);
 
     for (ContactPoint& contact : contacts) contact.normal = -contact.normal;
     const Collision forSecond{*touch.second, *touch.first, -touch.relativeVelocity, contacts};
-    Tell(*touch.second, &Component::OnCollision, forSecond);
+    Tell(*touch.second, handler, forSecond);
 }
 
 void ContactTracker::Deliver() {
@@ -70,8 +70,8 @@ void ContactTracker::Deliver() {
         const bool begins = !Find(previous_, touch);
         if (touch.trigger) {
             TellBoth(*touch.first, *touch.second, begins ? &Component::OnTriggerEnter : &Component::OnTriggerStay);
-        } else if (begins) {
-            TellCollision(touch);
+        } else {
+            TellCollision(touch, begins ? &Component::OnCollision : &Component::OnCollisionStay);
         }
     }
     std::swap(current_, previous_);

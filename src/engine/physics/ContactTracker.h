@@ -32,7 +32,7 @@ private:
     static const Touch* Find(const std::vector<Touch>& touches, const Touch& like);
     /// False once either collider has been switched off, even if it is on again by now.
     static bool Unbroken(const Touch& touch);
-    static void TellCollision(const Touch& touch);
+    static void TellCollision(const Touch& touch, void (Component::*handler)(const Collision&));
 
     std::vector<Touch> current_, previous_;
 };

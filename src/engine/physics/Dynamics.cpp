@@ -13,6 +13,8 @@ constexpr int kMostSubsteps = 16;
 constexpr float kContactMargin = 0.02f;
 /// A body that finds itself deep inside something eases out, and is not shot out.
 constexpr float kDeepestContact = 0.15f;
+/// The share of a contact's depth that the split impulse takes out in a substep.
+constexpr float kPushShare = 0.2f;
 constexpr double kFastestSpin = 20;  ///< Radians a second.
 /// Inertia for each unit of mass. Fingers and toes with their true inertia would shake a chain of joints apart.
 constexpr float kLeastInertia = 0.02f;
@@ -29,7 +31,7 @@ Volume Transformed(Volume shape, const btTransform& transform) {
     return shape;
 }
 
-/// `side` is 1 if only the first of the pair can move, -1 if only the second, else 0. What is deep inside a car
+/// `side` is 1 if only the first of the pair can be pushed, -1 if only the second, else 0. What is deep inside a car
 /// leaves through its roof even if its floor is nearer, or it would be wedged into the road.
 Vec3 WayOut(const Manifold::Point& point, float side) {
     return point.distance < -kDeepestContact && point.normal.y * side < -0.5f ? -point.normal : point.normal;
@@ -43,6 +45,22 @@ int SubstepCount(const Dynamics::Input& input) {
     return std::clamp(count, 1, kMostSubsteps);
 }
 
+/// The simulated body that moves the collider's body: itself, or for a posed bone the body that carries it.
+const Rigidbody* Mover(const Rigidbody* body) {
+    if (!body || body->Simulated()) return body;
+    if (!body->Posed()) return nullptr;
+    for (const Object* above = body->Owner().Parent(); above; above = above->Parent()) {
+        if (const Rigidbody* carrier = above->Get<Rigidbody>(); carrier && carrier->Simulated()) return carrier;
+    }
+    return nullptr;
+}
+
+/// A placed body that the game drives along, as traffic is, at the velocity it gives the body.
+bool Driven(const Rigidbody* body) {
+    return body && !body->Simulated() && !body->Posed() && !body->isKinematic && body->velocity != kZero &&
+           body->ActiveAndEnabled();
+}
+
 }  // namespace
 
 Dynamics::Dynamics() : fixed_(0, nullptr, nullptr) {}
@@ -50,12 +68,28 @@ Dynamics::Dynamics() : fixed_(0, nullptr, nullptr) {}
 Volume Dynamics::Side::InWorld() const { return Transformed(shape, body->getWorldTransform()); }
 
 bool Dynamics::Solves(const ColliderPair& pair) {
-    const auto moves = [](const Rigidbody* body) { return body && body->Simulated(); };
-    return !pair.first->isTrigger && !pair.second->isTrigger &&
-           (moves(pair.first->Body()) || moves(pair.second->Body()));
+    // A posed bone is kept out of what it meets by its carrier, so that an animated body cannot fly into a car.
+    const Rigidbody *first = Mover(pair.first->Body()), *second = Mover(pair.second->Body());
+    return !pair.first->isTrigger && !pair.second->isTrigger && (first || second) && first != second;
 }
 
 btRigidBody& Dynamics::Find(const Rigidbody* body) { return body && body->slot_ >= 0 ? bodies_[body->slot_] : fixed_; }
+
+btRigidBody& Dynamics::Carrier(const Rigidbody& driven) {
+    const auto known = std::ranges::find(drivenSources_, &driven);
+    if (known != drivenSources_.end()) return driven_[static_cast<size_t>(known - drivenSources_.begin())];
+
+    // Bullet's solver takes a kinematic body's velocity into its contacts and never changes it; the body stays where
+    // the game placed it for the whole step.
+    const Object& object = driven.Owner();
+    btRigidBody& body = driven_.emplace_back(0, nullptr, nullptr);
+    body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setWorldArrayIndex(static_cast<int>(drivenSources_.size()));
+    body.setWorldTransform(ToBullet(glm::mat3_cast(object.Rotation()), object.PrecisePosition()));
+    body.setLinearVelocity(ToBullet(driven.velocity));
+    drivenSources_.push_back(&driven);
+    return body;
+}
 
 void Dynamics::Step(const Input& input, ContactTracker& contacts) {
     LoadBodies(input);
@@ -147,10 +181,14 @@ void Dynamics::LoadJoints(const Input& input) {
 
 void Dynamics::LoadPairs(const Input& input) {
     const auto side = [this](const Collider& collider) {
-        btRigidBody& body = Find(collider.Body());
+        const Rigidbody* source = collider.Body();
+        btRigidBody& body = Driven(source) ? Carrier(*source) : Find(Mover(source));
         return Side{&body, Transformed(collider.WorldVolume(), body.getWorldTransform().inverse())};
     };
     pairs_.clear();
+    drivenSources_.clear();
+    driven_.clear();
+    driven_.reserve(2 * input.pairs.size());  // Sides hold on to them.
     for (const ColliderPair& pair : input.pairs) {
         if (Solves(pair)) pairs_.push_back({&pair, side(*pair.first), side(*pair.second)});
     }
@@ -184,10 +222,17 @@ void Dynamics::Collide(ContactTracker& contacts) {
         }
         const PhysicsMaterial &one = pair.colliders->first->material, &two = pair.colliders->second->material;
         btPersistentManifold& manifold = manifolds_.emplace_back(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-        const float movingSide = &b == &fixed_ ? 1 : &a == &fixed_ ? -1 : 0;
+        const auto placed = [this](const btRigidBody& body) { return &body == &fixed_ || body.isKinematicObject(); };
+        const float movingSide = placed(b) ? 1 : placed(a) ? -1 : 0;
+        // A vehicle that drives on would carry what is inside it along: that leaves at once. The split impulse moves a
+        // body out without giving it speed, by its share of the depth in each substep; given the depth over that share,
+        // the body is out in one.
+        const bool driven = a.isKinematicObject() || b.isKinematicObject();
+        const auto depth = [driven](float distance) {
+            return driven ? std::min(distance, distance / kPushShare) : std::max(distance, -kDeepestContact);
+        };
         for (const Manifold::Point& point : std::span(found.points.data(), found.count)) {
-            btManifoldPoint contact({0, 0, 0}, {0, 0, 0}, ToBullet(WayOut(point, movingSide)),
-                                    std::max(point.distance, -kDeepestContact));
+            btManifoldPoint contact({0, 0, 0}, {0, 0, 0}, ToBullet(WayOut(point, movingSide)), depth(point.distance));
             contact.m_positionWorldOnB = ToBullet(point.position);
             contact.m_positionWorldOnA = ToBullet(point.position + PreciseVec3(point.normal * point.distance));
             contact.m_combinedFriction = (one.friction + two.friction) / 2;
@@ -204,6 +249,7 @@ void Dynamics::Solve(const Input& input, float time) {
     info.m_numIterations = input.iterations;
     info.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS;
     info.m_splitImpulsePenetrationThreshold = -kContactMargin;
+    info.m_erp2 = kPushShare;
     info.m_restitutionVelocityThreshold = 2;
     const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
     solver_.solveGroup(bodyList_.data(), count(bodyList_), manifoldList_.data(), count(manifoldList_),

@@ -64,6 +64,8 @@ private:
     void LoadJoints(const Input& input);
     void LoadPairs(const Input& input);
     btRigidBody& Find(const Rigidbody* body);
+    /// The solver's stand-in for a driven placed body, made once in a step.
+    btRigidBody& Carrier(const Rigidbody& driven);
 
     void Accelerate(const Input& input, float time);
     void Collide(ContactTracker& contacts);
@@ -75,6 +77,8 @@ private:
     btRigidBody fixed_;  ///< Stands for all scenery and every placed body.
     std::vector<Spread> spreads_;
     std::vector<btRigidBody> bodies_;
+    std::vector<btRigidBody> driven_;  ///< Placed bodies that move at a velocity given by the game.
+    std::vector<const Rigidbody*> drivenSources_;
     std::vector<Link> links_;
     std::vector<Pair> pairs_;
     std::vector<btPersistentManifold> manifolds_;

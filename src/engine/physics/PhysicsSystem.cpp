@@ -87,6 +87,19 @@ bool PhysicsSystem::CheckSphere(Vec3 center, float radius, LayerMask mask, Trigg
     return touched;
 }
 
+float PhysicsSystem::DeepestOverlap(const Collider& collider, LayerMask mask) const {
+    float deepest = 0;
+    broadPhase_.ForEachCollider([&](const Collider& other) {
+        if (&other == &collider || !Seen(other, mask, Triggers::Ignore)) return;
+        if (!collider.WorldBounds().Intersects(other.WorldBounds())) return;
+        const Manifold manifold = FindContacts(collider.WorldVolume(), other.WorldVolume(), 0);
+        for (const Manifold::Point& point : std::span(manifold.points.data(), manifold.count)) {
+            deepest = std::max(deepest, -point.distance);
+        }
+    });
+    return deepest;
+}
+
 void PhysicsSystem::Simulate(float step) {
     const auto leaves = [](const auto& listed) { return !listed || !(listed->listed_ = listed->ActiveAndEnabled()); };
     std::erase_if(bodies_, leaves);

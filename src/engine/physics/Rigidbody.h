@@ -27,7 +27,9 @@ constexpr bool Includes(Freeze set, Freeze axes) { return (set | axes) == set; }
 ///
 /// A body is either simulated or *placed*. It is placed while it is kinematic, while it can neither fall nor turn
 /// (`Freeze::PositionY | Freeze::Rotation`, as traffic is), and while it is posed. A placed body costs next to nothing,
-/// ignores forces and its velocity, stops simulated bodies like a wall, and still reports all that it touches.
+/// ignores forces, stops simulated bodies like a wall, and still reports all that it touches. Its velocity never moves
+/// it; but one that is held as traffic is carries what it pushes at the velocity the game gives it, as a vehicle driven
+/// along the road should, and the impacts on it are measured against that velocity.
 class Rigidbody final : public Component {
 public:
     bool isKinematic = false;
@@ -45,8 +47,8 @@ public:
     Vec3 angularVelocity;  ///< Radians a second about the world's axes.
 
     /// For a ragdoll's bones: its animator. While that is enabled the bone keeps its animated pose, and is carried by
-    /// the simulated body above it, whose velocity it takes on. Keep the carrier's collider small, so that a bone is
-    /// the first to touch the road.
+    /// the simulated body above it, whose velocity it takes on and which it holds back from what it meets. Keep the
+    /// carrier's collider small, so that a bone is the first to touch the road.
     Ref<Component> posedBy;
 
     bool Posed() const { return posedBy && posedBy->ActiveAndEnabled(); }

@@ -99,6 +99,8 @@ protected:
 public:
     // Physics calls these on every component of an active object, enabled or not.
     virtual void OnCollision(const Collision&) {}
+    /// In every step after the first in which two solid colliders still touch.
+    virtual void OnCollisionStay(const Collision&) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

@@ -64,9 +64,15 @@ void RagdollJoint::OnLateFrame() {
     lineRenderer_->points[1] = Owner().Parent()->Position();
 }
 
+void RagdollJoint::StopAnimation(int layer) const {
+    if (layer != Layer::Motorcycle && layer != Layer::Ragdoll) ragdoll_->StopAnimation(layer);
+}
+
+void RagdollJoint::OnCollisionStay(const Collision& collision) { StopAnimation(collision.other.Owner().Layer()); }
+
 void RagdollJoint::OnCollision(const Collision& collision) {
     const int layer = collision.other.Owner().Layer();
-    if (layer != Layer::Motorcycle && layer != Layer::Ragdoll) ragdoll_->StopAnimation(layer);
+    StopAnimation(layer);
     if (!(MaskOf(layer) & MaskOf(Layer::Road, Layer::Car, Layer::Wall, Layer::Hazard))) return;
 
     const float force = Length(collision.relativeVelocity);

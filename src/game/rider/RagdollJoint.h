@@ -31,12 +31,15 @@ public:
     bool BoneVisible() const { return showBone_; }
 
     void OnCollision(const Collision& collision) override;
+    /// A touch that outlasts the first moments of a crash ends the animated flight as a new one would.
+    void OnCollisionStay(const Collision& collision) override;
 
 private:
     void OnCreate() override;
     void OnLateFrame() override;
 
     void JudgeImpact(int layer, float force);
+    void StopAnimation(int layer) const;
 
     Ref<Ragdoll> ragdoll_;
     Ref<LineRenderer> lineRenderer_;

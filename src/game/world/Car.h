@@ -72,6 +72,8 @@ protected:
 
     void SetSignalLights(bool on);
     void SetBrakeLights(bool on);
+    /// Gives the held body the velocity at which it is driven.
+    void Carry(Vec3 velocity);
 
     Ref<Player> player;  ///< The local rider at the time of showing.
     Ref<Rigidbody> rigidbody;

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "game/frame/Mathfx.h"
 #include "game/rider/Player.h"
@@ -77,8 +78,9 @@ void Car::StartLaneChange() {
 }
 
 void Car::Drive() {
-    if (drivingState == DrivingState::Stopped) return;
-    PreciseVec3 position = Owner().PrecisePosition();
+    if (drivingState == DrivingState::Stopped) return Carry(kZero);
+    const PreciseVec3 start = Owner().PrecisePosition();
+    PreciseVec3 position = start;
     if (drivingState == DrivingState::ChangingLanes) {
         const bool arrived = changingLaneTime > changeLaneLength;
         const float progress = arrived ? 1 : InverseLerp(0, changeLaneLength, changingLaneTime);
@@ -94,6 +96,12 @@ void Car::Drive() {
     }
     position.z += speed * Time::Delta();
     Owner().SetPrecisePosition(position);
+    if (Time::Delta() > 0) Carry(Vec3(position - start) / Time::Delta());
+}
+
+// Written positions alone say nothing of speed: this is what lets what the car pushes move on with it.
+void Car::Carry(Vec3 velocity) {
+    if (rigidbody && !rigidbody->Simulated()) rigidbody->velocity = velocity;
 }
 
 // Every car blinks in step with the game's clock.

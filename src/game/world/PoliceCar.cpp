@@ -55,6 +55,7 @@ void PoliceCar::OnStep() {
     }
     if (!crashed && pursuingMotorcycle) {
         Owner().Move(kForward * (speed * Time::Delta()));
+        Carry(kForward * speed);
     } else if (!crashed) {
         Car::OnStep();
         if (doesSwerve && -behindRider < kSwerveDistance)

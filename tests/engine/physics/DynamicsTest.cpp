@@ -80,7 +80,7 @@ TEST_F(DynamicsTest, AKneeBendsOneWayOnly) {
     }
 }
 
-TEST_F(DynamicsTest, PosedBonesRideOnTheirCarrierAndReportItsSpeed) {
+TEST_F(DynamicsTest, PosedBonesRideOnTheirCarrierReportItsSpeedAndHoldItOutOfWhatTheyMeet) {
     AddRoad();
     Object& dummy = AddDummy({0, 1, 0});
     auto& animator = dummy.Add<ContactRecorder>();
@@ -91,7 +91,33 @@ TEST_F(DynamicsTest, PosedBonesRideOnTheirCarrierAndReportItsSpeed) {
     Step(25);
     EXPECT_EQ(dummy.Child("Pelvis")->LocalPosition(), kUp);
     EXPECT_THAT(recorder.Take(), testing::ElementsAre("hit Road"));
-    EXPECT_NEAR(recorder.relativeVelocity.z, -30, 0.01f);
+    // The other foot may have touched a substep earlier, and the road's friction held the carrier back since.
+    EXPECT_NEAR(recorder.relativeVelocity.z, -30, 2);
+    EXPECT_GT(foot->Position().y, 0) << "a posed bone sank into the road with its carrier";
+}
+
+// A car driven into a crate shoves it on at the car's own speed, and strikes it at that speed only at first.
+TEST_F(DynamicsTest, ADrivenCarCarriesWhatItPushesAtItsOwnSpeed) {
+    AddRoad();
+    Object& car = AddCar({0, 1.01f, 0});
+    auto& driven = *car.Get<Rigidbody>();
+    Object& crate = AddBox("Crate", {0, 0.51f, 3.6f}, kOne);
+    auto& body = crate.Add<Rigidbody>();
+    auto& recorder = crate.Add<ContactRecorder>();
+    for (int step = 0; step < 60; ++step) {
+        driven.velocity = {0, 0, 25};
+        car.Move(driven.velocity * Time::Step());
+        Step();
+        ASSERT_LT(driven.Position().z + 3.5f - body.Position().z, 0.25f)
+            << "the crate was inside the car after " << step << " steps";
+        if (step == 0) {
+            EXPECT_THAT(recorder.relativeVelocity, IsNear(Vec3(0, 0, 25), 0.5f));
+        }
+    }
+    EXPECT_THAT(recorder.Take(), testing::Contains("hit Car"));
+    EXPECT_LT(Length(recorder.relativeVelocity), 1) << "a crate that rides on with the car was struck again";
+    EXPECT_NEAR(body.velocity.z, 25, 1);
+    EXPECT_NEAR(driven.Position().z, 60 * 25 * Time::Step(), 1e-3f) << "a velocity moved a placed body";
 }
 
 TEST_F(DynamicsTest, TheSameThrowAlwaysEndsTheSameWay) {

@@ -23,7 +23,8 @@ constexpr Target kTargets[] = {
     {"DISTANCE_TRAVELED", "Challenge 1000 Miles-1", "autopilot safe"},
     // Its progress is the speed, which any riding has: only the boost reaches the target.
     {"SPEED_TARGET", "Challenge 1002 Speed-150", "autopilot safe\nkey down Up", 150},
-    {"DISTANCE_TRAVELED_RAGDOLL", "Challenge 1000 Ragdoll-300", "autopilot crash"},
+    // Into moving traffic, which throws the rider on: one thrown at a car parked on the shoulder stops at its back.
+    {"DISTANCE_TRAVELED_RAGDOLL", "Challenge 1000 Ragdoll-300", "autopilot close\nwait 8\nautopilot crash"},
     {"PASS_ROAD_BLOCK", "ChallengeFugitive 1001 Roadblocks-2", "autopilot safe"},
     {"PASS_POLICE_CAR", "ChallengeFugitive 1003 PolicePass-3", "autopilot safe"},
     {"CLOSE_CALLS_POLICE_CAR", "ChallengeFugitive 1000 PoliceClose-3", "autopilot close"},
