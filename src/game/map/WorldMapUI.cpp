@@ -157,6 +157,11 @@ Routine WorldMapUI::UpdateCurrency() {
     co_await Seconds(0.5f);
 }
 
+void WorldMapUI::FrameOnNextLayout() {
+    centrePending_ = true;
+    openedAt_ = GameCamera::i()->CameraTransform().Position();
+}
+
 void WorldMapUI::UpdatePins() {
     StopRoutine("UpdatePinsHelper");
     StartRoutine("UpdatePinsHelper", UpdatePinsHelper());
