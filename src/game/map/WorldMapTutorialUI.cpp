@@ -99,10 +99,10 @@ Routine WorldMapTutorialUI::FinishTutorialHelper() {
     PlayerDataManager::i()->CheckForChallengeUpdates(false);
     PlayerDataManager::i()->CheckForChallengePathUpdates(false);
     WorldMapManager::i()->UpdateMap(true);
+    // The whole career arrives now: the view frames the path being played and the Arcade pin, as an opening does.
+    WorldMapUI::i()->FrameOnNextLayout();
     WorldMapUI::i()->UpdateMap(true);
-    co_await Seconds(0.5f);
-    MoveToPin(0, false);
-    co_await Seconds(6);
+    co_await Seconds(6.5f);
     Hide();
 }
 

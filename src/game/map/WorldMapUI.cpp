@@ -49,6 +49,14 @@ Vec3 Ground(const Camera& camera, Vec2 viewport, float height) {
     return ray.PointAt((height - ray.origin.y) / ray.direction.y);
 }
 
+/// Whether a pin, as fractions of the screen, is partly on it: as hard to read as one under a bar. A pin wholly off
+/// the screen is not cut; the player pans to it.
+bool CutByTheEdge(const Rect& pin) {
+    const bool seen = pin.Max().x > 0 && pin.Min().x < 1 && pin.Max().y > 0 && pin.Min().y < 1;
+    const bool whole = pin.Min().x >= 0 && pin.Max().x <= 1 && pin.Min().y >= 0 && pin.Max().y <= 1;
+    return seen && !whole;
+}
+
 }  // namespace
 
 void WorldMapUI::OnCreate() {
@@ -147,6 +155,11 @@ Routine WorldMapUI::UpdateCurrency() {
     if (!currency.HasChanged()) co_return;
     currency.SetShouldUpdateDisplay(true);
     co_await Seconds(0.5f);
+}
+
+void WorldMapUI::FrameOnNextLayout() {
+    centrePending_ = true;
+    openedAt_ = GameCamera::i()->CameraTransform().Position();
 }
 
 void WorldMapUI::UpdatePins() {
@@ -366,6 +379,7 @@ Vec2 WorldMapUI::ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const {
         for (const Vec2& place : places) {
             const Rect pin{place + shift - reach, size};
             count +=
+                static_cast<int>(CutByTheEdge(pin)) +
                 static_cast<int>(std::ranges::count_if(bars, [&pin](const Rect& bar) { return Overlap(pin, bar); }));
         }
         return count;
@@ -396,9 +410,8 @@ bool WorldMapUI::UnderTheBars(Vec3 point) const {
     const Vec2 place{camera->WorldToViewportPoint(point)};
     const Vec2 reach{pinHalfWidth / canvas.x, pinBelow / canvas.y};
     const Rect pin{place - reach, {2 * reach.x, (pinAbove + pinBelow) / canvas.y}};
-    // A pin cut by the top of the screen, where the bars are, is as hard to read as one under them.
-    const bool cut = pin.Min().y < 1 && pin.Max().y > 1 && pin.Max().x > 0 && pin.Min().x < 1;
-    return cut || std::ranges::any_of(MapBarRects(), [&pin](const Rect& bar) { return Overlap(pin, bar); });
+    return CutByTheEdge(pin) ||
+           std::ranges::any_of(MapBarRects(), [&pin](const Rect& bar) { return Overlap(pin, bar); });
 }
 
 bool WorldMapUI::MovePinsFromUnderTheBars() {

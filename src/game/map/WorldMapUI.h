@@ -43,6 +43,8 @@ public:
     /// Plays the pins again, if it is showing.
     void UpdateMap(bool updateCurrency);
     void UpdatePins();
+    /// The next laying out of the pins chooses the view as a map opened without a pan does.
+    void FrameOnNextLayout();
     void StopUpdatingPins() { StopRoutine("UpdatePinsHelper"); }
 
     const std::vector<Ref<WorldMapPinUI>>& GetMapPins() const { return currentMapPins_; }

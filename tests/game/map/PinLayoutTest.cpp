@@ -83,21 +83,32 @@ protected:
         AddFreePin(timed);
     }
 
-    /// What overlaps: a pin under a bar, or a pin's head or caption over another pin's caption.
+    /// What overlaps: a goal cut by the screen's edge, a pin under a bar, or a pin's head or caption over another pin's
+    /// caption.
     static std::vector<std::string> Clashes() {
         std::vector<PinScreenRects> pins;
+        // Goals off the paths can move to a point where they stand whole; a path stays where its region has it.
+        std::vector<bool> movable;
         for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
-            if (pin->Visible()) pins.push_back(ScreenRectsOf(*pin));
+            if (!pin->Visible()) continue;
+            pins.push_back(ScreenRectsOf(*pin));
+            movable.push_back(!pin->WorldMapPinItem()->OnPath());
         }
         const std::vector<Rect> bars = MapBarRects();
         std::vector<std::string> clashes;
         const auto name = [](const PinScreenRects& pin, const Rect& rect) {
             return fmt::format("{} at ({:.3f}, {:.3f})", pin.name, rect.Center().x, rect.Center().y);
         };
-        for (const PinScreenRects& pin : pins) {
+        for (size_t index = 0; index < pins.size(); ++index) {
+            const PinScreenRects& pin = pins[index];
             std::vector<Rect> parts = pin.labels;
             parts.push_back(pin.head);
             for (const Rect& part : parts) {
+                // Wholly off the screen is fine: the view did not frame it.
+                const bool seen = Overlap(part, Rect{{0, 0}, {1, 1}});
+                const bool whole = glm::all(glm::greaterThanEqual(part.Min(), Vec2{0})) &&
+                                   glm::all(glm::lessThanEqual(part.Max(), Vec2{1}));
+                if (movable[index] && seen && !whole) clashes.push_back(name(pin, part) + " is cut by the edge");
                 for (const Rect& bar : bars) {
                     if (Overlap(part, bar)) clashes.push_back(name(pin, part) + " is under a bar");
                 }
