@@ -67,20 +67,10 @@ void TitleManager::OnCreate() {
 
 void TitleManager::OnEnable() {
     Listen(HighwayManager::highwayChangedEvent, [this](int) { CreateHighway(); });
-    Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) { ShowChosenLoadout(); });
-    // Such as a retired bike given way to its successor.
-    Listen(CharacterManager::selectionChangedEvent, [this] { ShowChosenLoadout(); });
-}
-
-void TitleManager::ShowChosenLoadout() {
-    // The store dresses the rider itself, and puts back the save's loadout when it closes.
-    if (StoreScreen::Exists() && StoreScreen::i()->IsVisible()) return;
-    SpawnSelectedCharacter();
-    // The same rider stays, but in what was chosen: another bike, say.
-    if (titleMotorcycle_) {
-        titleMotorcycle_->PlayerSpawner()->Spawn(CharacterManager::i()->GetSelectedCharacter(),
-                                                 CharacterManager::i()->GetSelectedMotorcycle());
-    }
+    Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) {
+        // The store dresses the rider itself, and puts back the save's loadout when it closes.
+        if (!StoreScreen::Exists() || !StoreScreen::i()->IsVisible()) SpawnSelectedCharacter();
+    });
 }
 
 void TitleManager::OnFrame() {
@@ -122,11 +112,8 @@ Routine TitleManager::StartHelper() {
     StartRoutine("HandleInput", HandleInput());
 
     if (Preferences::Current().GetInt(kForceMultiplayerKey) == 0) {
-        // A tap while the picture fades in is not lost: it skips the intro as soon as that begins.
-        bool tapped = false;
-        for (const RoutineHandle fade = Fader::i()->FadeFromBlack(1); fade.Running(); co_await NextFrame())
-            tapped |= Inputx::InputDown();
-        co_await SkippableIntro(tapped);
+        co_await Fader::i()->FadeFromBlack(1);
+        co_await SkippableIntro();
     } else {
         Fader::i()->Set(0);
         if (ReviewPrompt::DueAtTitle()) {
@@ -159,10 +146,10 @@ Routine TitleManager::StartHelper() {
     startedUp_ = true;
 }
 
-Routine TitleManager::SkippableIntro(bool skip) {
+Routine TitleManager::SkippableIntro() {
     StartRoutine("IntroAnimation", IntroAnimation());
     while (playingIntroAnimation_) {
-        if (std::exchange(skip, false) || Inputx::InputDown()) {
+        if (Inputx::InputDown()) {
             StopRoutine("IntroAnimation");
             GameCamera::i()->StopTransition();
             playingIntroAnimation_ = false;

@@ -93,13 +93,10 @@ private:
     void OnFrame() override;
 
     void SpawnSelectedCharacter();
-    /// The save's loadout on the title rider, unless the store is trying things on it.
-    void ShowChosenLoadout();
     void CreateHighway();
     void SetUpScene();
     Routine StartHelper();
-    /// Taps skip it; `skip` skips it at once.
-    Routine SkippableIntro(bool skip);
+    Routine SkippableIntro();
     Routine IntroAnimation();
     static Routine ZoomHelper(float start, float end, float length);
     Routine NewStoreNotice();

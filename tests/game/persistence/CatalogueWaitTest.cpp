@@ -4,7 +4,6 @@
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
-#include "game/screens/TitleManager.h"
 #include "support/GameFixture.h"
 
 namespace velo {
@@ -61,21 +60,6 @@ TEST_F(CatalogueWait, OnlineTheSaveHearsOnlyThatTheCataloguesHaveBeenChecked) {
     RunFor(12);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(CharacterManager::i()->GetSelectedMotorcycleBase(), "Hog");
-}
-
-TEST_F(CatalogueWait, TheTitleShowsTheSuccessorOfARetiredBikeAsSoonAsItIsGiven) {
-    StartOnTitleRidingARetiredBike();
-    PlayerDataManager::i()->SavePlayer(false);
-    Start();
-    const auto shownBike = [] { return TitleManager::i()->TitleMotorcycle()->PlayerSpawner()->MotorcycleStr(); };
-    Do("until scene Title 30");
-    RunFor(0.1f);
-    // The store no longer knows the bike, so the title shows the default one until the successor is given.
-    ASSERT_EQ(CharacterManager::i()->GetSelectedMotorcycleBase(), "Boar");
-    ASSERT_NE(shownBike(), "Hog");
-    ASSERT_TRUE(RunUntil([] { return CharacterManager::i()->GetSelectedMotorcycleBase() == "Hog"; }, 15));
-    RunFor(0.1f);
-    EXPECT_EQ(shownBike(), "Hog");
 }
 
 }  // namespace
