@@ -439,6 +439,15 @@ bool SeenWhole(const Camera& camera, const Collider* collider) {
 
 }  // namespace
 
+std::vector<std::string> CutMapPins() {
+    std::vector<std::string> names;
+    if (!WorldMapUI::Exists() || !WorldMapUI::i()->Visible()) return names;
+    for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
+        if (pin->Visible() && CutByTheEdge(ScreenRectsOf(*pin))) names.push_back(pin->Owner().Name());
+    }
+    return names;
+}
+
 std::vector<TapTarget> AllTapTargets() {
     std::vector<TapTarget> targets = TapTargets();
     for (const UIButton* button : World::Current().FindAll<UIButton>()) {

@@ -9,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapStatusText.h"
+#include "game/map/WorldMapTutorialUI.h"
+#include "game/map/WorldMapUI.h"
 #include "game/store/CurrencyUI.h"
 #include "game/ui/RewardGroup.h"
 #include "game/ui/UIButton.h"
@@ -33,7 +36,20 @@ Rect Union(const Rect& a, const Rect& b) {
     return {low, high - low};
 }
 
-bool Shown(const Object& object) { return object.ActiveInHierarchy(); }
+/// Whether a part of a pin shows whenever the pin does, so that a pin laid out but not yet shown can be measured.
+bool Shown(const Object& object, const Object& pin) {
+    for (const Object* part = &object; part && part != &pin; part = part->Parent()) {
+        if (!part->ActiveSelf()) return false;
+    }
+    return true;
+}
+
+/// Where a canvas object that slides in and out stands at rest, at that anchored position.
+Rect AtRest(const RectTransform& rect, Vec2 resting) {
+    Rect now = ScreenFraction(rect);
+    now.position += (resting - rect.AnchoredPosition()) * Canvas::Scale() / Screen::Size();
+    return now;
+}
 
 }  // namespace
 
@@ -58,9 +74,10 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin) {
     PinScreenRects rects{pin.Owner().Name(), {}, {}};
+    const Object& root = pin.Owner();
     // The disc, or what stands in its place: the tick of a won step, or the video box's own head.
     for (const Ref<CanvasImage>& head : {pin.pinIcon, pin.checkmarkDisc, pin.videoBoxHead}) {
-        if (head && Shown(head->Owner())) {
+        if (head && Shown(head->Owner(), root)) {
             rects.head = ScreenFraction(RectTransform::Of(head->Owner()));
             break;
         }
@@ -68,25 +85,37 @@ PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin) {
     for (const Ref<WorldMapPinHeaderUI>& header :
          {pin.regularBodyGroup, pin.arcadeBodyGroup, pin.challengeBodyGroup, pin.playerMatchBodyGroup,
           pin.multiRunBodyGroup, pin.eventBodyGroup}) {
-        if (header && Shown(header->Owner()))
+        if (header && Shown(header->Owner(), root))
             rects.labels.push_back(ScreenFraction(RectTransform::Of(header->Owner())));
     }
     // A price tag is as wide as its figure, whatever room its row leaves.
     if (pin.rewardGroup && pin.rewardGroup->IsVisible() && pin.rewardGroup->rewardText &&
-        Shown(pin.rewardGroup->rewardText->Owner())) {
+        Shown(pin.rewardGroup->rewardText->Owner(), root)) {
         Rect tag = TextScreenFraction(*pin.rewardGroup->rewardText);
-        if (pin.rewardGroup->rewardIcon && Shown(pin.rewardGroup->rewardIcon->Owner()))
+        if (pin.rewardGroup->rewardIcon && Shown(pin.rewardGroup->rewardIcon->Owner(), root))
             tag = Union(tag, ScreenFraction(RectTransform::Of(pin.rewardGroup->rewardIcon->Owner())));
         rects.labels.push_back(tag);
     }
     for (const Ref<Label>& clock : {pin.timerPinGroup ? pin.timerPinGroup->timerText : Ref<Label>(),
                                     pin.rewardedVideoPinGroup ? pin.rewardedVideoPinGroup->timerText : Ref<Label>()}) {
-        if (clock && Shown(clock->Owner()) && clock->Owner().Parent())
+        if (clock && Shown(clock->Owner(), root) && clock->Owner().Parent())
             rects.labels.push_back(ScreenFraction(RectTransform::Of(*clock->Owner().Parent())));
     }
-    if (pin.videoBoxBadge && Shown(pin.videoBoxBadge->Owner()) && pin.videoBoxBadge->Owner().Parent())
+    if (pin.videoBoxBadge && Shown(pin.videoBoxBadge->Owner(), root) && pin.videoBoxBadge->Owner().Parent())
         rects.labels.push_back(ScreenFraction(RectTransform::Of(*pin.videoBoxBadge->Owner().Parent())));
     return rects;
+}
+
+bool CutByTheEdge(const PinScreenRects& pin) {
+    const Rect screen{{0, 0}, {1, 1}};
+    std::vector<Rect> parts = pin.labels;
+    parts.push_back(pin.head);
+    const auto whole = [](const Rect& part) {
+        return glm::all(glm::greaterThanEqual(part.Min(), Vec2{0})) &&
+               glm::all(glm::lessThanEqual(part.Max(), Vec2{1}));
+    };
+    return std::ranges::any_of(parts, [&](const Rect& part) { return Overlap(part, screen); }) &&
+           !std::ranges::all_of(parts, whole);
 }
 
 std::vector<Rect> MapBarRects() {
@@ -113,6 +142,26 @@ std::vector<Rect> MapBarRects() {
         }
     }
     return bars;
+}
+
+std::vector<Rect> MapBannerRects() {
+    std::vector<Rect> banners;
+    if (WorldMapUI::Exists() && WorldMapUI::i()->statusText) {
+        WorldMapStatusText& line = *WorldMapUI::i()->statusText;
+        banners.push_back(AtRest(RectTransform::Of(line.Owner()), line.RestingPosition()));
+    }
+    if (WorldMapTutorialUI::Exists() && WorldMapTutorialUI::i()->IsVisible()) {
+        WorldMapTutorialUI& banner = *WorldMapTutorialUI::i();
+        banners.push_back(AtRest(RectTransform::Of(banner.Owner()), banner.RestingPosition()));
+    }
+    return banners;
+}
+
+std::vector<Rect> MapInterfaceRects() {
+    std::vector<Rect> rects = MapBarRects();
+    const std::vector<Rect> banners = MapBannerRects();
+    rects.insert(rects.end(), banners.begin(), banners.end());
+    return rects;
 }
 
 }  // namespace velo

@@ -83,34 +83,26 @@ protected:
         AddFreePin(timed);
     }
 
-    /// What overlaps: a goal cut by the screen's edge, a pin under a bar, or a pin's head or caption over another pin's
-    /// caption.
+    /// What overlaps: a pin cut by the screen's edge, a pin under a bar or a banner, or a pin's head or caption over
+    /// another pin's caption.
     static std::vector<std::string> Clashes() {
         std::vector<PinScreenRects> pins;
-        // Goals off the paths can move to a point where they stand whole; a path stays where its region has it.
-        std::vector<bool> movable;
         for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
-            if (!pin->Visible()) continue;
-            pins.push_back(ScreenRectsOf(*pin));
-            movable.push_back(!pin->WorldMapPinItem()->OnPath());
+            if (pin->Visible()) pins.push_back(ScreenRectsOf(*pin));
         }
-        const std::vector<Rect> bars = MapBarRects();
+        const std::vector<Rect> interface = MapInterfaceRects();
         std::vector<std::string> clashes;
         const auto name = [](const PinScreenRects& pin, const Rect& rect) {
             return fmt::format("{} at ({:.3f}, {:.3f})", pin.name, rect.Center().x, rect.Center().y);
         };
-        for (size_t index = 0; index < pins.size(); ++index) {
-            const PinScreenRects& pin = pins[index];
+        for (const PinScreenRects& pin : pins) {
+            // Wholly off the screen is fine: the view did not frame it.
+            if (CutByTheEdge(pin)) clashes.push_back(name(pin, pin.head) + " is cut by the edge");
             std::vector<Rect> parts = pin.labels;
             parts.push_back(pin.head);
             for (const Rect& part : parts) {
-                // Wholly off the screen is fine: the view did not frame it.
-                const bool seen = Overlap(part, Rect{{0, 0}, {1, 1}});
-                const bool whole = glm::all(glm::greaterThanEqual(part.Min(), Vec2{0})) &&
-                                   glm::all(glm::lessThanEqual(part.Max(), Vec2{1}));
-                if (movable[index] && seen && !whole) clashes.push_back(name(pin, part) + " is cut by the edge");
-                for (const Rect& bar : bars) {
-                    if (Overlap(part, bar)) clashes.push_back(name(pin, part) + " is under a bar");
+                for (const Rect& shown : interface) {
+                    if (Overlap(part, shown)) clashes.push_back(name(pin, part) + " is under a bar or a banner");
                 }
                 for (const PinScreenRects& other : pins) {
                     if (&other == &pin) continue;
@@ -136,8 +128,8 @@ protected:
             const std::string at = fmt::format("({:.3f}, {:.3f})", part.Center().x, part.Center().y);
             if (glm::any(glm::lessThan(part.Min(), Vec2{0})) || glm::any(glm::greaterThan(part.Max(), Vec2{1})))
                 return "cut by the edge at " + at;
-            for (const Rect& bar : MapBarRects()) {
-                if (Overlap(part, bar)) return "under a bar at " + at;
+            for (const Rect& shown : MapInterfaceRects()) {
+                if (Overlap(part, shown)) return "under a bar or a banner at " + at;
             }
         }
         return {};
@@ -146,8 +138,8 @@ protected:
     ChallengePathSave model_;
 };
 
-TEST_F(PinLayoutTest, EveryPinOfAFullCareerStandsClearOfTheBarsAndOfTheOtherPinsCaptions) {
-    for (const char* size : {"960x720", "1280x720", "2560x1080"}) {
+TEST_F(PinLayoutTest, EveryPinOfAFullCareerStandsWholeOnTheScreenClearOfTheInterfaceAndOfTheOtherPinsCaptions) {
+    for (const char* size : {"600x900", "960x720", "1280x720", "2560x1080"}) {
         Do(fmt::format("resize {}", size));
         for (int first = 1; first <= 20; ++first) {
             // The second path in the region across the map.
@@ -186,7 +178,7 @@ TEST_F(PinLayoutTest, EachPinStandsOnItsPointOfTheLandAtEveryShapeOfScreen) {
 }
 
 TEST_F(PinLayoutTest, AMapOpenedFromTheTitleShowsTheArcadePinBesideThePathBeingPlayedOnEveryPath) {
-    for (const char* size : {"960x720", "1280x720", "2560x1080"}) {
+    for (const char* size : {"600x900", "960x720", "1280x720", "2560x1080"}) {
         Do(fmt::format("resize {}", size));
         for (int number = 1; number <= 20; ++number) {
             PlayerDataManager::i()->GetPlayer().SetChallengePaths({HeldPath(number)});
