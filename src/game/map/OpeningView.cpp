@@ -12,7 +12,9 @@ Rect Grown(const Rect& rect, Vec2 margin) { return {rect.position - margin, rect
 int FaultsOf(const FramedPin& pin, std::span<const Rect> interface, Vec2 shift, Vec2 margin) {
     const Rect screen{{0, 0}, {1, 1}};
     bool seen = pin.role == FramedPin::Role::Focus;
-    for (const Rect& part : pin.parts) seen = seen || Overlap(Rect{part.position + shift, part.size}, screen);
+    // One that a bob of its head would bring onto the screen counts as on it.
+    for (const Rect& part : pin.parts)
+        seen = seen || Overlap(Grown(Rect{part.position + shift, part.size}, margin), screen);
     if (!seen) return 0;
     int faults = 0;
     for (const Rect& part : pin.parts) {
@@ -28,12 +30,8 @@ int FaultsOf(const FramedPin& pin, std::span<const Rect> interface, Vec2 shift, 
 ViewFaults FaultsOf(std::span<const FramedPin> pins, std::span<const Rect> interface, Vec2 shift, Vec2 margin) {
     ViewFaults faults;
     for (const FramedPin& pin : pins) {
-        const int count = FaultsOf(pin, interface, shift, margin);
-        switch (pin.role) {
-            case FramedPin::Role::Focus: faults.focus += count; break;
-            case FramedPin::Role::Fixed: faults.fixed += count; break;
-            case FramedPin::Role::Movable: faults.movable += count; break;
-        }
+        if (pin.role == FramedPin::Role::Focus) faults.focus += FaultsOf(pin, interface, shift, margin);
+        if (pin.role == FramedPin::Role::Fixed) faults.fixed += FaultsOf(pin, interface, shift, margin);
     }
     return faults;
 }

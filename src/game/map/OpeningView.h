@@ -13,7 +13,7 @@ struct FramedPin {
     enum class Role {
         Focus,    ///< What the view is chosen for: wholly on the screen, clear of the interface.
         Fixed,    ///< Wholly on the screen and clear, or wholly off it: a path's step stays where its region has it.
-        Movable,  ///< The same, but a goal on its own can go to another point, so it weighs least.
+        Movable,  ///< The same, but a goal on its own goes to another point afterwards, so the view does not weigh it.
     };
     std::vector<Rect> parts;
     Role role = Role::Fixed;
@@ -21,7 +21,7 @@ struct FramedPin {
 
 /// What a view gets wrong, the worst first, then how far it lies from the one wanted, in pixels.
 struct ViewFaults {
-    int focus = 0, fixed = 0, movable = 0;
+    int focus = 0, fixed = 0;
     float distance = 0;
 
     auto operator<=>(const ViewFaults&) const = default;

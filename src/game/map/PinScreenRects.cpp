@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
@@ -13,8 +14,10 @@
 #include "game/map/WorldMapTutorialUI.h"
 #include "game/map/WorldMapUI.h"
 #include "game/store/CurrencyUI.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/RewardGroup.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UICamera.h"
 
 namespace velo {
 namespace {
@@ -120,22 +123,28 @@ bool CutByTheEdge(const PinScreenRects& pin) {
 
 std::vector<Rect> MapBarRects() {
     std::vector<Rect> bars;
-    const Ref<UIButton> back = UIButton::Find("Back Button");
+    // The one of the menus: other screens have back buttons of that name too.
+    const Ref<UIButton> back =
+        BackButton::Exists() ? BackButton::i()->Owner().GetInChildren<UIButton>(Search::IncludeInactive) : nullptr;
     const Collider* collider = back ? back->GetComponent<Collider>() : nullptr;
-    if (collider && back->RaycastCamera() && back->Owner().ActiveInHierarchy()) {
+    // It takes its camera on its first frame, which may be the one in which the map opens.
+    const Camera* camera = back && back->RaycastCamera() ? back->RaycastCamera().Get() : UICamera::Tagged().Get();
+    if (collider && camera && back->Owner().ActiveInHierarchy()) {
         const Bounds box = collider->WorldBounds();
         Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 at{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
                           corner & 4 ? box.Max().z : box.Min().z};
-            const Vec2 pixel{back->RaycastCamera()->WorldToScreenPoint(at)};
+            const Vec2 pixel{camera->WorldToScreenPoint(at)};
             low = glm::min(low, pixel);
             high = glm::max(high, pixel);
         }
         bars.push_back({low / Screen::Size(), (high - low) / Screen::Size()});
     }
     if (CurrencyUI::Exists()) {
-        const CurrencyUI& currency = *CurrencyUI::i();
+        CurrencyUI& currency = *CurrencyUI::i();
+        // The bar puts its slots in a row at the end of the frame in which they change: where they will stand.
+        if (const Ref<LayoutGroup> row = currency.Owner().Get<LayoutGroup>()) row->Arrange();
         for (const Ref<Object>& slot :
              {currency.gasCapTrans, currency.keysGroup, currency.enginePartsGroup, currency.boostsGroup}) {
             if (slot && slot->ActiveInHierarchy()) bars.push_back(ScreenFraction(RectTransform::Of(*slot)));

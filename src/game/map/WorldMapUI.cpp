@@ -405,6 +405,32 @@ std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<const Wor
     return BestView(Framing(focus), focus.front()->MapPoint()->Position(), kFramingStep);
 }
 
+std::optional<WorldMapUI::Pan> WorldMapUI::PanAround(Vec3 at) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !MapView::Exists()) return std::nullopt;
+    // The camera moves along the ground: the screen shift of a move of one unit across and along the map.
+    const Vec2 base = Viewport(*camera, at);
+    const glm::mat2 toScreen{Viewport(*camera, at - Vec3{1, 0, 0}) - base,
+                             Viewport(*camera, at - Vec3{0, 0, 1}) - base};
+    if (std::abs(glm::determinant(toScreen)) < 1e-9f) return std::nullopt;
+    const Vec3 now = GameCamera::i()->CameraTransform().Position();
+    const MapView& view = *MapView::i();
+    const Vec3 far{1e5f, 0, 1e5f};
+    const Vec3 nearest = view.ClampPos(now - far) - now, farthest = view.ClampPos(now + far) - now;
+    return Pan{toScreen,
+               glm::inverse(toScreen),
+               {std::min(nearest.x, farthest.x), std::min(nearest.z, farthest.z)},
+               {std::max(nearest.x, farthest.x), std::max(nearest.z, farthest.z)}};
+}
+
+Vec2 WorldMapUI::WantedMiddle() {
+    // The middle of the room that the bars and the banners leave.
+    float low = 0, high = 1;
+    for (const Rect& bar : MapBarRects()) high = std::min(high, bar.Min().y);
+    for (const Rect& banner : MapBannerRects()) low = std::max(low, banner.Max().y);
+    return {0.5f, (low + high) / 2};
+}
+
 std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<FramedPin>& pins, Vec3 at, float step) const {
     const Camera* camera = Camera::Main();
     if (!camera || !MapView::Exists()) return std::nullopt;
@@ -419,23 +445,9 @@ std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<FramedPin
         }
     }
     if (low.x > high.x) return std::nullopt;
-    // The camera moves along the ground: the screen shift of a move of one unit across and along the map.
-    const Vec2 base = Viewport(*camera, at);
-    const glm::mat2 toScreen{Viewport(*camera, at - Vec3{1, 0, 0}) - base,
-                             Viewport(*camera, at - Vec3{0, 0, 1}) - base};
-    if (std::abs(glm::determinant(toScreen)) < 1e-9f) return std::nullopt;
-    const glm::mat2 toGround = glm::inverse(toScreen);
-    const Vec3 camera3 = GameCamera::i()->CameraTransform().Position();
-    const MapView& view = *MapView::i();
-    const Vec3 far{1e5f, 0, 1e5f};
-    const Vec3 nearest = view.ClampPos(camera3 - far) - camera3, farthest = view.ClampPos(camera3 + far) - camera3;
-    const Vec2 reachLow{std::min(nearest.x, farthest.x), std::min(nearest.z, farthest.z)};
-    const Vec2 reachHigh{std::max(nearest.x, farthest.x), std::max(nearest.z, farthest.z)};
-    // The focus in the middle of the room that the bars and the banners leave.
-    float roomLow = 0, roomHigh = 1;
-    for (const Rect& bar : MapBarRects()) roomHigh = std::min(roomHigh, bar.Min().y);
-    for (const Rect& banner : MapBannerRects()) roomLow = std::max(roomLow, banner.Max().y);
-    const Vec2 wanted = Vec2{0.5f, (roomLow + roomHigh) / 2} - (low + high) / 2.0f;
+    const std::optional<Pan> pan = PanAround(at);
+    if (!pan) return std::nullopt;
+    const Vec2 wanted = WantedMiddle() - (low + high) / 2.0f;
     // Every shift that keeps the focus on the screen; where it cannot be, the one that centres it.
     Vec2 from = margin - low, to = Vec2{1} - margin - high;
     for (int axis = 0; axis < 2; ++axis) {
@@ -445,8 +457,8 @@ std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<FramedPin
         glm::clamp(glm::ivec2(glm::ceil((to - from) * screen / step)), glm::ivec2{0}, glm::ivec2{kMostFramingSteps});
     std::optional<View> best;
     const auto consider = [&](Vec2 shift) {
-        const Vec2 move = glm::clamp(toGround * shift, reachLow, reachHigh);
-        const Vec2 shown = toScreen * move;
+        const Vec2 move = pan->Move(shift);
+        const Vec2 shown = pan->toScreen * move;
         ViewFaults faults = FaultsOf(pins, interface, shown, margin);
         faults.distance = glm::length((shown - wanted) * screen);
         if (!best || faults < best->faults) best = View{faults, Vec3{move.x, 0, move.y}};
@@ -465,7 +477,7 @@ std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<FramedPin
 void WorldMapUI::FrameOpeningView() {
     PlacePins();
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
-        if (pin != activeMapPin_) pin->PrepareRestingLook();
+        if (pin != activeMapPin_ && !pin->WorldMapPinItem()->IsFinished()) pin->PrepareRestingLook();
     }
     KeepFreeRideBesidePath();
     // The path with the free ride; else the step being played with it; else the path alone; else its step. What the
@@ -521,7 +533,6 @@ void WorldMapUI::MoveGoalsClear() {
                 return std::ranges::any_of(others, [&moved](const Rect& other) { return Overlap(moved, other); });
             });
         };
-        if (clear({})) continue;
         const Vec2 standing = Viewport(*camera, pin->MapPoint()->Position());
         const auto shiftTo = [&](const MapPoint& point) {
             return Viewport(*camera, point.Owner().Position()) - standing;
@@ -534,8 +545,28 @@ void WorldMapUI::MoveGoalsClear() {
             const bool seen = place.x > 0 && place.x < 1 && place.y > 0 && place.y < 1;
             return glm::dot(gap, gap) + (seen ? 0.0f : 1e6f);
         };
-        const Ref<MapPoint> free = points.GetFreeMapPoint(WorldMapManager::i()->GetMapItems(), cost,
-                                                          [&](const MapPoint& point) { return clear(shiftTo(point)); });
+        // Off the screen, only at a point that a pan can bring clear of the interface.
+        const std::optional<Pan> pan = PanAround(pin->MapPoint()->Position());
+        const auto reachable = [&](Vec2 shift) {
+            if (!pan) return true;
+            FramedPin there = framed;
+            there.role = FramedPin::Role::Focus;
+            Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+            for (Rect& part : there.parts) {
+                part.position += shift;
+                low = glm::min(low, part.Min());
+                high = glm::max(high, part.Max());
+            }
+            const Vec2 centring = pan->toScreen * pan->Move(WantedMiddle() - (low + high) / 2.0f);
+            return FaultsOf(there, interface, centring, margin) == 0;
+        };
+        // A goal at a point that no pan brings clear of the interface could never be reached.
+        if (clear({}) && reachable({})) continue;
+        const Ref<MapPoint> free =
+            points.GetFreeMapPoint(WorldMapManager::i()->GetMapItems(), cost, [&](const MapPoint& point) {
+                const Vec2 shift = shiftTo(point);
+                return clear(shift) && reachable(shift);
+            });
         if (!free) continue;
         item->mapPointHash = free->GetHash();
         pin->SetPinItem(item, free->Owner());
@@ -573,6 +604,13 @@ Routine WorldMapUI::UpdatePinsHelper() {
     SortPins();
     // Again on each pass, as pins arrive, but not once the player has moved the map, or something else has.
     Object& rig = GameCamera::i()->CameraTransform();
+    // A view that the visits to finished pins left, and that the player has not moved since, is laid out anew.
+    const bool finishing = std::ranges::any_of(
+        currentMapPins_, [](const Ref<WorldMapPinUI>& pin) { return pin->WorldMapPinItem()->IsFinished(); });
+    if (visitedPending_ && !finishing) {
+        visitedPending_ = false;
+        if (model.lastCameraPos == pannedAt_) FrameOnNextLayout();
+    }
     centrePending_ = centrePending_ && rig.Position() == openedAt_;
     if (centrePending_) {
         FrameOpeningView();
@@ -596,6 +634,10 @@ Routine WorldMapUI::UpdatePinsHelper() {
         const MapPin item = pin->WorldMapPinItem();
         pin->Owner().SetActive(true);
         map.mapView->MoveToPoint(pin->MapPoint()->Position(), firstVisit);
+        if (firstVisit) {
+            visitedPending_ = true;
+            pannedAt_ = model.lastCameraPos;
+        }
         firstVisit = false;
         pin->Show();
         if (item->IsCompleted()) {
@@ -616,6 +658,13 @@ Routine WorldMapUI::UpdatePinsHelper() {
     }
     co_await Seconds(0.2f);
     if (Vignette::Exists() && Vignette::i()->IsVisible()) Vignette::i()->Hide(false);
+    if (visitedPending_) {
+        visitedPending_ = false;
+        if (model.lastCameraPos == pannedAt_) {
+            FrameOpeningView();
+            FrameOnNextLayout();
+        }
+    }
 
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (!pin->WorldMapPinItem()->IsNew()) continue;

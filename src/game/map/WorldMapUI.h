@@ -73,6 +73,19 @@ private:
         ViewFaults faults;
         Vec3 move;
     };
+    /// How a move of the camera along the ground, within the map's edges, moves the picture, as fractions of the
+    /// screen.
+    struct Pan {
+        glm::mat2 toScreen, toGround;
+        Vec2 reachLow, reachHigh;  ///< The moves across and along the map that its edges allow.
+
+        /// The move, within the edges, that comes nearest that shift of the picture.
+        Vec2 Move(Vec2 shift) const { return glm::clamp(toGround * shift, reachLow, reachHigh); }
+    };
+    /// Measured at a point of the land.
+    static std::optional<Pan> PanAround(Vec3 at);
+    /// Where the view puts the middle of what it frames, as fractions of the screen.
+    static Vec2 WantedMiddle();
     void PlacePins();
     /// The pins with a point, as the opening view weighs them, those given focused on.
     std::vector<FramedPin> Framing(const std::vector<const WorldMapPinUI*>& focus) const;
@@ -118,6 +131,9 @@ private:
     /// The map was opened where the player never left it: each pass brings the pins into view until the map is moved.
     bool centrePending_ = false;
     Vec3 openedAt_;  ///< Where the map's camera stood when it opened, or when a pass last brought the pins into view.
+    /// A pass took the camera to the finished pins, when the player's last pan had left it here.
+    bool visitedPending_ = false;
+    Vec3 pannedAt_;
 };
 
 }  // namespace velo
