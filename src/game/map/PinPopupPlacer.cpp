@@ -2,9 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
+#include "game/map/WorldMapStatusText.h"
 #include "game/map/WorldMapTutorialUI.h"
+#include "game/map/WorldMapUI.h"
 
 namespace velo {
 namespace {
@@ -55,9 +58,15 @@ PopupPlace PinPopupPlacer::Place() {
     Object& space = canvas->Owner();
     const Rect bounds = RectTransform::Of(space).LocalRect();
     Rect area{bounds.Min() + margin, bounds.size - Vec2{2 * margin, 2 * margin + topMargin}};
-    // The onboarding's banner across the bottom says what to do with the popup: it must not hide it.
-    if (WorldMapTutorialUI::Exists() && WorldMapTutorialUI::i()->IsVisible()) {
-        const float top = InCanvas(RectTransform::Of(WorldMapTutorialUI::i()->Owner()), space).Max().y + margin;
+    // The onboarding's banner across the bottom says what to do with the popup, and the status line says when the
+    // challenges change: neither may hide it.
+    std::vector<Object*> below;
+    if (WorldMapTutorialUI::Exists() && WorldMapTutorialUI::i()->IsVisible())
+        below.push_back(&WorldMapTutorialUI::i()->Owner());
+    if (WorldMapUI::Exists() && WorldMapUI::i()->statusText && WorldMapUI::i()->statusText->IsShown())
+        below.push_back(&WorldMapUI::i()->statusText->Owner());
+    for (Object* banner : below) {
+        const float top = InCanvas(RectTransform::Of(*banner), space).Max().y + margin;
         if (top > area.Min().y && top < area.Max().y) {
             area.size.y -= top - area.Min().y;
             area.position.y = top;

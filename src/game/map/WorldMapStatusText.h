@@ -19,6 +19,7 @@ public:
     void Show();
     void Hide() { SetShown(false); }
     void LoginFailed();
+    bool IsShown() const;
     /// Where the line stands while it is shown, in canvas units from its anchor.
     Vec2 RestingPosition() const { return startPos_; }
 

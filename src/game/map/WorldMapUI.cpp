@@ -579,6 +579,8 @@ void WorldMapUI::SortPins() {
     std::vector<Ref<WorldMapPinUI>> order = currentMapPins_;
     std::ranges::stable_sort(order, std::greater{},
                              [](const Ref<WorldMapPinUI>& pin) { return pin->MapPoint()->Position().z; });
+    // An open popup stays over every pin, as it was when it opened.
+    if (activeMapPin_) std::ranges::stable_partition(order, [this](const auto& pin) { return pin != activeMapPin_; });
     for (size_t index = 0; index < order.size(); ++index)
         order[index]->Owner().SetSiblingIndex(static_cast<int>(index));
 }
