@@ -95,6 +95,9 @@ void GameManager::NewGame(GameType gt, bool firstRun) {
     // What is left of the last run's end must not act on this one.
     StopAllRoutines();
     ResetTime();
+    // The two games of a match place their traffic at moments of a shared clock: a slow frame at one end must not
+    // leave its road behind the other's.
+    Time::SetKeepsUp(MultiplayerGame());
     PauseManager::i()->Reset();
     PauseScreen::i()->Hide();
     ResetView();
@@ -118,6 +121,7 @@ void GameManager::NewGame(GameType gt, bool firstRun) {
 }
 
 void GameManager::ResetTime() {
+    Time::SetKeepsUp(false);
     Time::SetScale(1);
     Time::SetStep(kStepLength);
 }
