@@ -9,6 +9,7 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/VOManager.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
@@ -70,6 +71,21 @@ TEST_F(TitleTest, AMatchEntryWaitsWithTheBackButtonAndBackReturnsToTheMenu) {
         Do("until targets has Quit 3");
         EXPECT_FALSE(BackButton::i()->IsVisible());
     }
+}
+
+TEST_F(TitleTest, ALoadoutChosenElsewhereShowsAtOnceButNotWhileAMatchIsSetUp) {
+    OpenMenu();
+    const auto shown = [] { return TitleManager::i()->TitleMotorcycle()->PlayerSpawner(); };
+    CharacterManager::i()->SetCharacter("Hellcat", "", "", "Hog", "HogPaintFlames", "HogWheelsDisc", "");
+    RunFor(0.1f);
+    EXPECT_EQ(shown()->MotorcycleStr(), "Hog");
+    EXPECT_EQ(shown()->PaintJobStr(), "HogPaintFlames");
+    EXPECT_EQ(shown()->WheelsStr(), "HogWheelsDisc");
+
+    MultiplayerManager::i()->connected = true;
+    CharacterManager::i()->SetCharacter("Hellcat", "", "", "Hog", "HogPaintCherry", "", "");
+    RunFor(0.1f);
+    EXPECT_EQ(shown()->PaintJobStr(), "HogPaintFlames");
 }
 
 TEST_F(TitleTest, ArrivingLeavesTheSoundOffAndEscapeQuits) {
