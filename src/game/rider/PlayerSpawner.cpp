@@ -56,7 +56,7 @@ void PlayerSpawner::Spawn(ConfiguredItem rider, ConfiguredItem bike) {
 bool PlayerSpawner::Wears(ConfiguredItem rider, ConfiguredItem bike) const {
     const CharacterManager& roster = *CharacterManager::i();
     FillDefaults(rider, bike);
-    // A part is worn under its record's name, and an unknown key under the default's.
+    // A part is worn under its record's name, which is its key; no helmet is worn under a name of its own.
     const auto part = [&roster](const ConfiguredItem& item, int num, StoreItemType type, const std::string& worn) {
         const std::string key = roster.GetSecondaryItemOrDefault(item, num, type);
         return EqualsIgnoreCase(key.empty() && type == StoreItemType::Helmet ? HelmetInfo::kNone : key, worn);
