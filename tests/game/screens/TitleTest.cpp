@@ -9,6 +9,7 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/VOManager.h"
+#include "game/replay/MultiplayerManager.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
@@ -70,6 +71,37 @@ TEST_F(TitleTest, AMatchEntryWaitsWithTheBackButtonAndBackReturnsToTheMenu) {
         Do("until targets has Quit 3");
         EXPECT_FALSE(BackButton::i()->IsVisible());
     }
+}
+
+TEST_F(TitleTest, ALoadoutChosenElsewhereShowsAtOnceButNotWhileAMatchIsSetUp) {
+    OpenMenu();
+    const auto shown = [] { return TitleManager::i()->TitleMotorcycle()->PlayerSpawner(); };
+    const auto wearsChoice = [&shown] {
+        return shown()->Wears(CharacterManager::i()->GetSelectedCharacter(),
+                              CharacterManager::i()->GetSelectedMotorcycle());
+    };
+    // Every rider and bike in its own parts counts as worn once it is dressed: else each check would dress it anew.
+    EXPECT_TRUE(wearsChoice());
+    ASSERT_GT(CharacterManager::i()->characters.size() * CharacterManager::i()->bikes.size(), 1u);
+    for (const auto& character : CharacterManager::i()->characters) {
+        CharacterManager::i()->SetCharacter(character->name, "", "", "Hog", "", "", "");
+        EXPECT_TRUE(wearsChoice()) << character->name;
+    }
+    for (const auto& bike : CharacterManager::i()->bikes) {
+        CharacterManager::i()->SetCharacter("Hellcat", "", "", bike->name, "", "", "");
+        EXPECT_TRUE(wearsChoice()) << bike->name;
+    }
+    CharacterManager::i()->SetCharacter("Hellcat", "", "", "Hog", "HogPaintFlames", "HogWheelsDisc", "");
+    RunFor(0.1f);
+    EXPECT_EQ(shown()->MotorcycleStr(), "Hog");
+    EXPECT_EQ(shown()->PaintJobStr(), "HogPaintFlames");
+    EXPECT_EQ(shown()->WheelsStr(), "HogWheelsDisc");
+    EXPECT_TRUE(wearsChoice());
+
+    MultiplayerManager::i()->connected = true;
+    CharacterManager::i()->SetCharacter("Hellcat", "", "", "Hog", "HogPaintCherry", "", "");
+    RunFor(0.1f);
+    EXPECT_EQ(shown()->PaintJobStr(), "HogPaintFlames");
 }
 
 TEST_F(TitleTest, ArrivingLeavesTheSoundOffAndEscapeQuits) {
