@@ -44,6 +44,8 @@ public:
     int Height() const { return height_; }
     Vec2 Size() const { return {width_, height_}; }
     const Sampling& GetSampling() const { return sampling_; }
+    /// Those of its pixels, known without making them: only a picture made from an image has one.
+    int Channels() const { return make_ ? 4 : pixels_.channels; }
 
     /// A cube map's faces lie one above the other: +x, -x, +y, -y, +z, -z. A render target has none.
     const Image& Pixels() const;
