@@ -269,6 +269,8 @@ void GlPainter::Submit(const GlMesh& mesh, uint32_t firstIndex, size_t indexCoun
 }
 
 void GlPainter::Prepare(const Material& material) {
+    // The sky is drawn over the frame, never as a thing of the world.
+    if (&material == Lighting::Current().skybox.get()) return;
     const DrawState& own = material.state;
     const unsigned blended = own.blend == Blend::Opaque ? 0u : unsigned{kBlended};
     const auto queue = [&](unsigned features, const DrawState& state, GlTarget kind) {
