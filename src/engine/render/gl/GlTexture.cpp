@@ -70,7 +70,8 @@ enum FormBit : unsigned {
     kMipmapped = 1 << 3,
     kRepeated = 1 << 4,
     kSmooth = 1 << 5,
-    kPowersOfTwo = 1 << 6,
+    kWidthPowerOfTwo = 1 << 6,
+    kHeightPowerOfTwo = 1 << 7,
 };
 
 }  // namespace
@@ -81,23 +82,23 @@ unsigned GlTexture::FormOf(const Texture& texture) {
     const bool flat = texture.GetKind() != Texture::Kind::Cube;
     return (flat ? kFlat : kCube) | (channels == 1 ? kOneChannel : 0u) | (sampling.mipmaps ? kMipmapped : 0u) |
            (sampling.repeat ? kRepeated : 0u) | (sampling.smooth ? kSmooth : 0u) |
-           (std::has_single_bit(unsigned(texture.Width())) && std::has_single_bit(unsigned(texture.Height()))
-                ? kPowersOfTwo
-                : 0u);
+           (std::has_single_bit(unsigned(texture.Width())) ? kWidthPowerOfTwo : 0u) |
+           (std::has_single_bit(unsigned(texture.Height())) ? kHeightPowerOfTwo : 0u);
 }
 
 std::string GlTexture::DescribeForm(uint64_t form) {
     form &= (1u << kFormBits) - 1;
-    return fmt::format("{}{}{}{}{}{}", form & kCube ? "cube" : "flat", form & kOneChannel ? " R8" : " RGBA8",
+    return fmt::format("{}{}{}{}{}{}{}", form & kCube ? "cube" : "flat", form & kOneChannel ? " R8" : " RGBA8",
                        form & kMipmapped ? " mipmapped" : "", form & kRepeated ? " repeated" : "",
-                       form & kSmooth ? " smooth" : " nearest", form & kPowersOfTwo ? "" : " npot");
+                       form & kSmooth ? " smooth" : " nearest", form & kWidthPowerOfTwo ? "" : " npot wide",
+                       form & kHeightPowerOfTwo ? "" : " npot high");
 }
 
 TexturePtr GlTexture::StandIn(unsigned form) {
-    const int side = form & kPowersOfTwo ? 2 : 3;
-    if (form & kCube) return Texture::CubeMap(side, [](Vec3) { return kWhite; });
+    const int width = form & kWidthPowerOfTwo ? 2 : 3, height = form & kHeightPowerOfTwo ? 2 : 3;
+    if (form & kCube) return Texture::CubeMap(width, [](Vec3) { return kWhite; });
     return Texture::FromImage(
-        Image(side, side, form & kOneChannel ? 1 : 4),
+        Image(width, height, form & kOneChannel ? 1 : 4),
         {.repeat = (form & kRepeated) != 0, .mipmaps = (form & kMipmapped) != 0, .smooth = (form & kSmooth) != 0});
 }
 
