@@ -44,12 +44,13 @@ float ClipDepth(const Camera& camera, float distance) {
 
 GlBackend::GlBackend() {
     Quality::Current().device.software = DrawsInSoftware();
-    Material::collected = true;
+    Material::collected = Texture::collected = true;
 }
 
 GlBackend::~GlBackend() {
-    Material::collected = false;
+    Material::collected = Texture::collected = false;
     Material::Fresh().clear();
+    Texture::Fresh().clear();
 }
 
 int GlBackend::Samples() const {
@@ -64,6 +65,7 @@ void GlBackend::DrawFrame() {
     if (Time::SinceSceneLoad() >= kOpening) {
         // Made in the middle of a run, it is drawn in the frame that made it, or else when it is first needed.
         Material::Fresh().clear();
+        Texture::Fresh().clear();
     } else if (!first) {
         Rehearse(screen);
     }
@@ -103,10 +105,18 @@ void GlBackend::Rehearse(const GlFrame& screen) {
         painter_.Prepare(*fresh.back());
         fresh.pop_back();
     }
+    std::vector<const Texture*>& pictures = Texture::Fresh();
+    while (!pictures.empty() && std::chrono::steady_clock::now() < until) {
+        painter_.Prepare(*pictures.back());
+        pictures.pop_back();
+    }
     // Small, but with the formats of the real ones.
     constexpr int kSide = 8;
     if (painter_.Rehearses(GlTarget::Picture)) {
-        if (!rehearsalTarget_) rehearsalTarget_ = Texture::RenderTarget(kSide, kSide);
+        if (!rehearsalTarget_) {
+            rehearsalTarget_ = Texture::RenderTarget(kSide, kSide);
+            std::erase(Texture::Fresh(), rehearsalTarget_.get());
+        }
         painter_.Rehearse(GlTarget::Picture, DrawingFrame(rehearsalTarget_), until);
     }
     if (painter_.Rehearses(GlTarget::ShadowMap)) {

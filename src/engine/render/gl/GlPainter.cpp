@@ -273,28 +273,45 @@ void GlPainter::Prepare(const Material& material) {
     if (&material == Lighting::Current().skybox.get()) return;
     const DrawState& own = material.state;
     const unsigned blended = own.blend == Blend::Opaque ? 0u : unsigned{kBlended};
-    const auto queue = [&](unsigned features, const DrawState& state, GlTarget kind) {
-        const auto [shader, all] = VarietyFor(material, features, material.MainTexture());
-        const GlProgram& program = programs_.try_emplace({shader, all}, *shader, all).first->second;
-        GlPairing pairing{.blend = state.blend,
-                          .depthTest = state.depthTest,
-                          .depthWrite = state.depthWrite,
-                          .offset = state.decal,
-                          .target = kind};
-        for (const GlProgram::Property& property : program.properties) {
-            if (!IsSampler(property)) continue;
-            const TexturePtr* texture = &CubeMapFor(material, property.name);
-            if (property.type == GL_SAMPLER_2D) {
-                texture = property.name == kMainTexture ? &material.MainTexture() : &material.GetTexture(property.name);
-                if (!*texture) texture = &white_;
-            }
-            pairing.textureForms = pairing.textureForms << GlTexture::kFormBits | GlTexture::FormOf(**texture);
-        }
-        Queue({shader, all, pairing});
-    };
     // The ways in which a thing of the world is drawn: in the sun's shadow or out of it, and into the shadow map.
-    for (const unsigned shadowed : {0u, unsigned{kShadowed}}) queue(blended | shadowed, own, GlTarget::Picture);
-    if (!blended) queue(kDepthOnly, {.cull = own.cull, .decal = true}, GlTarget::ShadowMap);
+    for (const unsigned shadowed : {0u, unsigned{kShadowed}}) {
+        QueueFor(material, nullptr, blended | shadowed, own, GlTarget::Picture);
+    }
+    if (!blended) QueueFor(material, nullptr, kDepthOnly, {.cull = own.cull, .decal = true}, GlTarget::ShadowMap);
+}
+
+void GlPainter::Prepare(const Texture& picture) {
+    // A picture in colour may be shown by an overlay, on the screen or by a camera among the things of the world, as
+    // the photo of a crash is; glyphs have materials of their own.
+    if (picture.GetKind() == Texture::Kind::Cube || picture.Channels() != 4) return;
+    for (const GlTarget kind : {GlTarget::Screen, GlTarget::Picture}) {
+        QueueFor(plainOverlay_, &picture, kOnScreen | kBlended,
+                 {.blend = plainOverlay_.state.blend, .depthTest = kind == GlTarget::Picture, .depthWrite = false},
+                 kind);
+    }
+}
+
+void GlPainter::QueueFor(const Material& material, const Texture* mainTexture, unsigned features,
+                         const DrawState& state, GlTarget kind) {
+    const auto [shader, all] = VarietyFor(material, features, mainTexture ? white_ : material.MainTexture());
+    const GlProgram& program = programs_.try_emplace({shader, all}, *shader, all).first->second;
+    GlPairing pairing{.blend = state.blend,
+                      .depthTest = state.depthTest,
+                      .depthWrite = state.depthWrite,
+                      .offset = state.decal,
+                      .target = kind};
+    for (const GlProgram::Property& property : program.properties) {
+        if (!IsSampler(property)) continue;
+        const Texture* texture = CubeMapFor(material, property.name).get();
+        if (property.type == GL_SAMPLER_2D) {
+            const bool main = property.name == kMainTexture;
+            texture = main && mainTexture ? mainTexture
+                                          : (main ? material.MainTexture() : material.GetTexture(property.name)).get();
+            if (!texture) texture = white_.get();
+        }
+        pairing.textureForms = pairing.textureForms << GlTexture::kFormBits | GlTexture::FormOf(*texture);
+    }
+    Queue({shader, all, pairing});
 }
 
 void GlPainter::QueueTwin() {
@@ -353,7 +370,11 @@ void GlPainter::Rehearse(GlTarget kind, const GlFrame& frame, std::chrono::stead
             const auto form = static_cast<unsigned>(pairing.textureForms >> (samplers * GlTexture::kFormBits)) &
                               ((1u << GlTexture::kFormBits) - 1);
             TexturePtr& texture = standIns_[form];
-            if (!texture) texture = GlTexture::StandIn(form);
+            if (!texture) {
+                texture = GlTexture::StandIn(form);
+                // Nothing shows it.
+                std::erase(Texture::Fresh(), texture.get());
+            }
             glActiveTexture(GL_TEXTURE0 + property.unit);
             textures_.Of(texture).Bind(*texture);
         }

@@ -41,6 +41,8 @@ public:
 
     /// Queues the pairings in which a thing of the world with `material` may be drawn, for rehearsal.
     void Prepare(const Material& material);
+    /// Queues the pairings in which `picture` may be shown by an overlay.
+    void Prepare(const Texture& picture);
     /// Whether any pairing waits to be rehearsed into a target of this kind.
     bool Rehearses(GlTarget kind) const;
     /// Draws each pairing that waits for a target of this `kind` once, into a corner of `frame`, until the time comes.
@@ -70,6 +72,9 @@ private:
         GlPairing pairing;
     };
     void Queue(const Rehearsal& rehearsal);
+    /// Queues drawing with `material`, or with it and `mainTexture` in place of its own, in the way of `features`.
+    void QueueFor(const Material& material, const Texture* mainTexture, unsigned features, const DrawState& state,
+                  GlTarget kind);
     /// Queues what a pairing just met for the first time implies will be met too.
     void QueueTwin();
     void DrawGeometry(const DrawItem& item, unsigned features, const DrawState& state);
