@@ -130,6 +130,8 @@ TEST_F(DrawingTest, WhatAnOpeningMakesIsReadyBeforeItIsFirstDrawn) {
     const MaterialPtr later =
         MakeMaterial("Transparent", kGreen, Texture::FromImage(Image(4, 4, 1), {.mipmaps = false}));
     later->state.depthTest = false;
+    // And a picture that only an overlay will show, as a crash's photo is, with one side a power of two.
+    const TexturePtr photo = Texture::FromImage(Image(64, 36), {.mipmaps = false});
     Picture();
     EXPECT_GT(renderSystem.Stats().firstMeetings, 0) << "a new scene meets its pairings";
     for (int frame = 0; frame < 40; ++frame) Picture();
@@ -141,6 +143,10 @@ TEST_F(DrawingTest, WhatAnOpeningMakesIsReadyBeforeItIsFirstDrawn) {
     camera.atmosphere = false;
     EXPECT_THAT(SeenAt({0, -2, 9.5f}), testing::Not(Shows(kBlack)));
     EXPECT_EQ(renderSystem.Stats().firstMeetings, 0) << "as a photo's camera draws, without the sun's shadow";
+    Curtain shown;
+    shown.batch.texture = photo;
+    Picture();
+    EXPECT_EQ(renderSystem.Stats().firstMeetings, 0) << "a picture shown on the screen";
 }
 
 TEST_F(DrawingTest, SkinFollowsItsBoneIntoView) {
