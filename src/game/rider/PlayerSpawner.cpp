@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "game/frame/GameSettings.h"
 #include "game/rider/Bike.h"
+#include "game/rider/BikeLight.h"
 #include "game/rider/Character.h"
 #include "game/rider/CharacterAnimator.h"
 #include "game/rider/CharacterIK.h"
@@ -113,7 +114,12 @@ void PlayerSpawner::SeatRider() const {
 
 Bike& PlayerSpawner::SpawnBike(const std::string& bikeName) {
     if (player_->bike && player_->bike->BikeName() == bikeName) return *player_->bike;
-    if (player_->bike) player_->bike->Owner().Destroy();
+    // A bike that takes another's place under the same rider shows its lamp as the other did.
+    std::optional<bool> lampLit;
+    if (player_->bike) {
+        if (const Ref<BikeLight> lamp = player_->bike->FrontLights()) lampLit = lamp->IsVisible();
+        player_->bike->Owner().Destroy();
+    }
 
     const BikeInfo& record = CharacterManager::i()->GetBike(bikeName);
     velo::Bike& bike = *Mount(record.prefabName).Get<velo::Bike>();
@@ -123,6 +129,7 @@ Bike& PlayerSpawner::SpawnBike(const std::string& bikeName) {
     player_->bike = bike;
     player_->SetMotorcycleAnimator(bike.GetComponent<MotorcycleAnimator>());
     SeatRider();
+    if (lampLit) bike.ShowFrontLights(*lampLit);
     currentMotorcycle_ = record.name;
     return bike;
 }

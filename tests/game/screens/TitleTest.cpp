@@ -10,6 +10,8 @@
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/VOManager.h"
 #include "game/replay/MultiplayerManager.h"
+#include "game/rider/Bike.h"
+#include "game/rider/BikeLight.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
@@ -90,6 +92,9 @@ TEST_F(TitleTest, ALoadoutChosenElsewhereShowsAtOnceButNotWhileAMatchIsSetUp) {
     for (const auto& bike : CharacterManager::i()->bikes) {
         CharacterManager::i()->SetCharacter("Hellcat", "", "", bike->name, "", "", "");
         EXPECT_TRUE(wearsChoice()) << bike->name;
+        // A bike put under the same rider shows its lamp lit, as the title's first one does.
+        const Ref<BikeLight> lamp = TitleManager::i()->TitleMotorcycle()->bike->FrontLights();
+        EXPECT_TRUE(lamp && lamp->IsVisible()) << bike->name;
     }
     CharacterManager::i()->SetCharacter("Hellcat", "", "", "Hog", "HogPaintFlames", "HogWheelsDisc", "");
     RunFor(0.1f);
