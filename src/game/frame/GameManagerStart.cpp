@@ -40,6 +40,7 @@
 #include "game/services/GameAnalytics.h"
 #include "game/services/ScreenshotManager.h"
 #include "game/ui/Fader.h"
+#include "game/ui/FloatingText.h"
 #include "game/ui/GameUI.h"
 #include "game/world/HighwayManager.h"
 #include "game/world/PoolManager.h"
@@ -114,6 +115,7 @@ void GameManager::NewGame(GameType gt, bool firstRun) {
     ResetSound();
     GameUI::i()->gameType = gt;
     BloodManager::i()->ClearBlood();
+    if (!spareCrashText_) spareCrashText_ = Instantiate<FloatingText>(endGameFloatingTextPrefab, kZero, Quat{});
     MultiplayerGameManager::i()->multiplayerGame = MultiplayerGame();
     multiplayerMotorcycleSpeed_ = gameSettings->multiplayerMotorcycleStartSpeed;
     StartRoutine("NewGameHelper", NewGameHelper(gt, firstRun));
