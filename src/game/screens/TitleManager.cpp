@@ -204,6 +204,8 @@ void TitleManager::GiveCurrencyAndCloseDialogEvent(Dialog& dialog) {
     titleMotorcycle_->TauntWheelie();
     CurrencyManager::i()->GiveGasCaps(2500, false);
     CurrencyManager::i()->GiveKeys(20, false);
+    // The dialog is never offered again, so the gift must outlast a game closed at the title.
+    PlayerDataManager::i()->SavePlayer(true);
     UIManager::Play(&UIManager::dialogCancelClip);
     dialog.Hide();
 }

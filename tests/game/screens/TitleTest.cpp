@@ -138,6 +138,9 @@ TEST_F(TitleTest, TheNewStoreDialogPaysItsGift) {
     DialogManager::i()->ShowNewStoreDialog().SetEvent(0, TitleManager::i()->Owner(), "GiveCurrencyAndCloseDialogEvent");
     Do("wait 1\ntap text COLLECT\nuntil gone COLLECT 0.2");
     EXPECT_EQ(CurrencyManager::i()->GasCaps(), before + 2500);
+    // Closed at the title, the game keeps it: the dialog is never offered again.
+    Start("Title");
+    EXPECT_EQ(CurrencyManager::i()->GasCaps(), before + 2500);
 }
 
 TEST_F(TitleTest, AHeldTyreBouncesAndKeepsItsSize) {
