@@ -22,10 +22,12 @@
 
 #include "HeapCounter.h"
 #include "drive/Driver.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "game/frame/GameState.h"
 #include "game/frame/QualityManager.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
 
 namespace velo::bench {
@@ -92,6 +94,15 @@ Json Simulation() {
 /// Frames a second at 1280x720, and the slowest frames of the run: among spawns, and from a crash to the end screen,
 /// whose save comes with it.
 Json Drawing(bool simpleQuality) {
+    // With VELOSTRAND_DRAW_LOG set, the renderer's log of first meetings goes to standard error, each line after the
+    // game time it came at, and so do the slow frames of the crash.
+    const bool logs = std::getenv("VELOSTRAND_DRAW_LOG") != nullptr;
+    std::optional<Log::Listener> echo;
+    if (logs) {
+        echo.emplace([](Log::Level, std::string_view line) {
+            if (line.starts_with("Draw ")) fmt::print(stderr, "{:8.2f} s  {}\n", Time::Now(), line);
+        });
+    }
     drive::Driver driver(RunOptions(true));
     StartRun(driver, simpleQuality);
     driver.Wait(3);
@@ -104,14 +115,19 @@ Json Drawing(bool simpleQuality) {
                  {"stillRiding", Riding()}};
     if (simpleQuality) return figures;
 
+    if (logs) fmt::print(stderr, "{:8.2f} s  Crash\n", Time::Now());
     driver.Execute("autopilot crash");
     std::vector<double> ending;
-    for (int frame = 0; frame < 60 * 60 && GameState::i().CurrentState != GameState::State::EndGame; ++frame) {
+    const auto frame = [&] {
         const std::vector<double> one = TimeFrames(driver, 1);
         ending.push_back(one.front());
-    }
-    const std::vector<double> after = TimeFrames(driver, 180);
-    ending.insert(ending.end(), after.begin(), after.end());
+        if (logs && one.front() > 3 * Median(riding)) {
+            fmt::print(stderr, "{:8.2f} s  Frame {:.1f} ms\n", Time::Now(), 1000 * one.front());
+        }
+    };
+    for (int count = 0; count < 60 * 60 && GameState::i().CurrentState != GameState::State::EndGame; ++count) frame();
+    if (logs) fmt::print(stderr, "{:8.2f} s  End screen\n", Time::Now());
+    for (int count = 0; count < 180; ++count) frame();
     figures["slowestCrashFrameMs"] = 1000 * std::ranges::max(ending);
     figures["reachedEndScreen"] = GameState::i().CurrentState == GameState::State::EndGame;
     return figures;

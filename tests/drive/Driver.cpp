@@ -68,32 +68,48 @@ void Driver::Execute(std::string_view line) {
 }
 
 void Driver::Step() {
+    const float seconds = FrameLength();
     ++frames_;
-    Clock::Advance(1.0 / kFramesPerSecond);
+    seconds_ += seconds;
+    Clock::Advance(seconds);
     sceneUnstarted_ = false;
     if (World::Current().QuitRequested()) return;
 
-    if (options_.realTime) {
-        std::this_thread::sleep_until(nextFrameDue_);
-        // After a stall the frames follow each other without a pause until the game's clock is level with the
-        // machine's again, as a game's longer frames would make up the time; or a match's two ends drift apart. A
-        // deficit of over a second is given up.
-        nextFrameDue_ += std::chrono::nanoseconds(std::nano::den / kFramesPerSecond);
-        const auto now = std::chrono::steady_clock::now();
-        if (nextFrameDue_ < now - std::chrono::seconds(1)) nextFrameDue_ = now;
-    } else {
-        MainQueue::WaitForPending(kLongestWaitForRequests);
-    }
+    if (!options_.realTime) MainQueue::WaitForPending(kLongestWaitForRequests);
     if (pilot) pilot();
-    application_->Frame(kFrame, options_.draw);
+    application_->Frame(seconds, options_.draw);
     if (options_.draw) RenderSystem::Current()->Finish();
 }
 
+float Driver::FrameLength() {
+    if (!options_.realTime) return kFrame;
+    // As in the game's own loop, a frame covers the time since the last one, so that a stall on a crowded machine
+    // makes the next frame longer rather than leaving the game's clock behind the machine's: the shared clock of a
+    // match is read from it, and two games whose clocks had parted would place the same traffic at different places.
+    using namespace std::chrono;
+    if (lastFrame_)
+        std::this_thread::sleep_until(*lastFrame_ + duration_cast<steady_clock::duration>(duration<float>(kFrame)));
+    const steady_clock::time_point now = steady_clock::now();
+    const float seconds = lastFrame_ ? duration<float>(now - *lastFrame_).count() : kFrame;
+    lastFrame_ = now;
+    return seconds;
+}
+
 void Driver::Wait(float seconds) {
+    if (options_.realTime) {
+        for (const double end = seconds_ + seconds - kFrame / 2; seconds_ < end;) Step();
+        return;
+    }
     for (int frame = FramesIn(seconds); frame > 0; --frame) Step();
 }
 
 bool Driver::Until(const std::function<bool()>& condition, float seconds) {
+    if (options_.realTime) {
+        for (const double end = seconds_ + seconds - kFrame / 2; !condition(); Step()) {
+            if (seconds_ >= end) return false;
+        }
+        return true;
+    }
     for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
         if (framesLeft == 0) return false;
         Step();

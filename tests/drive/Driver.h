@@ -26,7 +26,8 @@ struct DriveOptions {
     std::map<std::string, std::string> settings;
 };
 
-/// Runs the real game, headless, on a stepped clock. Whatever cannot be done throws a `std::runtime_error`.
+/// Runs the real game, headless, on a stepped clock, or with `realTime` on the machine's clock as the game itself runs.
+/// Whatever cannot be done throws a `std::runtime_error`.
 class Driver {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -53,7 +54,8 @@ public:
     void Tap(Vec2 pixel, bool quick = false);
 
     Application& App() { return *application_; }
-    double Seconds() const { return static_cast<double>(frames_) / kFramesPerSecond; }
+    /// The time that the frames so far have covered.
+    double Seconds() const { return options_.realTime ? seconds_ : static_cast<double>(frames_) / kFramesPerSecond; }
     /// The address that the game last gave the desktop to open.
     const std::optional<std::string>& Opened() const { return opened_; }
 
@@ -70,15 +72,19 @@ public:
     void Close() { application_.reset(); }
 
 private:
+    /// Waits for the frame's turn on the machine's clock in real time.
+    float FrameLength();
+
     DriveOptions options_;
     std::optional<TemporaryFolder> temporaryData_;
     std::optional<std::string> opened_;
     Opener::Replacement opener_;
     Log::Listener errorListener_;
     std::optional<Application> application_;
-    std::chrono::steady_clock::time_point nextFrameDue_;
+    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     Subscription sceneLoaded_;
     int64_t frames_ = 0;
+    double seconds_ = 0;  ///< In real time.
     bool sceneUnstarted_ = false;
 };
 

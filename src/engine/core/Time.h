@@ -28,6 +28,12 @@ public:
     static float Step() { return state_.step; }
     static void SetStep(float seconds) { state_.step = seconds; }
     static bool InStep() { return state_.inStep; }
+    /// While set, the time that long frames lose is made up by the frames after them, none longer than the longest
+    /// frame, so that the world keeps to the real clock: a match's two games place their traffic on a shared clock.
+    static void SetKeepsUp(bool keepsUp) {
+        state_.keepsUp = keepsUp;
+        state_.owed = 0;
+    }
 
 private:
     friend class World;
@@ -36,8 +42,9 @@ private:
         double time = 0, steppedTime = 0, realTime = 0, sceneLoadTime = 0;
         float delta = 0, unscaledDelta = 0, smoothDelta = 0;
         float scale = 1, step = 0.02f, runningStep = 0.02f;
+        float owed = 0;  ///< Real seconds that long frames lost and the world has yet to make up.
         uint64_t frame = 0;
-        bool inStep = false;
+        bool inStep = false, keepsUp = false;
     };
 
     static void BeginFrame(float realSeconds);

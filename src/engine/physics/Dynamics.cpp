@@ -79,8 +79,8 @@ btRigidBody& Dynamics::Carrier(const Rigidbody& driven) {
     const auto known = std::ranges::find(drivenSources_, &driven);
     if (known != drivenSources_.end()) return driven_[static_cast<size_t>(known - drivenSources_.begin())];
 
-    // Bullet's solver takes a kinematic body's velocity into its contacts and never changes it; the body stays where
-    // the game placed it for the whole step.
+    // Bullet's solver takes a kinematic body's velocity into its contacts and never changes it. The game has already
+    // driven the body to where it stands at the end of the step; the stand-in goes the same way through the step.
     const Object& object = driven.Owner();
     btRigidBody& body = driven_.emplace_back(0, nullptr, nullptr);
     body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -97,10 +97,12 @@ void Dynamics::Step(const Input& input, ContactTracker& contacts) {
     LoadPairs(input);
     const int substeps = SubstepCount(input);
     const float time = input.step / static_cast<float>(substeps);
+    DriveCarriers(-input.step);
     for (int substep = 0; substep < substeps; ++substep) {
         Accelerate(input, time);
         Collide(contacts);
         Solve(input, time);
+        DriveCarriers(time);
     }
     ProjectJoints();
     StoreBodies(input);
@@ -190,8 +192,15 @@ void Dynamics::LoadPairs(const Input& input) {
     driven_.clear();
     driven_.reserve(2 * input.pairs.size());  // Sides hold on to them.
     for (const ColliderPair& pair : input.pairs) {
-        if (Solves(pair)) pairs_.push_back({&pair, side(*pair.first), side(*pair.second)});
+        if (!Solves(pair)) continue;
+        const Rigidbody *first = pair.first->Body(), *second = pair.second->Body();
+        const bool posed = (first && first->Posed()) || (second && second->Posed());
+        pairs_.push_back({&pair, side(*pair.first), side(*pair.second), posed});
     }
+}
+
+void Dynamics::DriveCarriers(float time) {
+    for (btRigidBody& carrier : driven_) carrier.translate(carrier.getLinearVelocity() * time);
 }
 
 void Dynamics::Accelerate(const Input& input, float time) {
@@ -224,12 +233,12 @@ void Dynamics::Collide(ContactTracker& contacts) {
         btPersistentManifold& manifold = manifolds_.emplace_back(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
         const auto placed = [this](const btRigidBody& body) { return &body == &fixed_ || body.isKinematicObject(); };
         const float movingSide = placed(b) ? 1 : placed(a) ? -1 : 0;
-        // A vehicle that drives on would carry what is inside it along: that leaves at once. The split impulse moves a
-        // body out without giving it speed, by its share of the depth in each substep; given the depth over that share,
-        // the body is out in one.
-        const bool driven = a.isKinematicObject() || b.isKinematicObject();
-        const auto depth = [driven](float distance) {
-            return driven ? std::min(distance, distance / kPushShare) : std::max(distance, -kDeepestContact);
+        // A vehicle that drives on would carry what is inside it along, and an animated body would be seen flying
+        // inside what it met: both leave at once. The split impulse moves a body out without giving it speed, by its
+        // share of the depth in each substep; given the depth over that share, the body is out in one.
+        const bool atOnce = pair.posed || a.isKinematicObject() || b.isKinematicObject();
+        const auto depth = [atOnce](float distance) {
+            return atOnce ? std::min(distance, distance / kPushShare) : std::max(distance, -kDeepestContact);
         };
         for (const Manifold::Point& point : std::span(found.points.data(), found.count)) {
             btManifoldPoint contact({0, 0, 0}, {0, 0, 0}, ToBullet(WayOut(point, movingSide)), depth(point.distance));

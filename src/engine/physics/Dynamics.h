@@ -53,6 +53,7 @@ private:
     struct Pair {
         const ColliderPair* colliders;
         Side first, second;
+        bool posed = false;  ///< A posed bone is one of the two.
         bool reported = false;
     };
     struct Link {
@@ -67,6 +68,10 @@ private:
     /// The solver's stand-in for a driven placed body, made once in a step.
     btRigidBody& Carrier(const Rigidbody& driven);
 
+    /// Moves the stand-ins of driven bodies on at their velocities, back to where the step began for a negative time.
+    /// What they carry then meets them where they are at each moment of the step, and is not left inside them at its
+    /// end.
+    void DriveCarriers(float time);
     void Accelerate(const Input& input, float time);
     void Collide(ContactTracker& contacts);
     void Solve(const Input& input, float time);

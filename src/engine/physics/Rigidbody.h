@@ -29,7 +29,9 @@ constexpr bool Includes(Freeze set, Freeze axes) { return (set | axes) == set; }
 /// (`Freeze::PositionY | Freeze::Rotation`, as traffic is), and while it is posed. A placed body costs next to nothing,
 /// ignores forces, stops simulated bodies like a wall, and still reports all that it touches. Its velocity never moves
 /// it; but one that is held as traffic is carries what it pushes at the velocity the game gives it, as a vehicle driven
-/// along the road should, and the impacts on it are measured against that velocity.
+/// along the road should, and the impacts on it are measured against that velocity. Such a body is moved in a step
+/// handler, before the step is simulated, so its pose is taken as the one it reaches at that velocity by the step's
+/// end.
 class Rigidbody final : public Component {
 public:
     bool isKinematic = false;

@@ -20,7 +20,15 @@ inline constexpr std::string_view kMainTexture = "_MainTex";
 /// one that the shader lacks is harmless.
 class Material {
 public:
-    explicit Material(const Shader& shader) : state(shader.state), shader_(&shader) {}
+    explicit Material(const Shader& shader) : state(shader.state), shader_(&shader) { Register(); }
+    Material(const Material& other);
+    Material& operator=(const Material& other) = default;
+    ~Material() { std::erase(fresh_, this); }
+
+    /// Those made since the renderer last took them that are still alive, for it to prepare to draw; kept only once
+    /// `collected` is set.
+    static std::vector<const Material*>& Fresh() { return fresh_; }
+    static inline bool collected = false;
 
     std::string name;
     DrawState state;
@@ -46,6 +54,12 @@ public:
     void SetTexture(std::string_view property, TexturePtr texture);
 
 private:
+    void Register() {
+        if (collected) fresh_.push_back(this);
+    }
+
+    static inline std::vector<const Material*> fresh_;
+
     const Shader* shader_;
     std::vector<ShaderValue> values_;
     std::vector<std::pair<std::string, TexturePtr>> textures_;

@@ -15,6 +15,9 @@ class GlBackend;
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Draws that met a pairing of a program, its textures' kinds, its states and its target's kind for the first time,
+    /// for which a software renderer stalls to build code.
+    int firstMeetings = 0;
 };
 
 /// Draws what the cameras see. Until `StartGraphics` it touches no GL, and every picture is blank.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/render/Image.h"
@@ -38,12 +39,22 @@ public:
     static TexturePtr RenderTarget(int width, int height);
 
     Texture(Key, Kind kind, int width, int height, Sampling sampling);
+    ~Texture() { std::erase(fresh_, this); }
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Those made since the renderer last took them that are still alive, for it to prepare to show; kept only once
+    /// `collected` is set.
+    static std::vector<const Texture*>& Fresh() { return fresh_; }
+    static inline bool collected = false;
 
     Kind GetKind() const { return kind_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     Vec2 Size() const { return {width_, height_}; }
     const Sampling& GetSampling() const { return sampling_; }
+    /// Those of its pixels, known without making them: only a picture made from an image has one.
+    int Channels() const { return make_ ? 4 : pixels_.channels; }
 
     /// A cube map's faces lie one above the other: +x, -x, +y, -y, +z, -z. A render target has none.
     const Image& Pixels() const;
@@ -58,6 +69,8 @@ public:
     Rows TakeChangedRows() { return std::exchange(changed_, {}); }
 
 private:
+    static inline std::vector<const Texture*> fresh_;
+
     Kind kind_;
     int width_, height_;
     Sampling sampling_;

@@ -15,6 +15,7 @@ namespace velo {
 class AudioSource;
 class ChallengeInfo;
 class Dialog;
+class FloatingText;
 class Player;
 
 /// Runs every ride of the scene "Game": its start, its crash sequence and its end. The rest of the game resets and
@@ -153,6 +154,8 @@ private:
     /// Each frame of a match: how far behind the other player rides, while they are behind.
     void ShowOpponentDistance();
 
+    /// The crash's first text, made while the run opens so that the crash meets nothing new to draw.
+    Ref<FloatingText> spareCrashText_;
     Vec3 initialPlayerPos_;
     Quat initialPlayerRot_;
     float gameTime_ = 0;

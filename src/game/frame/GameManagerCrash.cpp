@@ -173,8 +173,10 @@ Routine GameManager::ShowBillHelper(Ref<Player> rider) {
 void GameManager::ShowCrashText(Player* rider, const std::string& text, float rise) {
     const Ragdoll* ragdoll = rider ? rider->RiderRagdoll() : nullptr;
     if (!ragdoll || !ragdoll->bipedTransform) return Log::Info("motorcycle crashed ragdoll bipedtransform is null");
-    auto& floating =
-        Instantiate<FloatingText>(endGameFloatingTextPrefab, ragdoll->bipedTransform->Position() + kUp * 0.8f, Quat{});
+    const Vec3 above = ragdoll->bipedTransform->Position() + kUp * 0.8f;
+    FloatingText& floating = spareCrashText_ ? *std::exchange(spareCrashText_, {}).Get()
+                                             : Instantiate<FloatingText>(endGameFloatingTextPrefab, above, Quat{});
+    floating.Owner().SetPosition(above);
     floating.moveVel = kUp * rise;
     floating.Spawn(text);
 }

@@ -40,6 +40,7 @@
 #include "game/services/GameAnalytics.h"
 #include "game/services/ScreenshotManager.h"
 #include "game/ui/Fader.h"
+#include "game/ui/FloatingText.h"
 #include "game/ui/GameUI.h"
 #include "game/world/HighwayManager.h"
 #include "game/world/PoolManager.h"
@@ -95,6 +96,9 @@ void GameManager::NewGame(GameType gt, bool firstRun) {
     // What is left of the last run's end must not act on this one.
     StopAllRoutines();
     ResetTime();
+    // The two games of a match place their traffic at moments of a shared clock: a slow frame at one end must not
+    // leave its road behind the other's.
+    Time::SetKeepsUp(MultiplayerGame());
     PauseManager::i()->Reset();
     PauseScreen::i()->Hide();
     ResetView();
@@ -111,6 +115,7 @@ void GameManager::NewGame(GameType gt, bool firstRun) {
     ResetSound();
     GameUI::i()->gameType = gt;
     BloodManager::i()->ClearBlood();
+    if (!spareCrashText_) spareCrashText_ = Instantiate<FloatingText>(endGameFloatingTextPrefab, kZero, Quat{});
     MultiplayerGameManager::i()->multiplayerGame = MultiplayerGame();
     multiplayerMotorcycleSpeed_ = gameSettings->multiplayerMotorcycleStartSpeed;
     StartRoutine("NewGameHelper", NewGameHelper(gt, firstRun));
@@ -118,6 +123,7 @@ void GameManager::NewGame(GameType gt, bool firstRun) {
 }
 
 void GameManager::ResetTime() {
+    Time::SetKeepsUp(false);
     Time::SetScale(1);
     Time::SetStep(kStepLength);
 }

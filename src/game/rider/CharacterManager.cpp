@@ -78,6 +78,7 @@ void CharacterManager::SetCharacter(const std::string& character, const std::str
     configuredCharacter_ = std::move(rider);
     configuredMotorcycle_ = std::move(bike);
     VOManager::i()->SetCharacter();
+    selectionChangedEvent.Raise();
 }
 
 std::string CharacterManager::GetSelectedItem(StoreItemType type) {

@@ -23,6 +23,9 @@ public:
     std::vector<std::shared_ptr<BikeInfo>> bikes;
     std::shared_ptr<GameSettings> gameSettings;
 
+    /// The player's choice of rider or motorcycle has changed, outside a save's load.
+    static inline Event<> selectionChangedEvent;
+
     // The selection.
 
     /// Unless `cached`, it is read from the save.

@@ -1,18 +1,28 @@
 #include "game/rider/PlayerSpawner.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
 #include "game/frame/GameSettings.h"
 #include "game/rider/Bike.h"
+#include "game/rider/BikeLight.h"
 #include "game/rider/Character.h"
 #include "game/rider/CharacterAnimator.h"
 #include "game/rider/CharacterIK.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Helmet.h"
 #include "game/rider/MotorcycleAnimator.h"
+#include "game/rider/PartInfo.h"
 #include "game/rider/Player.h"
 
 namespace velo {
 namespace {
+
+/// An invalid loadout stands for the default rider or bike.
+void FillDefaults(ConfiguredItem& rider, ConfiguredItem& bike) {
+    const GameSettings& settings = *CharacterManager::i()->gameSettings;
+    if (!rider.IsValid()) rider = ConfiguredItem(settings.defaultCharacter, {});
+    if (!bike.IsValid()) bike = ConfiguredItem(settings.defaultMotorcycle, {});
+}
 
 template <class Record>
 std::shared_ptr<Record> LoadPart(const std::string& key, const std::string& defaultKey) {
@@ -34,8 +44,7 @@ void PlayerSpawner::Spawn(std::string_view characterFull, std::string_view bikeF
 
 void PlayerSpawner::Spawn(ConfiguredItem rider, ConfiguredItem bike) {
     const CharacterManager& roster = *CharacterManager::i();
-    if (!rider.IsValid()) rider = ConfiguredItem(roster.gameSettings->defaultCharacter, {});
-    if (!bike.IsValid()) bike = ConfiguredItem(roster.gameSettings->defaultMotorcycle, {});
+    FillDefaults(rider, bike);
     SpawnBike(bike.GetPrimaryItem());
     SpawnCharacter(rider.GetPrimaryItem());
     SpawnOutfit(roster.GetSecondaryItemOrDefault(rider, 0, StoreItemType::Outfit));
@@ -43,6 +52,22 @@ void PlayerSpawner::Spawn(ConfiguredItem rider, ConfiguredItem bike) {
     SpawnPaintJob(roster.GetSecondaryItemOrDefault(bike, 0, StoreItemType::PaintJob));
     SpawnEngine(roster.GetSecondaryItemOrDefault(bike, 2, StoreItemType::Engine));
     SpawnWheels(roster.GetSecondaryItemOrDefault(bike, 1, StoreItemType::Wheels));
+}
+
+bool PlayerSpawner::Wears(ConfiguredItem rider, ConfiguredItem bike) const {
+    const CharacterManager& roster = *CharacterManager::i();
+    FillDefaults(rider, bike);
+    // A part is worn under its record's name, which is its key; no helmet is worn under a name of its own.
+    const auto part = [&roster](const ConfiguredItem& item, int num, StoreItemType type, const std::string& worn) {
+        const std::string key = roster.GetSecondaryItemOrDefault(item, num, type);
+        return EqualsIgnoreCase(key.empty() && type == StoreItemType::Helmet ? HelmetInfo::kNone : key, worn);
+    };
+    return EqualsIgnoreCase(roster.GetCharacter(rider.GetPrimaryItem()).name, currentCharacter_) &&
+           EqualsIgnoreCase(roster.GetBike(bike.GetPrimaryItem()).name, currentMotorcycle_) &&
+           part(rider, 0, StoreItemType::Outfit, currentOutfit_) &&
+           part(rider, 1, StoreItemType::Helmet, currentHelmet_) &&
+           part(bike, 0, StoreItemType::PaintJob, currentPaintJob_) &&
+           part(bike, 1, StoreItemType::Wheels, currentWheels_) && part(bike, 2, StoreItemType::Engine, currentEngine_);
 }
 
 void PlayerSpawner::SpawnItem(const std::string& itemName, StoreItemType type) {
@@ -89,7 +114,12 @@ void PlayerSpawner::SeatRider() const {
 
 Bike& PlayerSpawner::SpawnBike(const std::string& bikeName) {
     if (player_->bike && player_->bike->BikeName() == bikeName) return *player_->bike;
-    if (player_->bike) player_->bike->Owner().Destroy();
+    // A bike that takes another's place under the same rider shows its lamp as the other did.
+    std::optional<bool> lampLit;
+    if (player_->bike) {
+        if (const Ref<BikeLight> lamp = player_->bike->FrontLights()) lampLit = lamp->IsVisible();
+        player_->bike->Owner().Destroy();
+    }
 
     const BikeInfo& record = CharacterManager::i()->GetBike(bikeName);
     velo::Bike& bike = *Mount(record.prefabName).Get<velo::Bike>();
@@ -99,6 +129,7 @@ Bike& PlayerSpawner::SpawnBike(const std::string& bikeName) {
     player_->bike = bike;
     player_->SetMotorcycleAnimator(bike.GetComponent<MotorcycleAnimator>());
     SeatRider();
+    if (lampLit) bike.ShowFrontLights(*lampLit);
     currentMotorcycle_ = record.name;
     return bike;
 }

@@ -19,6 +19,8 @@ class PlayerSpawner : public Script {
 public:
     void Spawn(std::string_view characterFull, std::string_view bikeFull);
     void Spawn(ConfiguredItem rider, ConfiguredItem bike);
+    /// Whether the models are those that `Spawn` made of this loadout. A part whose key is unknown counts as not worn.
+    bool Wears(ConfiguredItem rider, ConfiguredItem bike) const;
     /// For trying an item on. A rider or bike comes with its default parts.
     void SpawnItem(const std::string& itemName, StoreItemType type);
 

@@ -67,10 +67,23 @@ void TitleManager::OnCreate() {
 
 void TitleManager::OnEnable() {
     Listen(HighwayManager::highwayChangedEvent, [this](int) { CreateHighway(); });
-    Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) {
-        // The store dresses the rider itself, and puts back the save's loadout when it closes.
-        if (!StoreScreen::Exists() || !StoreScreen::i()->IsVisible()) SpawnSelectedCharacter();
-    });
+    Listen(PlayerDataManager::playerLoadedEvent, [this](PlayerSave&, bool) { ShowChosenLoadout(); });
+    // Such as a retired bike given way to its successor once the catalogues have been checked.
+    Listen(CharacterManager::selectionChangedEvent, [this] { ShowChosenLoadout(); });
+}
+
+void TitleManager::ShowChosenLoadout() {
+    // The store dresses the rider itself, and puts back the save's loadout when it closes.
+    if (!titleMotorcycle_ || (StoreScreen::Exists() && StoreScreen::i()->IsVisible())) return;
+    // A rider pulling away for a run, or one whose match is being set up, keeps what it wears: new models there would
+    // cost frames that the start of a match is timed by.
+    if (RoutineRunning("NewGameHelper") || (MultiplayerManager::Exists() && MultiplayerManager::i()->connected)) return;
+    const ConfiguredItem rider = CharacterManager::i()->GetSelectedCharacter();
+    const ConfiguredItem bike = CharacterManager::i()->GetSelectedMotorcycle();
+    if (titleMotorcycle_->PlayerSpawner()->Wears(rider, bike)) return;
+    SpawnCharacter(rider, bike);
+    // The same rider stays, but in what was chosen: another bike, say.
+    if (!titleMotorcycle_->PlayerSpawner()->Wears(rider, bike)) titleMotorcycle_->PlayerSpawner()->Spawn(rider, bike);
 }
 
 void TitleManager::OnFrame() {
@@ -112,8 +125,11 @@ Routine TitleManager::StartHelper() {
     StartRoutine("HandleInput", HandleInput());
 
     if (Preferences::Current().GetInt(kForceMultiplayerKey) == 0) {
-        co_await Fader::i()->FadeFromBlack(1);
-        co_await SkippableIntro();
+        // A tap while the picture fades in is not lost: it skips the intro as soon as that begins, as a held one does.
+        bool tapped = false;
+        for (const RoutineHandle fade = Fader::i()->FadeFromBlack(1); fade.Running(); co_await NextFrame())
+            tapped |= Inputx::InputDown();
+        co_await SkippableIntro(tapped);
     } else {
         Fader::i()->Set(0);
         if (ReviewPrompt::DueAtTitle()) {
@@ -146,10 +162,10 @@ Routine TitleManager::StartHelper() {
     startedUp_ = true;
 }
 
-Routine TitleManager::SkippableIntro() {
+Routine TitleManager::SkippableIntro(bool skip) {
     StartRoutine("IntroAnimation", IntroAnimation());
     while (playingIntroAnimation_) {
-        if (Inputx::InputDown()) {
+        if (std::exchange(skip, false) || Inputx::InputDown()) {
             StopRoutine("IntroAnimation");
             GameCamera::i()->StopTransition();
             playingIntroAnimation_ = false;
@@ -188,6 +204,8 @@ void TitleManager::GiveCurrencyAndCloseDialogEvent(Dialog& dialog) {
     titleMotorcycle_->TauntWheelie();
     CurrencyManager::i()->GiveGasCaps(2500, false);
     CurrencyManager::i()->GiveKeys(20, false);
+    // The dialog is never offered again, so the gift must outlast a game closed at the title.
+    PlayerDataManager::i()->SavePlayer(true);
     UIManager::Play(&UIManager::dialogCancelClip);
     dialog.Hide();
 }

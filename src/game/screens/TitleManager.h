@@ -93,10 +93,13 @@ private:
     void OnFrame() override;
 
     void SpawnSelectedCharacter();
+    /// Dresses the rider anew when what it wears is not the chosen loadout, unless the store or a start is under way.
+    void ShowChosenLoadout();
     void CreateHighway();
     void SetUpScene();
     Routine StartHelper();
-    Routine SkippableIntro();
+    /// Taps skip it; `skip` skips it at once.
+    Routine SkippableIntro(bool skip);
     Routine IntroAnimation();
     static Routine ZoomHelper(float start, float end, float length);
     Routine NewStoreNotice();

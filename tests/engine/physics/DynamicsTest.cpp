@@ -96,7 +96,8 @@ TEST_F(DynamicsTest, PosedBonesRideOnTheirCarrierReportItsSpeedAndHoldItOutOfWha
     EXPECT_GT(foot->Position().y, 0) << "a posed bone sank into the road with its carrier";
 }
 
-// A car driven into a crate shoves it on at the car's own speed, and strikes it at that speed only at first.
+// A car driven into a crate shoves it on at the car's own speed, and strikes it at that speed only at first. The crate
+// stands against the car's back at the end of every step: neither inside it nor ahead of it by a step's drive.
 TEST_F(DynamicsTest, ADrivenCarCarriesWhatItPushesAtItsOwnSpeed) {
     AddRoad();
     Object& car = AddCar({0, 1.01f, 0});
@@ -108,13 +109,16 @@ TEST_F(DynamicsTest, ADrivenCarCarriesWhatItPushesAtItsOwnSpeed) {
         driven.velocity = {0, 0, 25};
         car.Move(driven.velocity * Time::Step());
         Step();
-        ASSERT_LT(driven.Position().z + 3.5f - body.Position().z, 0.25f)
-            << "the crate was inside the car after " << step << " steps";
+        // How far the crate reaches into the car: negative for a gap.
+        const float inside = driven.Position().z + 3.5f - body.Position().z;
+        ASSERT_NEAR(inside, 0, 0.05f) << "the crate stood apart from the car's back after " << step << " steps";
         if (step == 0) {
             EXPECT_THAT(recorder.relativeVelocity, IsNear(Vec3(0, 0, 25), 0.5f));
+            EXPECT_THAT(recorder.Take(), testing::Contains("hit Car"));
+            recorder.relativeVelocity = kZero;
         }
     }
-    EXPECT_THAT(recorder.Take(), testing::Contains("hit Car"));
+    // Touching again after a bounce on the road is no new blow.
     EXPECT_LT(Length(recorder.relativeVelocity), 1) << "a crate that rides on with the car was struck again";
     EXPECT_NEAR(body.velocity.z, 25, 1);
     EXPECT_NEAR(driven.Position().z, 60 * 25 * Time::Step(), 1e-3f) << "a velocity moved a placed body";

@@ -122,6 +122,33 @@ TEST_F(DrawingTest, WhatIsOutOfSightStillCastsItsShadow) {
     Quality::Current() = {};
 }
 
+TEST_F(DrawingTest, WhatAnOpeningMakesIsReadyBeforeItIsFirstDrawn) {
+    AddSun({50, 0, 0});
+    AddMesh(Floor({60, 60}), {0, -3, 0}, MakeMaterial("Lit", Rgb(0x999999)));
+    AddMesh(Box({1, 1, 1}), {0, -2, 10}, MakeMaterial("Glossy", kRed));
+    // Made as the scene opens and first drawn much later, as a crash's text is: one channel, no mipmaps, over all.
+    const MaterialPtr later =
+        MakeMaterial("Transparent", kGreen, Texture::FromImage(Image(4, 4, 1), {.mipmaps = false}));
+    later->state.depthTest = false;
+    // And a picture that only an overlay will show, as a crash's photo is, with one side a power of two.
+    const TexturePtr photo = Texture::FromImage(Image(64, 36), {.mipmaps = false});
+    Picture();
+    EXPECT_GT(renderSystem.Stats().firstMeetings, 0) << "a new scene meets its pairings";
+    for (int frame = 0; frame < 40; ++frame) Picture();
+    EXPECT_EQ(renderSystem.Stats().firstMeetings, 0);
+
+    AddMesh(Panel({2, 2}), kAhead, later);
+    Picture();
+    EXPECT_EQ(renderSystem.Stats().firstMeetings, 0) << "a material that was made before";
+    camera.atmosphere = false;
+    EXPECT_THAT(SeenAt({0, -2, 9.5f}), testing::Not(Shows(kBlack)));
+    EXPECT_EQ(renderSystem.Stats().firstMeetings, 0) << "as a photo's camera draws, without the sun's shadow";
+    Curtain shown;
+    shown.batch.texture = photo;
+    Picture();
+    EXPECT_EQ(renderSystem.Stats().firstMeetings, 0) << "a picture shown on the screen";
+}
+
 TEST_F(DrawingTest, SkinFollowsItsBoneIntoView) {
     Object& figure = NewObject("Figure");
     figure.SetPosition({0, 0, -50});

@@ -166,5 +166,21 @@ TEST_F(Lifecycle, DelayedCallsRepeatUntilCancelled) {
     EXPECT_THAT(calls, IsEmpty());
 }
 
+TEST_F(Lifecycle, ALongFrameSlowsTheWorldUnlessItKeepsUpWithTheClock) {
+    for (const bool keepsUp : {false, true}) {
+        Time::SetKeepsUp(keepsUp);
+        const double realStart = Time::PreciseReal(), start = Time::PreciseNow();
+        world.Tick(0.35f);
+        EXPECT_NEAR(Time::PreciseNow() - start, 0.1, 1e-6) << "no frame jumps further";
+        for (int frame = 0; frame < 10; ++frame) {
+            world.Tick(0.02f);
+            EXPECT_LE(Time::Delta(), 0.1f + 1e-6f);
+        }
+        const double real = Time::PreciseReal() - realStart, covered = Time::PreciseNow() - start;
+        EXPECT_NEAR(covered, keepsUp ? real : real - 0.25, 1e-4) << keepsUp;
+    }
+    Time::SetKeepsUp(false);
+}
+
 }  // namespace
 }  // namespace velo

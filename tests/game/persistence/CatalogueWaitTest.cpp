@@ -1,9 +1,11 @@
 #include "engine/core/Time.h"
 #include "game/persistence/Cloud.h"
 #include "game/persistence/PlayerDataManager.h"
+#include "game/rider/Bike.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
+#include "game/screens/TitleManager.h"
 #include "support/GameFixture.h"
 
 namespace velo {
@@ -60,6 +62,31 @@ TEST_F(CatalogueWait, OnlineTheSaveHearsOnlyThatTheCataloguesHaveBeenChecked) {
     RunFor(12);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(CharacterManager::i()->GetSelectedMotorcycleBase(), "Hog");
+}
+
+TEST_F(CatalogueWait, TheTitleShowsTheSuccessorOfARetiredBikeAsSoonAsItIsGivenAndKeepsItsRider) {
+    StartOnTitleRidingARetiredBike();
+    PlayerDataManager::i()->SavePlayer(false);
+    Start();
+    const auto shown = [] { return TitleManager::i()->TitleMotorcycle()->PlayerSpawner(); };
+    Do("until scene Title 30");
+    RunFor(0.1f);
+    // The store no longer knows the bike, so the title shows the default one until the successor is given.
+    ASSERT_EQ(CharacterManager::i()->GetSelectedMotorcycleBase(), "Boar");
+    ASSERT_NE(shown()->MotorcycleStr(), "Hog");
+    const Ref<Player> rider = TitleManager::i()->TitleMotorcycle();
+    ASSERT_TRUE(RunUntil([] { return CharacterManager::i()->GetSelectedMotorcycleBase() == "Hog"; }, 15));
+    RunFor(0.1f);
+    EXPECT_EQ(shown()->MotorcycleStr(), "Hog");
+    EXPECT_EQ(shown()->CharacterStr(), "Hellcat");
+    EXPECT_EQ(TitleManager::i()->TitleMotorcycle(), rider) << "the same rider changes bikes";
+
+    // A load that brings the same loadout builds nothing anew.
+    const Ref<Bike> bike = shown()->Bike();
+    PlayerDataManager::i()->SavePlayer(false);
+    PlayerDataManager::i()->LoadPlayer();
+    RunFor(0.1f);
+    EXPECT_EQ(shown()->Bike(), bike);
 }
 
 }  // namespace

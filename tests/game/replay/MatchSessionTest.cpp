@@ -18,6 +18,7 @@
 #include "game/replay/MultiplayerTutorial.h"
 #include "game/replay/NetworkTime.h"
 #include "game/replay/OpponentDistanceUI.h"
+#include "game/rider/CharacterController.h"
 #include "game/rider/Player.h"
 #include "game/screens/EndGameMPScene.h"
 #include "game/screens/TitleManager.h"
@@ -429,18 +430,38 @@ std::vector<Json> Dumps(const ProgramResult& result) {
     return dumps;
 }
 
+/// Where one end sees the two riders, and how fast each rides, in units a second.
+struct Riders {
+    double host, guest, hostSpeed, guestSpeed;
+};
+
+Riders SeenBy(const Json& look, bool host, const Json& hostLook, const Json& guestLook) {
+    const double z = look.at("z"), opponentZ = look.at("opponentZ");
+    const double hostSpeed = double(hostLook.at("speed")) * CharacterController::kUnitsPerSpeed;
+    const double guestSpeed = double(guestLook.at("speed")) * CharacterController::kUnitsPerSpeed;
+    return host ? Riders{z, opponentZ, hostSpeed, guestSpeed} : Riders{opponentZ, z, hostSpeed, guestSpeed};
+}
+
 /// How many of what one end has on the road, well inside the stretch that both have placed, the other has too: the
-/// same vehicle, in the same place once it has driven on for the time between the two looks.
-int MatchedTraffic(const Json& here, const Json& there, int& unmatched) {
+/// same vehicle at the same distance from the leading rider once it has driven on for the time between the two looks.
+/// Each end places its traffic ahead of the leading rider as it sees the two, and the guest follows the host's rider
+/// by the speed it reports, not by its place: the two ends agree on where the riders are, not on the road's length
+/// that they have covered, so a vehicle's place is measured from the rider.
+int MatchedTraffic(const Json& here, const Riders& seenHere, const Json& there, const Riders& seenThere,
+                   int& unmatched) {
     int matched = 0;
+    const bool hostLeads = seenHere.host >= seenHere.guest;
+    const double leaderHere = hostLeads ? seenHere.host : seenHere.guest;
+    const double leaderThere = hostLeads ? seenThere.host : seenThere.guest;
+    const double leaderSpeed = hostLeads ? seenHere.hostSpeed : seenHere.guestSpeed;
     const double riderZ = here.at("z"), later = double(there.at("sharedTime")) - double(here.at("sharedTime"));
     for (const Json& item : here.at("traffic")) {
         const double z = item.at("z");
         if (z < riderZ - 30 || z > riderZ + 220) continue;
-        const double expectedZ = z + double(item.at("speed")) * later;
-        const bool found = std::ranges::any_of(there.at("traffic"), [&item, expectedZ](const Json& other) {
+        const double expected = z - leaderHere + (double(item.at("speed")) - leaderSpeed) * later;
+        const bool found = std::ranges::any_of(there.at("traffic"), [&](const Json& other) {
             return other.at("name") == item.at("name") && std::abs(double(other.at("x")) - double(item.at("x"))) < 1 &&
-                   std::abs(double(other.at("z")) - expectedZ) < 6;
+                   std::abs(double(other.at("z")) - leaderThere - expected) < 6;
         });
         found ? ++matched : ++unmatched;
     }
@@ -464,20 +485,16 @@ TEST(MatchProcesses, TwoGamesPairRideOneHighwayWithTheSameTrafficForTheWholeMatc
     int matched = 0, unmatched = 0;
     for (size_t look = 0; look < 4; ++look) {
         EXPECT_NEAR(host[look].at("sharedTime"), guest[look].at("sharedTime"), 0.5) << "both set off together";
-        // Each sees the other where they are.
-        EXPECT_NEAR(host[look].at("opponentZ"), guest[look].at("z"), 15) << look;
-        EXPECT_NEAR(guest[look].at("opponentZ"), host[look].at("z"), 15) << look;
-        matched += MatchedTraffic(host[look], guest[look], unmatched);
-        matched += MatchedTraffic(guest[look], host[look], unmatched);
+        const Riders seenByHost = SeenBy(host[look], true, host[look], guest[look]);
+        const Riders seenByGuest = SeenBy(guest[look], false, host[look], guest[look]);
+        // Each sees the other as far ahead or behind as the other sees itself.
+        EXPECT_NEAR(seenByHost.guest - seenByHost.host, seenByGuest.guest - seenByGuest.host, 8) << look;
+        matched += MatchedTraffic(host[look], seenByHost, guest[look], seenByGuest, unmatched);
+        matched += MatchedTraffic(guest[look], seenByGuest, host[look], seenByHost, unmatched);
     }
-    // A vehicle knocked aside in a crash is out of place at one end only. Under a sanitizer one end rides a steady
-    // stretch behind the other (about a third of a second of riding, seen by hand), and places all that it places that
-    // stretch further back: the same vehicles in the same order, but not at the same places, so that build is not held
-    // to them.
-#if !defined(__SANITIZE_ADDRESS__)
+    // A vehicle knocked aside in a crash is out of place at one end only.
     EXPECT_GE(matched, 20);
     EXPECT_LE(unmatched * 10, matched) << matched << " vehicles met at both ends, " << unmatched << " at one";
-#endif
 
     EXPECT_EQ(host[4].at("highway"), guest[4].at("highway"));
     EXPECT_GT(host[4].at("score"), 0);

@@ -13,6 +13,29 @@
 namespace velo {
 namespace {
 
+/// How long a bone of the thrown rider stays more than a quarter of a unit inside a vehicle, as the driver measures it.
+struct Inside {
+    float longest = 0;  ///< Seconds on screen, frame by frame.
+    float deepest = 0;
+};
+
+class RagdollInVehiclesFixture : public RideFixture {
+protected:
+    /// Samples the thrown rider in every frame of the next four seconds.
+    Inside Watch() {
+        Inside inside;
+        float lasting = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            const float depth = drive::Field(*driver, "ragdoll").get<float>();
+            inside.deepest = std::max(inside.deepest, depth);
+            lasting = depth > 0.25f ? lasting + 1 / 60.f : 0;
+            inside.longest = std::max(inside.longest, lasting);
+            RunFor(1 / 60.f);
+        }
+        return inside;
+    }
+};
+
 struct Throw {
     std::string vehicle;
     int seed;
@@ -20,7 +43,7 @@ struct Throw {
 
 void PrintTo(const Throw& thrown, std::ostream* out) { *out << thrown.vehicle << " on seed " << thrown.seed; }
 
-class RagdollInVehicles : public RideFixture, public testing::WithParamInterface<Throw> {};
+class RagdollInVehicles : public RagdollInVehiclesFixture, public testing::WithParamInterface<Throw> {};
 
 // However it strikes a vehicle taller than its hips, no bone of the thrown rider may stay inside the vehicle's body.
 TEST_P(RagdollInVehicles, NoBoneStaysInsideTheVehicle) {
@@ -37,16 +60,9 @@ TEST_P(RagdollInVehicles, NoBoneStaysInsideTheVehicle) {
     car->Show(Position() + kForward * 45.f, lane, offset - SpawnManager::i()->LaneNumberToPosition(lane), -1, -1);
     Do("autopilot off\nuntil state Crashing 10");
 
-    float inside = 0, longest = 0, deepest = 0;
-    for (int frame = 0; frame < 4 * 60; ++frame) {
-        const float depth = drive::Field(*driver, "ragdoll").get<float>();
-        deepest = std::max(deepest, depth);
-        inside = depth > 0.25f ? inside + 1 / 60.f : 0;
-        longest = std::max(longest, inside);
-        RunFor(1 / 60.f);
-    }
-    EXPECT_LE(longest, 0.1f) << "a bone stayed " << longest << " s inside the " << name << ", up to " << deepest
-                             << " deep";
+    const Inside inside = Watch();
+    EXPECT_LE(inside.longest, 0.1f) << "a bone stayed " << inside.longest << " s inside the " << name << ", up to "
+                                    << inside.deepest << " deep";
 }
 
 std::vector<Throw> Throws() {
@@ -63,6 +79,44 @@ INSTANTIATE_TEST_SUITE_P(, RagdollInVehicles, testing::ValuesIn(Throws()), [](co
     std::erase(name, ' ');
     return name;
 });
+
+struct Run {
+    int seed;
+    int highway;
+    int closeSeconds;  ///< Of riding for close calls before riding into the next vehicle.
+};
+
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << "seed " << run.seed << " on " << run.highway << " after " << run.closeSeconds << " s";
+}
+
+class RagdollInTraffic : public RagdollInVehiclesFixture, public testing::WithParamInterface<Run> {};
+
+// Crashes as play makes them: into the side or the corner of a vehicle that drives on or stands, at the speed of close
+// riding, with the bike already partly inside what it struck.
+TEST_P(RagdollInTraffic, NoBoneStaysInsideAVehicle) {
+    const auto& [seed, highway, closeSeconds] = GetParam();
+    options.seed = static_cast<uint64_t>(seed);
+    Start();
+    Do(
+        fmt::format("skip-onboarding\nride Arcade {}\nuntil riding\nautopilot close\nwait {}\nautopilot crash\n"
+                    "until state Crashing 20",
+                    highway, closeSeconds));
+
+    const Inside inside = Watch();
+    EXPECT_LE(inside.longest, 0.1f) << "a bone stayed " << inside.longest << " s inside a vehicle, up to "
+                                    << inside.deepest << " deep";
+}
+
+// Each of these kept a bone inside a vehicle for longer while the vehicle stood where the step had left it, or while a
+// carried rider eased out of one that had stopped.
+INSTANTIATE_TEST_SUITE_P(, RagdollInTraffic,
+                         testing::Values(Run{11, 1002, 14}, Run{15, 1002, 14}, Run{23, 1001, 14}, Run{24, 1002, 14},
+                                         Run{1, 1001, 8}, Run{6, 1001, 8}, Run{7, 1003, 8}, Run{18, 1003, 8}),
+                         [](const auto& info) {
+                             return fmt::format("Seed{}On{}After{}", info.param.seed, info.param.highway,
+                                                info.param.closeSeconds);
+                         });
 
 }  // namespace
 }  // namespace velo

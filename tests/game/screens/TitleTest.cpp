@@ -9,6 +9,9 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/VOManager.h"
+#include "game/replay/MultiplayerManager.h"
+#include "game/rider/Bike.h"
+#include "game/rider/BikeLight.h"
 #include "game/rider/CharacterManager.h"
 #include "game/rider/Player.h"
 #include "game/rider/PlayerSpawner.h"
@@ -72,6 +75,40 @@ TEST_F(TitleTest, AMatchEntryWaitsWithTheBackButtonAndBackReturnsToTheMenu) {
     }
 }
 
+TEST_F(TitleTest, ALoadoutChosenElsewhereShowsAtOnceButNotWhileAMatchIsSetUp) {
+    OpenMenu();
+    const auto shown = [] { return TitleManager::i()->TitleMotorcycle()->PlayerSpawner(); };
+    const auto wearsChoice = [&shown] {
+        return shown()->Wears(CharacterManager::i()->GetSelectedCharacter(),
+                              CharacterManager::i()->GetSelectedMotorcycle());
+    };
+    // Every rider and bike in its own parts counts as worn once it is dressed: else each check would dress it anew.
+    EXPECT_TRUE(wearsChoice());
+    ASSERT_GT(CharacterManager::i()->characters.size() * CharacterManager::i()->bikes.size(), 1u);
+    for (const auto& character : CharacterManager::i()->characters) {
+        CharacterManager::i()->SetCharacter(character->name, "", "", "Hog", "", "", "");
+        EXPECT_TRUE(wearsChoice()) << character->name;
+    }
+    for (const auto& bike : CharacterManager::i()->bikes) {
+        CharacterManager::i()->SetCharacter("Hellcat", "", "", bike->name, "", "", "");
+        EXPECT_TRUE(wearsChoice()) << bike->name;
+        // A bike put under the same rider shows its lamp lit, as the title's first one does.
+        const Ref<BikeLight> lamp = TitleManager::i()->TitleMotorcycle()->bike->FrontLights();
+        EXPECT_TRUE(lamp && lamp->IsVisible()) << bike->name;
+    }
+    CharacterManager::i()->SetCharacter("Hellcat", "", "", "Hog", "HogPaintFlames", "HogWheelsDisc", "");
+    RunFor(0.1f);
+    EXPECT_EQ(shown()->MotorcycleStr(), "Hog");
+    EXPECT_EQ(shown()->PaintJobStr(), "HogPaintFlames");
+    EXPECT_EQ(shown()->WheelsStr(), "HogWheelsDisc");
+    EXPECT_TRUE(wearsChoice());
+
+    MultiplayerManager::i()->connected = true;
+    CharacterManager::i()->SetCharacter("Hellcat", "", "", "Hog", "HogPaintCherry", "", "");
+    RunFor(0.1f);
+    EXPECT_EQ(shown()->PaintJobStr(), "HogPaintFlames");
+}
+
 TEST_F(TitleTest, ArrivingLeavesTheSoundOffAndEscapeQuits) {
     Start("Title");
     SettingsManager::i()->SetAudio(false);
@@ -100,6 +137,9 @@ TEST_F(TitleTest, TheNewStoreDialogPaysItsGift) {
     const int before = CurrencyManager::i()->GasCaps();
     DialogManager::i()->ShowNewStoreDialog().SetEvent(0, TitleManager::i()->Owner(), "GiveCurrencyAndCloseDialogEvent");
     Do("wait 1\ntap text COLLECT\nuntil gone COLLECT 0.2");
+    EXPECT_EQ(CurrencyManager::i()->GasCaps(), before + 2500);
+    // Closed at the title, the game keeps it: the dialog is never offered again.
+    Start("Title");
     EXPECT_EQ(CurrencyManager::i()->GasCaps(), before + 2500);
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/gl/GlBackend.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
@@ -40,7 +42,16 @@ float ClipDepth(const Camera& camera, float distance) {
 
 }  // namespace
 
-GlBackend::GlBackend() { Quality::Current().device.software = DrawsInSoftware(); }
+GlBackend::GlBackend() {
+    Quality::Current().device.software = DrawsInSoftware();
+    Material::collected = Texture::collected = true;
+}
+
+GlBackend::~GlBackend() {
+    Material::collected = Texture::collected = false;
+    Material::Fresh().clear();
+    Texture::Fresh().clear();
+}
 
 int GlBackend::Samples() const {
     const Quality& quality = Quality::Current();
@@ -49,6 +60,15 @@ int GlBackend::Samples() const {
 
 void GlBackend::DrawFrame() {
     const GlFrame screen = BoundScreen();
+    // Only while a scene opens, and not in the game's first frame, which is waited for.
+    const bool first = !std::exchange(drewAFrame_, true);
+    if (Time::SinceSceneLoad() >= kOpening) {
+        // Made in the middle of a run, it is drawn in the frame that made it, or else when it is first needed.
+        Material::Fresh().clear();
+        Texture::Fresh().clear();
+    } else if (!first) {
+        Rehearse(screen);
+    }
     painter_.stats = {};
     painter_.Sweep();
     surfaces_.Sweep();
@@ -71,8 +91,40 @@ void GlBackend::DrawFrame() {
     DrawScreenCameras(DrawingFrame(sceneTarget_));
     Resolve(sceneTarget_);
     screen.Bind();
+    painter_.target = GlTarget::Screen;
     painter_.DrawPicture(copy_, sceneTarget_);
     DrawOverlays(screen);
+}
+
+void GlBackend::Rehearse(const GlFrame& screen) {
+    // Enough for one or two new pairings in a frame, so that the opening still moves.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4);
+    // What the scene has made, whether it is shown yet or not: the things that a crash brings on are made beforehand.
+    std::vector<const Material*>& fresh = Material::Fresh();
+    while (!fresh.empty() && std::chrono::steady_clock::now() < until) {
+        painter_.Prepare(*fresh.back());
+        fresh.pop_back();
+    }
+    std::vector<const Texture*>& pictures = Texture::Fresh();
+    while (!pictures.empty() && std::chrono::steady_clock::now() < until) {
+        painter_.Prepare(*pictures.back());
+        pictures.pop_back();
+    }
+    // Small, but with the formats of the real ones.
+    constexpr int kSide = 8;
+    if (painter_.Rehearses(GlTarget::Picture)) {
+        if (!rehearsalTarget_) {
+            rehearsalTarget_ = Texture::RenderTarget(kSide, kSide);
+            std::erase(Texture::Fresh(), rehearsalTarget_.get());
+        }
+        painter_.Rehearse(GlTarget::Picture, DrawingFrame(rehearsalTarget_), until);
+    }
+    if (painter_.Rehearses(GlTarget::ShadowMap)) {
+        if (!rehearsalShadowMap_) rehearsalShadowMap_.emplace(kSide);
+        painter_.Rehearse(GlTarget::ShadowMap, rehearsalShadowMap_->Frame(), until);
+    }
+    if (painter_.Rehearses(GlTarget::Screen)) painter_.Rehearse(GlTarget::Screen, screen, until);
+    screen.Bind();
 }
 
 void GlBackend::DrawScreenCameras(const GlFrame& frame) {
@@ -103,6 +155,7 @@ void GlBackend::DrawCamera(const Camera& camera, const GlFrame& frame) {
     }
 
     frame.Bind();
+    painter_.target = GlTarget::Picture;
     painter_.BeginPass(view, view.toClip);
     const Material* sky = camera.clearMode == ClearMode::Sky ? Lighting::Current().skybox.get() : nullptr;
     const bool paintsOver = camera.clearMode == ClearMode::DepthOnly;
@@ -126,6 +179,7 @@ void GlBackend::DrawShadows(const RenderView& view) {
     if (!shadowMap_ || shadowMap_->Frame().width != view.shadow->size) shadowMap_.emplace(view.shadow->size);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
     shadowMap_->Frame().Bind();
+    painter_.target = GlTarget::ShadowMap;
     painter_.BeginPass(view, view.shadow->toClip);
     painter_.Clear(GL_DEPTH_BUFFER_BIT);
     for (const DrawItem& item : list_.casters) painter_.DrawDepth(item);

@@ -8,6 +8,9 @@ namespace velo {
 class GlBackend {
 public:
     GlBackend();
+    ~GlBackend();
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
 
     void DrawFrame();
     void DrawToTarget(const Camera& camera);
@@ -16,6 +19,10 @@ public:
     RenderStats Stats() const { return painter_.stats; }
 
 private:
+    /// Draws what waits to be rehearsed, for a few milliseconds.
+    void Rehearse(const GlFrame& screen);
+    /// How long after a scene loads its rehearsals go on: a run's opening, before the rider is handed control.
+    static constexpr float kOpening = 4;
     void DrawScreenCameras(const GlFrame& frame);
     void DrawCamera(const Camera& camera, const GlFrame& frame);
     void DrawShadows(const RenderView& view);
@@ -30,12 +37,13 @@ private:
 
     GlPainter painter_;
     GlCache<Texture, GlSurface> surfaces_;
-    std::optional<GlShadowMap> shadowMap_;
-    TexturePtr sceneTarget_, effectSource_;
+    std::optional<GlShadowMap> shadowMap_, rehearsalShadowMap_;
+    TexturePtr sceneTarget_, effectSource_, rehearsalTarget_;
     Material copy_{Shader::Require("Unlit")};
     DrawList list_;
     std::vector<const Camera*> cameras_;
     std::vector<Overlay*> overlays_;
+    bool drewAFrame_ = false;
 };
 
 }  // namespace velo

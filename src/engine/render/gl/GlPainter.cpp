@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlPainter.h"
 
+#include <chrono>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Lighting.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gl/SceneUniforms.h"
+#include "platform/system/Log.h"
 
 namespace velo {
 namespace {
@@ -31,6 +34,10 @@ void SetScissor(const std::optional<Rect>& area, const GlFrame& frame) {
     glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
 }
 
+bool IsSampler(const GlProgram::Property& property) {
+    return property.type == GL_SAMPLER_2D || property.type == GL_SAMPLER_CUBE;
+}
+
 void SetBones(GLint location, std::span<const Mat4> bones) {
     // Three rows to a bone: whole matrices would not fit the uniforms that every device has.
     std::array<glm::mat3x4, SkinnedMeshRenderer::kMaxBones> rows;
@@ -46,6 +53,8 @@ GlPainter::GlPainter()
     const std::array<Vertex, 3> corners{
         {{{-1, -1, 1}, {}, {0, 0}}, {{-1, 3, 1}, {}, {0, 2}}, {{3, -1, 1}, {}, {2, 0}}}};
     coveringTriangle_.Stream(corners, std::array<uint32_t, 3>{0, 1, 2});
+    skinnedTriangle_.emplace(Mesh{
+        .vertices = {corners.begin(), corners.end()}, .submeshes = {{0, 1, 2}}, .skin = std::vector<BoneWeights>(3)});
     glBindBufferBase(GL_UNIFORM_BUFFER, kSceneBlock, scene_);
     const SceneUniforms none;
     glBufferData(GL_UNIFORM_BUFFER, sizeof none, &none, GL_STREAM_DRAW);
@@ -114,6 +123,7 @@ void GlPainter::DrawOverlay(Overlay& overlay, const GlFrame& frame, std::optiona
     stream_.Stream(overlay_.vertices, overlay_.indices);
     const Mat4 toClip = ScreenToClip(depth.value_or(0));
     bound_ = {};
+    drawsOverlay_ = true;
     for (const OverlayList::Batch& batch : overlay_.batches) {
         const Material& material = batch.material ? *batch.material : plainOverlay_;
         const GlProgram* program =
@@ -126,6 +136,7 @@ void GlPainter::DrawOverlay(Overlay& overlay, const GlFrame& frame, std::optiona
     }
     glDisable(GL_SCISSOR_TEST);
     overlay_.batches.clear();
+    drawsOverlay_ = false;
 }
 
 void GlPainter::DrawSky(const Material& material) {
@@ -151,6 +162,19 @@ const GlProgram* GlPainter::Use(const Material& material, unsigned features, con
     }
     bound_ = {&material, mainTexture.get(), features, nullptr};
 
+    const auto [shader, all] = VarietyFor(material, features, mainTexture);
+    features = all;
+    bound_.shader = shader;
+    bound_.programFeatures = features;
+    const GlProgram& program = programs_.try_emplace({shader, features}, *shader, features).first->second;
+    if (!program.Usable()) return nullptr;
+    glUseProgram(program.Name());
+    SetProperties(program, material, mainTexture);
+    return bound_.program = &program;
+}
+
+std::pair<const Shader*, unsigned> GlPainter::VarietyFor(const Material& material, unsigned features,
+                                                         const TexturePtr& mainTexture) const {
     const Shader* shader = &material.GetShader();
     if (features & kDepthOnly && std::ranges::count(shader->defines, "CUTOUT") == 0) {
         static const Shader depth{"Depth", "depth.glsl"};
@@ -167,19 +191,18 @@ const GlProgram* GlPainter::Use(const Material& material, unsigned features, con
             features |= kAdjusted;
         }
     }
-    const GlProgram& program = programs_.try_emplace({shader, features}, *shader, features).first->second;
-    if (!program.Usable()) return nullptr;
-    glUseProgram(program.Name());
-    SetProperties(program, material, mainTexture);
-    return bound_.program = &program;
+    return {shader, features};
 }
 
 void GlPainter::SetProperties(const GlProgram& program, const Material& material, const TexturePtr& mainTexture) {
     glUniform4f(program.uvTransform, material.tiling.x, material.tiling.y, material.offset.x, material.offset.y);
+    bound_.textureForms = 0;
     for (const GlProgram::Property& property : program.properties) {
         const auto bind = [&](const TexturePtr& texture) {
             glActiveTexture(GL_TEXTURE0 + property.unit);
-            textures_.Of(texture).Bind(*texture);
+            GlTexture& copy = textures_.Of(texture);
+            copy.Bind(*texture);
+            bound_.textureForms = bound_.textureForms << GlTexture::kFormBits | copy.Form();
         };
         if (property.type == GL_SAMPLER_CUBE) {
             bind(CubeMapFor(material, property.name));
@@ -205,6 +228,19 @@ const TexturePtr& GlPainter::CubeMapFor(const Material& material, std::string_vi
 }
 
 void GlPainter::Apply(const DrawState& state) {
+    pairing_ = {.program = bound_.program,
+                .textureForms = bound_.textureForms,
+                .blend = state.blend,
+                .depthTest = state.depthTest,
+                .depthWrite = state.depthWrite,
+                .offset = state.decal,
+                .target = target};
+    meetsFirst_ = met_.insert(pairing_).second;
+    if (meetsFirst_) QueueTwin();
+    SetState(state);
+}
+
+void GlPainter::SetState(const DrawState& state) {
     Switch(GL_BLEND, state.blend != Blend::Opaque);
     // Shaders give colours that are already multiplied by their alpha.
     const bool additive = state.blend == Blend::Additive;
@@ -217,9 +253,151 @@ void GlPainter::Apply(const DrawState& state) {
 }
 
 void GlPainter::Submit(const GlMesh& mesh, uint32_t firstIndex, size_t indexCount) {
+    const auto start = std::chrono::steady_clock::now();
     mesh.Draw(firstIndex, indexCount);
+    const bool first = std::exchange(meetsFirst_, false);
+    stats.firstMeetings += first ? 1 : 0;
+    if (logsDraws_) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (first || took.count() > 2) {
+            Log::Info("Draw {:.1f} ms{}: {}", took.count(), first ? ", first" : "",
+                      pairing_.Describe(fmt::format("{} {:#x}", bound_.shader->name, bound_.programFeatures)));
+        }
+    }
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(indexCount / 3);
+}
+
+void GlPainter::Prepare(const Material& material) {
+    // The sky is drawn over the frame, never as a thing of the world.
+    if (&material == Lighting::Current().skybox.get()) return;
+    const DrawState& own = material.state;
+    const unsigned blended = own.blend == Blend::Opaque ? 0u : unsigned{kBlended};
+    // The ways in which a thing of the world is drawn: in the sun's shadow or out of it, and into the shadow map.
+    for (const unsigned shadowed : {0u, unsigned{kShadowed}}) {
+        QueueFor(material, nullptr, blended | shadowed, own, GlTarget::Picture);
+    }
+    if (!blended) QueueFor(material, nullptr, kDepthOnly, {.cull = own.cull, .decal = true}, GlTarget::ShadowMap);
+}
+
+void GlPainter::Prepare(const Texture& picture) {
+    // A picture in colour may be shown by an overlay, on the screen or by a camera among the things of the world, as
+    // the photo of a crash is; glyphs have materials of their own.
+    if (picture.GetKind() == Texture::Kind::Cube || picture.Channels() != 4) return;
+    for (const GlTarget kind : {GlTarget::Screen, GlTarget::Picture}) {
+        QueueFor(plainOverlay_, &picture, kOnScreen | kBlended,
+                 {.blend = plainOverlay_.state.blend, .depthTest = kind == GlTarget::Picture, .depthWrite = false},
+                 kind);
+    }
+}
+
+void GlPainter::QueueFor(const Material& material, const Texture* mainTexture, unsigned features,
+                         const DrawState& state, GlTarget kind) {
+    const auto [shader, all] = VarietyFor(material, features, mainTexture ? white_ : material.MainTexture());
+    const GlProgram& program = programs_.try_emplace({shader, all}, *shader, all).first->second;
+    GlPairing pairing{.blend = state.blend,
+                      .depthTest = state.depthTest,
+                      .depthWrite = state.depthWrite,
+                      .offset = state.decal,
+                      .target = kind};
+    for (const GlProgram::Property& property : program.properties) {
+        if (!IsSampler(property)) continue;
+        const Texture* texture = CubeMapFor(material, property.name).get();
+        if (property.type == GL_SAMPLER_2D) {
+            const bool main = property.name == kMainTexture;
+            texture = main && mainTexture ? mainTexture
+                                          : (main ? material.MainTexture() : material.GetTexture(property.name)).get();
+            if (!texture) texture = white_.get();
+        }
+        pairing.textureForms = pairing.textureForms << GlTexture::kFormBits | GlTexture::FormOf(*texture);
+    }
+    Queue({shader, all, pairing});
+}
+
+void GlPainter::QueueTwin() {
+    GlPairing twin = pairing_;
+    twin.program = nullptr;
+    if (drawsOverlay_) {
+        // An overlay on the screen may as well be shown by a camera, among the things of the world, and the other way
+        // round: the same batches, the same textures.
+        twin.target = target == GlTarget::Screen ? GlTarget::Picture : GlTarget::Screen;
+        twin.depthTest = twin.target == GlTarget::Picture;
+        Queue({bound_.shader, bound_.programFeatures, twin});
+    } else if (target == GlTarget::Picture && !(bound_.programFeatures & (kOnScreen | kDepthOnly))) {
+        // A camera without the sun's shadow, such as a photo's, draws the same things unshadowed, and things beyond
+        // the shadow's reach are unshadowed too: whatever is met one way is met the other way sooner or later.
+        Queue({bound_.shader, bound_.programFeatures ^ kShadowed, twin});
+    }
+}
+
+void GlPainter::Queue(const Rehearsal& rehearsal) {
+    const auto same = [&](const Rehearsal& other) {
+        return other.shader == rehearsal.shader && other.features == rehearsal.features &&
+               other.pairing == rehearsal.pairing;
+    };
+    if (std::ranges::none_of(rehearsals_, same)) rehearsals_.push_back(rehearsal);
+}
+
+bool GlPainter::Rehearses(GlTarget kind) const {
+    return std::ranges::any_of(rehearsals_, [kind](const Rehearsal& each) { return each.pairing.target == kind; });
+}
+
+void GlPainter::Rehearse(GlTarget kind, const GlFrame& frame, std::chrono::steady_clock::time_point until) {
+    frame.Bind();
+    // Anywhere will do, since the frame's own picture covers it: the scissor is not among what is built.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    target = kind;
+    for (auto each = rehearsals_.begin(); each != rehearsals_.end() && std::chrono::steady_clock::now() < until;) {
+        if (each->pairing.target != kind) {
+            ++each;
+            continue;
+        }
+        const Rehearsal rehearsal = *each;
+        each = rehearsals_.erase(each);
+        const GlProgram& program =
+            programs_.try_emplace({rehearsal.shader, rehearsal.features}, *rehearsal.shader, rehearsal.features)
+                .first->second;
+        GlPairing pairing = rehearsal.pairing;
+        pairing.program = &program;
+        if (!program.Usable() || !met_.insert(pairing).second) continue;
+        glUseProgram(program.Name());
+        // The forms are in the order of the samplers, the last in the lowest bits.
+        auto samplers = static_cast<int>(std::ranges::count_if(program.properties, IsSampler));
+        for (const GlProgram::Property& property : program.properties) {
+            if (!IsSampler(property)) continue;
+            --samplers;
+            const auto form = static_cast<unsigned>(pairing.textureForms >> (samplers * GlTexture::kFormBits)) &
+                              ((1u << GlTexture::kFormBits) - 1);
+            TexturePtr& texture = standIns_[form];
+            if (!texture) {
+                texture = GlTexture::StandIn(form);
+                // Nothing shows it.
+                std::erase(Texture::Fresh(), texture.get());
+            }
+            glActiveTexture(GL_TEXTURE0 + property.unit);
+            textures_.Of(texture).Bind(*texture);
+        }
+        SetState({.blend = pairing.blend,
+                  .cull = Cull::None,
+                  .depthTest = pairing.depthTest,
+                  .depthWrite = pairing.depthWrite,
+                  .decal = pairing.offset});
+        if (kind == GlTarget::ShadowMap) {
+            glPolygonOffset(1.5f, 3);
+        } else if (pairing.offset) {
+            glPolygonOffset(-1, -4);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        (rehearsal.features & kSkinned ? *skinnedTriangle_ : coveringTriangle_).Draw(0, 3);
+        if (logsDraws_) {
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            Log::Info("Draw {:.1f} ms, rehearsed: {}", took.count(),
+                      pairing.Describe(fmt::format("{} {:#x}", rehearsal.shader->name, rehearsal.features)));
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    bound_ = {};
 }
 
 GLuint GlPainter::NameOf(const TexturePtr& texture) {

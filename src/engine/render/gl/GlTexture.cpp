@@ -4,6 +4,8 @@
 #include <bit>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/render/Quality.h"
 
 namespace velo {
@@ -61,10 +63,47 @@ Level HalfOf(const Level& level, int channels) {
     return half;
 }
 
+enum FormBit : unsigned {
+    kFlat = 1 << 0,
+    kCube = 1 << 1,
+    kOneChannel = 1 << 2,
+    kMipmapped = 1 << 3,
+    kRepeated = 1 << 4,
+    kSmooth = 1 << 5,
+    kWidthPowerOfTwo = 1 << 6,
+    kHeightPowerOfTwo = 1 << 7,
+};
+
 }  // namespace
 
+unsigned GlTexture::FormOf(const Texture& texture) {
+    const Sampling& sampling = texture.GetSampling();
+    const int channels = texture.Channels();
+    const bool flat = texture.GetKind() != Texture::Kind::Cube;
+    return (flat ? kFlat : kCube) | (channels == 1 ? kOneChannel : 0u) | (sampling.mipmaps ? kMipmapped : 0u) |
+           (sampling.repeat ? kRepeated : 0u) | (sampling.smooth ? kSmooth : 0u) |
+           (std::has_single_bit(unsigned(texture.Width())) ? kWidthPowerOfTwo : 0u) |
+           (std::has_single_bit(unsigned(texture.Height())) ? kHeightPowerOfTwo : 0u);
+}
+
+std::string GlTexture::DescribeForm(uint64_t form) {
+    form &= (1u << kFormBits) - 1;
+    return fmt::format("{}{}{}{}{}{}{}", form & kCube ? "cube" : "flat", form & kOneChannel ? " R8" : " RGBA8",
+                       form & kMipmapped ? " mipmapped" : "", form & kRepeated ? " repeated" : "",
+                       form & kSmooth ? " smooth" : " nearest", form & kWidthPowerOfTwo ? "" : " npot wide",
+                       form & kHeightPowerOfTwo ? "" : " npot high");
+}
+
+TexturePtr GlTexture::StandIn(unsigned form) {
+    const int width = form & kWidthPowerOfTwo ? 2 : 3, height = form & kHeightPowerOfTwo ? 2 : 3;
+    if (form & kCube) return Texture::CubeMap(width, [](Vec3) { return kWhite; });
+    return Texture::FromImage(
+        Image(width, height, form & kOneChannel ? 1 : 4),
+        {.repeat = (form & kRepeated) != 0, .mipmaps = (form & kMipmapped) != 0, .smooth = (form & kSmooth) != 0});
+}
+
 GlTexture::GlTexture(Texture& texture)
-    : target_(texture.GetKind() == Texture::Kind::Cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D) {
+    : target_(texture.GetKind() == Texture::Kind::Cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D), form_(FormOf(texture)) {
     const Image& image = texture.Pixels();
     const int width = texture.Width(), height = texture.Height();
     const auto levels = texture.GetSampling().mipmaps ? std::bit_width<unsigned>(std::max(width, height)) : 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlName.h"
 
@@ -11,6 +13,14 @@ public:
     explicit GlTexture(Texture& texture);
 
     GLuint Name() const { return name_; }
+    /// What a software renderer's code for a shader that samples it depends on, in `kFormBits` bits: its kind,
+    /// format, sampling and whether its sides are powers of two. Never zero.
+    unsigned Form() const { return form_; }
+    static unsigned FormOf(const Texture& texture);
+    static constexpr int kFormBits = 8;
+    static std::string DescribeForm(uint64_t form);
+    /// A small texture of that form.
+    static TexturePtr StandIn(unsigned form);
     /// Binds it to the active unit, with whatever was written to `texture` since.
     void Bind(Texture& texture);
 
@@ -19,6 +29,7 @@ private:
 
     GlTextureName name_;
     GLenum target_;
+    unsigned form_;
 };
 
 }  // namespace velo
