@@ -13,17 +13,23 @@ int FaultsOf(const FramedPin& pin, std::span<const Rect> interface, Vec2 shift, 
     const Rect screen{{0, 0}, {1, 1}};
     bool seen = pin.role == FramedPin::Role::Focus;
     // One that a bob of its head would bring onto the screen counts as on it.
-    for (const Rect& part : pin.parts)
-        seen = seen || Overlap(Grown(Rect{part.position + shift, part.size}, margin), screen);
+    for (const auto* rects : {&pin.parts, &pin.reach}) {
+        for (const Rect& part : *rects)
+            seen = seen || Overlap(Grown(Rect{part.position + shift, part.size}, margin), screen);
+    }
     if (!seen) return 0;
+    const auto whole = [&](const Rect& moved) {
+        return glm::all(glm::greaterThanEqual(moved.Min(), screen.Min())) &&
+               glm::all(glm::lessThanEqual(moved.Max(), screen.Max()));
+    };
     int faults = 0;
     for (const Rect& part : pin.parts) {
         const Rect moved = Grown(Rect{part.position + shift, part.size}, margin);
-        const bool whole = glm::all(glm::greaterThanEqual(moved.Min(), screen.Min())) &&
-                           glm::all(glm::lessThanEqual(moved.Max(), screen.Max()));
-        faults += static_cast<int>(!whole);
+        faults += static_cast<int>(!whole(moved));
         for (const Rect& shown : interface) faults += static_cast<int>(Overlap(moved, shown));
     }
+    // A finger's reach needs no margin: nothing is drawn at its rim.
+    for (const Rect& part : pin.reach) faults += static_cast<int>(!whole(Rect{part.position + shift, part.size}));
     return faults;
 }
 

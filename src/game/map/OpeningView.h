@@ -16,6 +16,9 @@ struct FramedPin {
         Movable,  ///< The same, but a goal on its own goes to another point afterwards, so the view does not weigh it.
     };
     std::vector<Rect> parts;
+    /// What takes a finger beyond the parts: it need not keep clear of the interface, but is off the screen whenever
+    /// the pin is.
+    std::vector<Rect> reach;
     Role role = Role::Fixed;
 };
 
@@ -28,7 +31,8 @@ struct ViewFaults {
 };
 
 /// The parts of a pin that a view moved by `shift` would cut at an edge of the screen or put under the interface,
-/// keeping `margin` from both; none when the whole pin stands off the screen, unless it is one to focus on.
+/// keeping `margin` from both, and its reach cut at an edge; none when the whole pin stands off the screen, unless it
+/// is one to focus on.
 int FaultsOf(const FramedPin& pin, std::span<const Rect> interface, Vec2 shift, Vec2 margin);
 
 /// The faults of a view that moves the picture of every pin by `shift`, as fractions of the screen.

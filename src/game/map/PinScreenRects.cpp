@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
@@ -71,6 +72,12 @@ Rect TextScreenFraction(Label& label) {
     return Around(*canvas, {owner.TransformPoint({extent.Min(), 0}), owner.TransformPoint({extent.Max(), 0})});
 }
 
+std::vector<Rect> PinScreenRects::Drawn() const {
+    std::vector<Rect> parts = labels;
+    parts.push_back(head);
+    return parts;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
 }
@@ -106,13 +113,15 @@ PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin) {
     }
     if (pin.videoBoxBadge && Shown(pin.videoBoxBadge->Owner(), root) && pin.videoBoxBadge->Owner().Parent())
         rects.labels.push_back(ScreenFraction(RectTransform::Of(*pin.videoBoxBadge->Owner().Parent())));
+    if (pin.pinButton && pin.pinButton->interactable && Shown(pin.pinButton->Owner(), root))
+        rects.touch = ScreenFraction(RectTransform::Of(pin.pinButton->Owner()));
     return rects;
 }
 
 bool CutByTheEdge(const PinScreenRects& pin) {
     const Rect screen{{0, 0}, {1, 1}};
-    std::vector<Rect> parts = pin.labels;
-    parts.push_back(pin.head);
+    std::vector<Rect> parts = pin.Drawn();
+    if (pin.touch.size.x > 0) parts.push_back(pin.touch);
     const auto whole = [](const Rect& part) {
         return glm::all(glm::greaterThanEqual(part.Min(), Vec2{0})) &&
                glm::all(glm::lessThanEqual(part.Max(), Vec2{1}));

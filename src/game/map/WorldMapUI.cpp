@@ -281,7 +281,7 @@ void WorldMapUI::KeepFreeRideBesidePath() {
             // The free ride is the last of the focus, as it comes after the paths.
             const auto own = std::ranges::find(pins, &pin);
             if (own == pins.end()) return 2;
-            for (Rect& part : focus[static_cast<size_t>(own - pins.begin())].parts) part.position += shift;
+            Shift(focus[static_cast<size_t>(own - pins.begin())], shift);
             const std::optional<View> view = BestView(focus, pins.front()->MapPoint()->Position(), kFramingStep * 4);
             if (view && view->faults.focus == 0) return stepOnly ? 1 : 0;
         }
@@ -297,7 +297,23 @@ void WorldMapUI::KeepFreeRideBesidePath() {
         const Vec3 gap = point.Owner().Position() - step;
         return static_cast<float>(fit(point.Owner().Position())) * 1e6f + glm::dot(gap, gap);
     };
-    const Ref<MapPoint> better = points.GetFreeMapPoint(model.GetMapItems(), cost, {}, OpenPaths(), true);
+    // A point beside the steps, which the map's points count as crowded, holds it too where its head and caption
+    // cover no other pin's on the screen. A path that spans the screen's width leaves room only there.
+    const FramedPin own = FramedOf(pin, FramedPin::Role::Focus);
+    const auto clearOfOthers = [&](const MapPoint& point) {
+        const Vec2 shift = Viewport(*camera, point.Owner().Position()) - Viewport(*camera, standing);
+        return std::ranges::none_of(currentMapPins_, [&](const Ref<WorldMapPinUI>& other) {
+            if (other.Get() == &pin || !other->MapPoint() || other->WorldMapPinItem()->IsFinished()) return false;
+            const std::vector<Rect> theirs = ScreenRectsOf(*other).Drawn();
+            return std::ranges::any_of(own.parts, [&](const Rect& part) {
+                const Rect moved{part.position + shift, part.size};
+                return std::ranges::any_of(theirs, [&moved](const Rect& rect) { return Overlap(moved, rect); });
+            });
+        });
+    };
+    const auto fits = [&](const MapPoint& point) { return clearOfOthers(point) && fit(point.Owner().Position()) == 0; };
+    Ref<MapPoint> better = points.GetFreeMapPoint(model.GetMapItems(), cost, fits, OpenPaths(), true);
+    if (!better) better = points.GetFreeMapPoint(model.GetMapItems(), cost, {}, OpenPaths(), true);
     if (!better || fit(better->Owner().Position()) >= now) return;
     pin.WorldMapPinItem()->mapPointHash = better->GetHash();
     pin.SetPinItem(pin.WorldMapPinItem(), better->Owner());
@@ -374,10 +390,24 @@ float WorldMapUI::FocusCrowding(const std::vector<Vec3>& points) const {
     const Vec3 move = Ground(*camera, middle, height) - Ground(*camera, (low + high) / 2.0f, height);
     const Vec3 stopped = move + MapView::i()->Blocked(move);
     std::vector<Vec3> seen;
+    seen.reserve(points.size());
     for (const Vec3& point : points) seen.push_back(point - stopped);
     const auto [first, last] = Extent(*camera, seen);
     const Vec2 out = glm::max(glm::max(low - first, last - high), Vec2{}) / room;
     return std::max(out.x, out.y) > 0 ? 1 + std::max(out.x, out.y) : crowding;
+}
+
+FramedPin WorldMapUI::FramedOf(const WorldMapPinUI& pin, FramedPin::Role role) {
+    const PinScreenRects rects = ScreenRectsOf(pin);
+    FramedPin framed{rects.Drawn(), {}, role};
+    if (rects.touch.size.x > 0) framed.reach.push_back(rects.touch);
+    return framed;
+}
+
+void WorldMapUI::Shift(FramedPin& pin, Vec2 shift) {
+    for (auto* rects : {&pin.parts, &pin.reach}) {
+        for (Rect& part : *rects) part.position += shift;
+    }
 }
 
 std::vector<FramedPin> WorldMapUI::Framing(const std::vector<const WorldMapPinUI*>& focus) const {
@@ -386,14 +416,10 @@ std::vector<FramedPin> WorldMapUI::Framing(const std::vector<const WorldMapPinUI
         const MapPin& item = pin->WorldMapPinItem();
         // A finished pin leaves the map as the pass plays it.
         if (!pin->MapPoint() || item->IsFinished()) continue;
-        const PinScreenRects rects = ScreenRectsOf(*pin);
-        FramedPin& framed = pins.emplace_back();
-        framed.parts = rects.labels;
-        framed.parts.push_back(rects.head);
         const bool goal = !item->OnPath() && item->type != WorldMapPinItemType::FreeRide;
-        framed.role = std::ranges::count(focus, pin.Get()) > 0 ? FramedPin::Role::Focus
-                      : goal                                   ? FramedPin::Role::Movable
-                                                               : FramedPin::Role::Fixed;
+        pins.push_back(FramedOf(*pin, std::ranges::count(focus, pin.Get()) > 0 ? FramedPin::Role::Focus
+                                      : goal                                   ? FramedPin::Role::Movable
+                                                                               : FramedPin::Role::Fixed));
     }
     return pins;
 }
@@ -439,9 +465,11 @@ std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<FramedPin
     Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
     for (const FramedPin& pin : pins) {
         if (pin.role != FramedPin::Role::Focus) continue;
-        for (const Rect& part : pin.parts) {
-            low = glm::min(low, part.Min());
-            high = glm::max(high, part.Max());
+        for (const auto* rects : {&pin.parts, &pin.reach}) {
+            for (const Rect& part : *rects) {
+                low = glm::min(low, part.Min());
+                high = glm::max(high, part.Max());
+            }
         }
     }
     if (low.x > high.x) return std::nullopt;
@@ -480,10 +508,11 @@ void WorldMapUI::FrameOpeningView() {
         if (pin != activeMapPin_ && !pin->WorldMapPinItem()->IsFinished()) pin->PrepareRestingLook();
     }
     KeepFreeRideBesidePath();
-    // The path with the free ride; else the step being played with it; else the path alone; else its step. What the
-    // view does not hold stays whole off the screen rather than cut by its edge.
+    // The path with the free ride; else the path alone, since its steps are what the player comes to play; else the
+    // step being played with the free ride; else that step. What the view does not hold stays whole off the screen
+    // rather than cut by its edge.
     std::optional<View> chosen;
-    for (const auto& [withFreeRide, stepOnly] : {std::pair{true, false}, {true, true}, {false, false}, {false, true}}) {
+    for (const auto& [withFreeRide, stepOnly] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
         const std::optional<View> view = BestView(FocusPins(withFreeRide, stepOnly));
         if (view && (!chosen || view->faults.focus < chosen->faults.focus)) chosen = view;
         if (chosen && chosen->faults.focus == 0) break;
@@ -508,21 +537,15 @@ void WorldMapUI::MoveGoalsClear() {
     const std::vector<Rect> interface = MapInterfaceRects();
     const Vec2 margin = FramingMargin();
     const std::vector<const WorldMapPinUI*> focus = FocusPins(true);
-    const auto partsOf = [](const WorldMapPinUI& pin) {
-        const PinScreenRects rects = ScreenRectsOf(pin);
-        std::vector<Rect> parts = rects.labels;
-        parts.push_back(rects.head);
-        return parts;
-    };
     const auto shown = [](const WorldMapPinUI& pin) { return pin.MapPoint() && !pin.WorldMapPinItem()->IsFinished(); };
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         const MapPin item = pin->WorldMapPinItem();
         if (!shown(*pin) || item->OnPath() || item->type == WorldMapPinItemType::FreeRide) continue;
-        const FramedPin framed{partsOf(*pin), FramedPin::Role::Movable};
+        const FramedPin framed = FramedOf(*pin, FramedPin::Role::Movable);
         std::vector<Rect> others;
         for (const Ref<WorldMapPinUI>& other : currentMapPins_) {
             if (other == pin || !shown(*other)) continue;
-            const std::vector<Rect> parts = partsOf(*other);
+            const std::vector<Rect> parts = ScreenRectsOf(*other).Drawn();
             others.insert(others.end(), parts.begin(), parts.end());
         }
         // Whole on the screen and clear of the interface, or wholly off it; and over no other pin.
@@ -551,9 +574,9 @@ void WorldMapUI::MoveGoalsClear() {
             if (!pan) return true;
             FramedPin there = framed;
             there.role = FramedPin::Role::Focus;
+            Shift(there, shift);
             Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-            for (Rect& part : there.parts) {
-                part.position += shift;
+            for (const Rect& part : there.parts) {
                 low = glm::min(low, part.Min());
                 high = glm::max(high, part.Max());
             }
@@ -580,7 +603,8 @@ void WorldMapUI::SortPins() {
     std::ranges::stable_sort(order, std::greater{},
                              [](const Ref<WorldMapPinUI>& pin) { return pin->MapPoint()->Position().z; });
     // An open popup stays over every pin, as it was when it opened.
-    if (activeMapPin_) std::ranges::stable_partition(order, [this](const auto& pin) { return pin != activeMapPin_; });
+    if (activeMapPin_)
+        std::stable_partition(order.begin(), order.end(), [this](const auto& pin) { return pin != activeMapPin_; });
     for (size_t index = 0; index < order.size(); ++index)
         order[index]->Owner().SetSiblingIndex(static_cast<int>(index));
 }

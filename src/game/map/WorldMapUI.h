@@ -87,6 +87,10 @@ private:
     /// Where the view puts the middle of what it frames, as fractions of the screen.
     static Vec2 WantedMiddle();
     void PlacePins();
+    /// A pin as it stands now, as the opening view weighs it.
+    static FramedPin FramedOf(const WorldMapPinUI& pin, FramedPin::Role role);
+    /// As a view moved by `shift`, as fractions of the screen, would show it.
+    static void Shift(FramedPin& pin, Vec2 shift);
     /// The pins with a point, as the opening view weighs them, those given focused on.
     std::vector<FramedPin> Framing(const std::vector<const WorldMapPinUI*>& focus) const;
     static Vec2 FramingMargin();
