@@ -44,7 +44,7 @@ PopupPlace PlacePinPopup(const Rect& area, const Rect& pin, Vec2 size, float gap
         // Slid along the pin's side only, so that it never comes over the pin.
         const Vec2 along = side < 2 ? Vec2{1, 0} : Vec2{0, 1};
         rect.position += Into(area, rect) * along;
-        const PopupPlace place{rect, Into(area, rect)};
+        PopupPlace place{rect, Into(area, rect)};
         if (place.Fits()) return place;
         if (!best || glm::length(place.move) < glm::length(best->move)) best = place;
     }
@@ -73,7 +73,7 @@ PopupPlace PinPopupPlacer::Place() {
         }
     }
     const Rect now = InCanvas(own, space);
-    const PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), now.size, gap);
+    PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), now.size, gap);
     // The shift in the canvas, as the popup's parent measures it.
     const Object& parent = *Owner().Parent();
     const auto local = [&](Vec2 at) { return Vec2{parent.InverseTransformPoint(space.TransformPoint({at, 0}))}; };
