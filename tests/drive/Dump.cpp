@@ -32,7 +32,7 @@ Value Targets(const Driver&) {
     return names;
 }
 
-/// What runs past an edge of the screen: visible texts by their text, tap targets by their name.
+/// What runs past an edge of the screen: visible texts by their text, tap targets and the map's pins by their name.
 Value Cut(const Driver&) {
     Value cut = Value::array();
     for (const VisibleText& text : VisibleTexts()) {
@@ -40,6 +40,9 @@ Value Cut(const Driver&) {
     }
     for (const TapTarget& target : AllTapTargets()) {
         if (!target.whole) cut.push_back(target.object->Name());
+    }
+    for (const std::string& pin : CutMapPins()) {
+        if (std::ranges::find(cut, Value(pin)) == cut.end()) cut.push_back(pin);
     }
     return cut;
 }

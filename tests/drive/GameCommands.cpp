@@ -186,9 +186,15 @@ void PanTo(Driver& driver, Arguments& arguments) {
         if (stopped && glm::all(glm::lessThan(off, Vec2{0.4f, 0.36f}))) return;
         last = place;
         const Vec2 move = glm::clamp(middle - *place, Vec2{-0.35f}, Vec2{0.35f});
-        // Started on the land: a finger that comes down on a pin does not move the map.
+        // On the land all the way: a finger that comes down on a pin, or passes over one, does not move the map.
+        const auto overAPin = [&move](Vec2 from) {
+            for (int step = 0; step <= kSteps; ++step) {
+                if (OnAPin(from + move * (static_cast<float>(step) / kSteps))) return true;
+            }
+            return false;
+        };
         Vec2 start = middle - move / 2.0f;
-        for (int tries = 0; tries < 40 && OnAPin(start); ++tries) {
+        for (int tries = 0; tries < 40 && overAPin(start); ++tries) {
             const float reach = 0.1f + 0.01f * static_cast<float>(tries);
             start = middle - move / 2.0f + Vec2{driver.random.Float(-reach, reach), driver.random.Float(-reach, reach)};
         }
@@ -438,6 +444,15 @@ bool SeenWhole(const Camera& camera, const Collider* collider) {
 }
 
 }  // namespace
+
+std::vector<std::string> CutMapPins() {
+    std::vector<std::string> names;
+    if (!WorldMapUI::Exists() || !WorldMapUI::i()->Visible()) return names;
+    for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
+        if (pin->Visible() && CutByTheEdge(ScreenRectsOf(*pin))) names.push_back(pin->Owner().Name());
+    }
+    return names;
+}
 
 std::vector<TapTarget> AllTapTargets() {
     std::vector<TapTarget> targets = TapTargets();

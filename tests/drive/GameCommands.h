@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "drive/Commands.h"
@@ -12,6 +13,9 @@ namespace velo::drive {
 
 std::span<const Command> GameCommands();
 std::span<const DumpField> GameFields();
+
+/// The names of the map's pins that stand partly on the screen, cut by its edge, whether they take a tap or not.
+std::vector<std::string> CutMapPins();
 
 /// What would take a tap now, the foremost first.
 std::vector<TapTarget> AllTapTargets();

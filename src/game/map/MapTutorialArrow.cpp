@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/map/WorldMapUI.h"
+#include "game/ui/SkillGroup.h"
 
 namespace velo {
 
@@ -39,12 +40,27 @@ void MapTutorialArrow::Hide() {
 
 void MapTutorialArrow::SetTarget(WorldMapPinUI& pin, Vec2 offset) {
     targetRect_ = pin.Rect();
+    target_ = pin;
     targetOffset_ = offset;
+}
+
+float MapTutorialArrow::TargetTop() const {
+    if (!target_ || !target_->playerMatchSkillGroup) return 0;
+    Object& stars = target_->playerMatchSkillGroup->Owner();
+    if (!stars.ActiveInHierarchy()) return 0;
+    float top = 0;
+    for (const Vec3& corner : RectTransform::Of(stars).WorldCorners())
+        top = std::max(top, target_->Owner().InverseTransformPoint(corner).y);
+    return top;
 }
 
 void MapTutorialArrow::OnLateFrame() {
     if (!visible_ || !targetRect_) return;
-    rect->SetAnchoredPosition(targetRect_->AnchoredPosition() + targetOffset_);
+    constexpr float kGap = 8;
+    // Its tip just over the pin, never over what the pin shows of itself.
+    Vec2 offset = targetOffset_;
+    offset.y = std::max(offset.y, TargetTop() + kGap + rect->Size().y / 2);
+    rect->SetAnchoredPosition(targetRect_->AnchoredPosition() + offset);
 }
 
 }  // namespace velo

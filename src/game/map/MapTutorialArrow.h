@@ -25,9 +25,13 @@ private:
     void OnLateFrame() override;
 
     void SetTarget(WorldMapPinUI& pin, Vec2 offset);
+    /// How far above its point the target's highest part reaches, in canvas units: a rival's stars stand over its
+    /// caption.
+    float TargetTop() const;
     Routine ShowDelayedHelper(int pinNum);
 
     Ref<RectTransform> targetRect_;
+    Ref<WorldMapPinUI> target_;
     Vec2 targetOffset_;
     bool visible_ = false;
 };

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
+#include "game/map/WorldMapStatusText.h"
 #include "game/map/WorldMapTutorialUI.h"
+#include "game/map/WorldMapUI.h"
 
 namespace velo {
 namespace {
@@ -41,7 +44,7 @@ PopupPlace PlacePinPopup(const Rect& area, const Rect& pin, Vec2 size, float gap
         // Slid along the pin's side only, so that it never comes over the pin.
         const Vec2 along = side < 2 ? Vec2{1, 0} : Vec2{0, 1};
         rect.position += Into(area, rect) * along;
-        const PopupPlace place{rect, Into(area, rect)};
+        PopupPlace place{rect, Into(area, rect)};
         if (place.Fits()) return place;
         if (!best || glm::length(place.move) < glm::length(best->move)) best = place;
     }
@@ -55,16 +58,22 @@ PopupPlace PinPopupPlacer::Place() {
     Object& space = canvas->Owner();
     const Rect bounds = RectTransform::Of(space).LocalRect();
     Rect area{bounds.Min() + margin, bounds.size - Vec2{2 * margin, 2 * margin + topMargin}};
-    // The onboarding's banner across the bottom says what to do with the popup: it must not hide it.
-    if (WorldMapTutorialUI::Exists() && WorldMapTutorialUI::i()->IsVisible()) {
-        const float top = InCanvas(RectTransform::Of(WorldMapTutorialUI::i()->Owner()), space).Max().y + margin;
+    // The onboarding's banner across the bottom says what to do with the popup, and the status line says when the
+    // challenges change: neither may hide it.
+    std::vector<Object*> below;
+    if (WorldMapTutorialUI::Exists() && WorldMapTutorialUI::i()->IsVisible())
+        below.push_back(&WorldMapTutorialUI::i()->Owner());
+    if (WorldMapUI::Exists() && WorldMapUI::i()->statusText && WorldMapUI::i()->statusText->IsShown())
+        below.push_back(&WorldMapUI::i()->statusText->Owner());
+    for (Object* banner : below) {
+        const float top = InCanvas(RectTransform::Of(*banner), space).Max().y + margin;
         if (top > area.Min().y && top < area.Max().y) {
             area.size.y -= top - area.Min().y;
             area.position.y = top;
         }
     }
     const Rect now = InCanvas(own, space);
-    const PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), now.size, gap);
+    PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), now.size, gap);
     // The shift in the canvas, as the popup's parent measures it.
     const Object& parent = *Owner().Parent();
     const auto local = [&](Vec2 at) { return Vec2{parent.InverseTransformPoint(space.TransformPoint({at, 0}))}; };

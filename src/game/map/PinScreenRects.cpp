@@ -3,15 +3,22 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapStatusText.h"
+#include "game/map/WorldMapTutorialUI.h"
+#include "game/map/WorldMapUI.h"
 #include "game/store/CurrencyUI.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/RewardGroup.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UICamera.h"
 
 namespace velo {
 namespace {
@@ -33,7 +40,20 @@ Rect Union(const Rect& a, const Rect& b) {
     return {low, high - low};
 }
 
-bool Shown(const Object& object) { return object.ActiveInHierarchy(); }
+/// Whether a part of a pin shows whenever the pin does, so that a pin laid out but not yet shown can be measured.
+bool Shown(const Object& object, const Object& pin) {
+    for (const Object* part = &object; part && part != &pin; part = part->Parent()) {
+        if (!part->ActiveSelf()) return false;
+    }
+    return true;
+}
+
+/// Where a canvas object that slides in and out stands at rest, at that anchored position.
+Rect AtRest(const RectTransform& rect, Vec2 resting) {
+    Rect now = ScreenFraction(rect);
+    now.position += (resting - rect.AnchoredPosition()) * Canvas::Scale() / Screen::Size();
+    return now;
+}
 
 }  // namespace
 
@@ -52,15 +72,22 @@ Rect TextScreenFraction(Label& label) {
     return Around(*canvas, {owner.TransformPoint({extent.Min(), 0}), owner.TransformPoint({extent.Max(), 0})});
 }
 
+std::vector<Rect> PinScreenRects::Drawn() const {
+    std::vector<Rect> parts = labels;
+    parts.push_back(head);
+    return parts;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
 }
 
 PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin) {
     PinScreenRects rects{pin.Owner().Name(), {}, {}};
+    const Object& root = pin.Owner();
     // The disc, or what stands in its place: the tick of a won step, or the video box's own head.
     for (const Ref<CanvasImage>& head : {pin.pinIcon, pin.checkmarkDisc, pin.videoBoxHead}) {
-        if (head && Shown(head->Owner())) {
+        if (head && Shown(head->Owner(), root)) {
             rects.head = ScreenFraction(RectTransform::Of(head->Owner()));
             break;
         }
@@ -68,51 +95,91 @@ PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin) {
     for (const Ref<WorldMapPinHeaderUI>& header :
          {pin.regularBodyGroup, pin.arcadeBodyGroup, pin.challengeBodyGroup, pin.playerMatchBodyGroup,
           pin.multiRunBodyGroup, pin.eventBodyGroup}) {
-        if (header && Shown(header->Owner()))
+        if (header && Shown(header->Owner(), root))
             rects.labels.push_back(ScreenFraction(RectTransform::Of(header->Owner())));
     }
     // A price tag is as wide as its figure, whatever room its row leaves.
     if (pin.rewardGroup && pin.rewardGroup->IsVisible() && pin.rewardGroup->rewardText &&
-        Shown(pin.rewardGroup->rewardText->Owner())) {
+        Shown(pin.rewardGroup->rewardText->Owner(), root)) {
         Rect tag = TextScreenFraction(*pin.rewardGroup->rewardText);
-        if (pin.rewardGroup->rewardIcon && Shown(pin.rewardGroup->rewardIcon->Owner()))
+        if (pin.rewardGroup->rewardIcon && Shown(pin.rewardGroup->rewardIcon->Owner(), root))
             tag = Union(tag, ScreenFraction(RectTransform::Of(pin.rewardGroup->rewardIcon->Owner())));
         rects.labels.push_back(tag);
     }
     for (const Ref<Label>& clock : {pin.timerPinGroup ? pin.timerPinGroup->timerText : Ref<Label>(),
                                     pin.rewardedVideoPinGroup ? pin.rewardedVideoPinGroup->timerText : Ref<Label>()}) {
-        if (clock && Shown(clock->Owner()) && clock->Owner().Parent())
+        if (clock && Shown(clock->Owner(), root) && clock->Owner().Parent())
             rects.labels.push_back(ScreenFraction(RectTransform::Of(*clock->Owner().Parent())));
     }
-    if (pin.videoBoxBadge && Shown(pin.videoBoxBadge->Owner()) && pin.videoBoxBadge->Owner().Parent())
+    if (pin.videoBoxBadge && Shown(pin.videoBoxBadge->Owner(), root) && pin.videoBoxBadge->Owner().Parent())
         rects.labels.push_back(ScreenFraction(RectTransform::Of(*pin.videoBoxBadge->Owner().Parent())));
+    if (pin.pinButton && pin.pinButton->interactable && Shown(pin.pinButton->Owner(), root))
+        rects.touch = ScreenFraction(RectTransform::Of(pin.pinButton->Owner()));
     return rects;
+}
+
+bool CutByTheEdge(const PinScreenRects& pin) {
+    const Rect screen{{0, 0}, {1, 1}};
+    std::vector<Rect> parts = pin.Drawn();
+    if (pin.touch.size.x > 0) parts.push_back(pin.touch);
+    const auto whole = [](const Rect& part) {
+        return glm::all(glm::greaterThanEqual(part.Min(), Vec2{0})) &&
+               glm::all(glm::lessThanEqual(part.Max(), Vec2{1}));
+    };
+    return std::ranges::any_of(parts, [&](const Rect& part) { return Overlap(part, screen); }) &&
+           !std::ranges::all_of(parts, whole);
 }
 
 std::vector<Rect> MapBarRects() {
     std::vector<Rect> bars;
-    const Ref<UIButton> back = UIButton::Find("Back Button");
+    // The one of the menus: other screens have back buttons of that name too.
+    const Ref<UIButton> back =
+        BackButton::Exists() ? BackButton::i()->Owner().GetInChildren<UIButton>(Search::IncludeInactive) : nullptr;
     const Collider* collider = back ? back->GetComponent<Collider>() : nullptr;
-    if (collider && back->RaycastCamera() && back->Owner().ActiveInHierarchy()) {
+    // It takes its camera on its first frame, which may be the one in which the map opens.
+    const Camera* camera = back && back->RaycastCamera() ? back->RaycastCamera().Get() : UICamera::Tagged().Get();
+    if (collider && camera && back->Owner().ActiveInHierarchy()) {
         const Bounds box = collider->WorldBounds();
         Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 at{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
                           corner & 4 ? box.Max().z : box.Min().z};
-            const Vec2 pixel{back->RaycastCamera()->WorldToScreenPoint(at)};
+            const Vec2 pixel{camera->WorldToScreenPoint(at)};
             low = glm::min(low, pixel);
             high = glm::max(high, pixel);
         }
         bars.push_back({low / Screen::Size(), (high - low) / Screen::Size()});
     }
     if (CurrencyUI::Exists()) {
-        const CurrencyUI& currency = *CurrencyUI::i();
+        CurrencyUI& currency = *CurrencyUI::i();
+        // The bar puts its slots in a row at the end of the frame in which they change: where they will stand.
+        if (const Ref<LayoutGroup> row = currency.Owner().Get<LayoutGroup>()) row->Arrange();
         for (const Ref<Object>& slot :
              {currency.gasCapTrans, currency.keysGroup, currency.enginePartsGroup, currency.boostsGroup}) {
             if (slot && slot->ActiveInHierarchy()) bars.push_back(ScreenFraction(RectTransform::Of(*slot)));
         }
     }
     return bars;
+}
+
+std::vector<Rect> MapBannerRects() {
+    std::vector<Rect> banners;
+    if (WorldMapUI::Exists() && WorldMapUI::i()->statusText) {
+        WorldMapStatusText& line = *WorldMapUI::i()->statusText;
+        banners.push_back(AtRest(RectTransform::Of(line.Owner()), line.RestingPosition()));
+    }
+    if (WorldMapTutorialUI::Exists() && WorldMapTutorialUI::i()->IsVisible()) {
+        WorldMapTutorialUI& banner = *WorldMapTutorialUI::i();
+        banners.push_back(AtRest(RectTransform::Of(banner.Owner()), banner.RestingPosition()));
+    }
+    return banners;
+}
+
+std::vector<Rect> MapInterfaceRects() {
+    std::vector<Rect> rects = MapBarRects();
+    const std::vector<Rect> banners = MapBannerRects();
+    rects.insert(rects.end(), banners.begin(), banners.end());
+    return rects;
 }
 
 }  // namespace velo

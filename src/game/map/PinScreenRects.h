@@ -17,6 +17,11 @@ struct PinScreenRects {
     std::string name;
     Rect head;
     std::vector<Rect> labels;
+    /// What takes a finger on the pin, larger than its head; empty while it takes none.
+    Rect touch;
+
+    /// The head and the captions: what the player sees of the pin.
+    std::vector<Rect> Drawn() const;
 };
 
 /// The rectangle of a canvas object on the screen, as fractions of it from bottom-left.
@@ -25,8 +30,18 @@ Rect ScreenFraction(const RectTransform& rect);
 Rect TextScreenFraction(Label& label);
 bool Overlap(const Rect& a, const Rect& b);
 
+/// As the pin stands, or, for one laid out but not yet shown, as it will stand in the look that it has been given.
 PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin);
+/// Whether the pin stands partly on the screen: some part of it, drawn or taking a finger, on the screen and some
+/// part running past an edge. A pin wholly off the screen can then not be tapped at its edge either.
+bool CutByTheEdge(const PinScreenRects& pin);
+
 /// What stands over the map at the top of the screen: the back button and the shown slots of the currency bar.
 std::vector<Rect> MapBarRects();
+/// What stands over the map at its foot: the status line, where it shows whenever the map opens, and the onboarding's
+/// banner while it leads the player, each where it comes to rest.
+std::vector<Rect> MapBannerRects();
+/// All that a pin must keep clear of: the bars and the banners.
+std::vector<Rect> MapInterfaceRects();
 
 }  // namespace velo

@@ -273,7 +273,22 @@ void WorldMapPinUI::ShowAsPlayerMatch(int stars) {
     rewardGroup->Show();
 }
 
+void WorldMapPinUI::PrepareRestingLook() {
+    if (visible_) return;
+    Owner().SetChildrenActive(true);
+    popup->Hide();
+    ApplyRestingLook();
+}
+
 void WorldMapPinUI::ShowPin() {
+    ApplyRestingLook();
+    const velo::WorldMapPinItem& pin = *worldMapPinItem_;
+    const bool multiRun = pin.challengeInfo && pin.challengeInfo->challengeType == ChallengeType::MultiRun;
+    if ((pin.type == Type::Challenge || pin.type == Type::MultiRunChallenge) && multiRun && pin.IsCompleted())
+        PulsePin();
+}
+
+void WorldMapPinUI::ApplyRestingLook() {
     pinState_ = PinState::Regular;
     lockImage->SetEnabled(false);
     for (const auto& group :
@@ -301,10 +316,7 @@ void WorldMapPinUI::ShowPin() {
             const ChallengeInfo& c = *pin.challengeInfo;
             if (c.challengeType == ChallengeType::MultiRun) {
                 float progress = PlayerDataManager::i()->GetChallengeMultiRunCompletionAmount(c.key);
-                if (pin.IsCompleted()) {
-                    progress = 1;
-                    PulsePin();
-                }
+                if (pin.IsCompleted()) progress = 1;
                 multiRunBodyGroup->progressBarImage->SetFillAmount(Lerp(0.03f, 1.0f, progress));
                 multiRunBodyGroup->Show();
                 rewardGroup->Show();

@@ -69,6 +69,8 @@ public:
 
     void SetPinItem(MapPin mapItem, Object& mapPointTrans);
     void Show();
+    /// Gives a pin that is not shown yet the look that it will rest in, so that the view can be laid out around it.
+    void PrepareRestingLook();
     void Hide();
     void AnimateIn();
     void PulsePin();
@@ -97,6 +99,8 @@ private:
     void KeepPopupOnScreen();
     void SetGroupAlpha(float alpha);
     void ShowPin();
+    /// What `ShowPin` shows and hides, and nothing that runs.
+    void ApplyRestingLook();
     void ShowAsPlayerMatch(int stars);
     void ShowRewardedVideo(int kind);
     void GetMapRewardedMysteryBox();

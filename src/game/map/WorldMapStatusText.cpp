@@ -69,6 +69,8 @@ void WorldMapStatusText::LoginFailed() {
     ShowWithAutoHide(kCannotConnect);
 }
 
+bool WorldMapStatusText::IsShown() const { return offlineText && offlineText->Enabled(); }
+
 void WorldMapStatusText::SetShown(bool shown) {
     offlineText->SetEnabled(shown);
     if (background) background->SetEnabled(shown);

@@ -19,6 +19,9 @@ public:
     void Show();
     void Hide() { SetShown(false); }
     void LoginFailed();
+    bool IsShown() const;
+    /// Where the line stands while it is shown, in canvas units from its anchor.
+    Vec2 RestingPosition() const { return startPos_; }
 
     /// "45S", "60M", "1H 5M": the time until the challenges change, as the line counts it.
     static std::string CountdownText(double seconds);

@@ -16,6 +16,8 @@ public:
     void Show(TutorialState::State s);
     void Hide();
     bool IsVisible() const { return visible_; }
+    /// Where the banner stands once it has slid in, in canvas units from its anchor.
+    Vec2 RestingPosition() const { return startPos_; }
 
     /// Brings the map camera to the pin of the overlay at that place in its list.
     void MoveToPin(size_t index, bool immediately);

@@ -4,6 +4,7 @@
 
 #include "engine/math/Shapes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Control.h"
@@ -49,13 +50,13 @@ Vec3 Ground(const Camera& camera, Vec2 viewport, float height) {
     return ray.PointAt((height - ray.origin.y) / ray.direction.y);
 }
 
-/// Whether a pin, as fractions of the screen, is partly on it: as hard to read as one under a bar. A pin wholly off
-/// the screen is not cut; the player pans to it.
-bool CutByTheEdge(const Rect& pin) {
-    const bool seen = pin.Max().x > 0 && pin.Min().x < 1 && pin.Max().y > 0 && pin.Min().y < 1;
-    const bool whole = pin.Min().x >= 0 && pin.Max().x <= 1 && pin.Min().y >= 0 && pin.Max().y <= 1;
-    return seen && !whole;
-}
+/// Canvas units that the view keeps between a pin and the edges or the interface: more than a head bobs.
+constexpr float kFramingMargin = 10;
+/// Pixels between two views that the opening tries.
+constexpr float kFramingStep = 6;
+constexpr int kMostFramingSteps = 160;
+
+Vec2 Viewport(const Camera& camera, Vec3 point) { return Vec2{camera.WorldToViewportPoint(point)}; }
 
 }  // namespace
 
@@ -237,38 +238,89 @@ float WorldMapUI::FreeRideCrowding(Vec3 place) const {
     return 1 + FocusCrowding(points);
 }
 
+std::vector<std::string> WorldMapUI::OpenPaths() {
+    const WorldMapManager& model = *WorldMapManager::i();
+    const std::vector<std::string> held = model.mapPointsInfo.WithBlockedPaths(model.GetUsedChallengePaths());
+    std::vector<std::string> open;
+    for (const Ref<ChallengeMapPath>& path : WorldMap::i()->MapPoints()->ChallengePaths()) {
+        if (std::ranges::count(held, path->Name()) == 0) open.push_back(path->Name());
+    }
+    return open;
+}
+
 Ref<MapPoint> WorldMapUI::FreeRidePoint() const {
     // Beside the path that the player is on, where the view that the map opens on can hold both. A town may be far
     // from the path: the steps of a path that nothing holds, nor blocks, will do as well. A path drawn there later
     // takes its point back, and the free ride moves.
     WorldMapManager& model = *WorldMapManager::i();
     WorldMapPoints& points = *WorldMap::i()->MapPoints();
-    const std::vector<std::string> held = model.mapPointsInfo.WithBlockedPaths(model.GetUsedChallengePaths());
-    std::vector<std::string> open;
-    for (const Ref<ChallengeMapPath>& path : points.ChallengePaths()) {
-        if (std::ranges::count(held, path->Name()) == 0) open.push_back(path->Name());
-    }
     const auto crowding = [this](const MapPoint& candidate) { return FreeRideCrowding(candidate.Owner().Position()); };
     const bool onPath = !FocusPoints(false).empty();
-    return points.GetFreeMapPoint(model.GetMapItems(), onPath ? std::function(crowding) : nullptr, {}, open, true);
+    return points.GetFreeMapPoint(model.GetMapItems(), onPath ? std::function(crowding) : nullptr, {}, OpenPaths(),
+                                  true);
 }
 
 void WorldMapUI::KeepFreeRideBesidePath() {
+    const Camera* camera = Camera::Main();
     const auto freeRide = std::ranges::find_if(currentMapPins_, [](const Ref<WorldMapPinUI>& pin) {
         return pin->MapPoint() && pin->WorldMapPinItem()->type == WorldMapPinItemType::FreeRide;
     });
     // Its point was chosen for the path of that time, which may be gone, or on another view.
-    if (freeRide == currentMapPins_.end() || FocusPoints(false).empty()) return;
+    if (!camera || freeRide == currentMapPins_.end() || FocusPins(false).empty()) return;
     WorldMapPinUI& pin = **freeRide;
-    const float now = FreeRideCrowding(pin.MapPoint()->Position());
-    if (now <= 1) return;
-    const Ref<MapPoint> better = FreeRidePoint();
-    if (!better || FreeRideCrowding(better->Owner().Position()) >= now) return;
+    const Vec3 standing = pin.MapPoint()->Position();
+    // How well the view could hold it at a point, with the whole path, or with the step being played.
+    const auto fit = [&](Vec3 place) {
+        const Vec2 shift = Viewport(*camera, place) - Viewport(*camera, standing);
+        for (const bool stepOnly : {false, true}) {
+            std::vector<FramedPin> focus;
+            std::vector<const WorldMapPinUI*> pins = FocusPins(true, stepOnly);
+            for (const FramedPin& framed : Framing(pins)) {
+                if (framed.role == FramedPin::Role::Focus) focus.push_back(framed);
+            }
+            // The free ride is the last of the focus, as it comes after the paths.
+            const auto own = std::ranges::find(pins, &pin);
+            if (own == pins.end()) return 2;
+            Shift(focus[static_cast<size_t>(own - pins.begin())], shift);
+            const std::optional<View> view = BestView(focus, pins.front()->MapPoint()->Position(), kFramingStep * 4);
+            if (view && view->faults.focus == 0) return stepOnly ? 1 : 0;
+        }
+        return 2;
+    };
+    const int now = fit(standing);
+    if (now == 0) return;
+    const Vec3 step = FocusPins(false, true).front()->MapPoint()->Position();
+    WorldMapManager& model = *WorldMapManager::i();
+    WorldMapPoints& points = *WorldMap::i()->MapPoints();
+    // The best fit, then the nearest the step being played.
+    const auto cost = [&](const MapPoint& point) {
+        const Vec3 gap = point.Owner().Position() - step;
+        return static_cast<float>(fit(point.Owner().Position())) * 1e6f + glm::dot(gap, gap);
+    };
+    // A point beside the steps, which the map's points count as crowded, holds it too where its head and caption
+    // cover no other pin's on the screen. A path that spans the screen's width leaves room only there.
+    const FramedPin own = FramedOf(pin, FramedPin::Role::Focus);
+    const auto clearOfOthers = [&](const MapPoint& point) {
+        const Vec2 shift = Viewport(*camera, point.Owner().Position()) - Viewport(*camera, standing);
+        return std::ranges::none_of(currentMapPins_, [&](const Ref<WorldMapPinUI>& other) {
+            if (other.Get() == &pin || !other->MapPoint() || other->WorldMapPinItem()->IsFinished()) return false;
+            const std::vector<Rect> theirs = ScreenRectsOf(*other).Drawn();
+            return std::ranges::any_of(own.parts, [&](const Rect& part) {
+                const Rect moved{part.position + shift, part.size};
+                return std::ranges::any_of(theirs, [&moved](const Rect& rect) { return Overlap(moved, rect); });
+            });
+        });
+    };
+    const auto fits = [&](const MapPoint& point) { return clearOfOthers(point) && fit(point.Owner().Position()) == 0; };
+    Ref<MapPoint> better = points.GetFreeMapPoint(model.GetMapItems(), cost, fits, OpenPaths(), true);
+    if (!better) better = points.GetFreeMapPoint(model.GetMapItems(), cost, {}, OpenPaths(), true);
+    if (!better || fit(better->Owner().Position()) >= now) return;
     pin.WorldMapPinItem()->mapPointHash = better->GetHash();
     pin.SetPinItem(pin.WorldMapPinItem(), better->Owner());
+    PlacePins();
 }
 
-std::vector<Vec3> WorldMapUI::FocusPoints(bool withFreeRide, bool stepOnly) const {
+std::vector<const WorldMapPinUI*> WorldMapUI::FocusPins(bool withFreeRide, bool stepOnly) const {
     const auto playable = [](const MapPin& item) {
         return item->OnPath() && !item->IsFinished() &&
                (item->type == WorldMapPinItemType::Challenge || item->type == WorldMapPinItemType::MultiRunChallenge);
@@ -287,14 +339,20 @@ std::vector<Vec3> WorldMapUI::FocusPoints(bool withFreeRide, bool stepOnly) cons
         if (!pin->MapPoint() || item->challengePathName != path || !playable(item)) continue;
         if (!step || item->challengePathPinNum < step->WorldMapPinItem()->challengePathPinNum) step = pin.Get();
     }
-    std::vector<Vec3> points;
+    std::vector<const WorldMapPinUI*> pins;
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (!pin->MapPoint()) continue;
         const MapPin& item = pin->WorldMapPinItem();
         const bool freeRide = item->type == WorldMapPinItemType::FreeRide;
         const bool onPath = !path.empty() && item->challengePathName == path && (!stepOnly || pin.Get() == step);
-        if (onPath || (withFreeRide && freeRide)) points.push_back(pin->MapPoint()->Position());
+        if (onPath || (withFreeRide && freeRide)) pins.push_back(pin.Get());
     }
+    return pins;
+}
+
+std::vector<Vec3> WorldMapUI::FocusPoints(bool withFreeRide, bool stepOnly) const {
+    std::vector<Vec3> points;
+    for (const WorldMapPinUI* pin : FocusPins(withFreeRide, stepOnly)) points.push_back(pin->MapPoint()->Position());
     return points;
 }
 
@@ -311,9 +369,11 @@ std::pair<Vec2, Vec2> WorldMapUI::Extent(const Camera& camera, const std::vector
 std::pair<Vec2, Vec2> WorldMapUI::FocusBand() const {
     // Where the points may stand, as fractions of the view, for their pins to be wholly on the screen and clear of the
     // bars.
-    const Vec2 canvas = glm::max(RectTransform::Of(Owner()).Size(), Vec2{1});
-    return {{pinHalfWidth / canvas.x, pinBelow / canvas.y},
-            {1 - pinHalfWidth / canvas.x, 1 - (pinAbove + barsHeight) / canvas.y}};
+    // The canvas stands in the middle of a screen narrower than its shape, with the land above and below it.
+    const Vec2 unit = Vec2{Canvas::Scale()} / glm::max(Screen::Size(), Vec2{1});
+    const Vec2 band = Canvas::Size() * unit, below = (Vec2{1} - band) / 2.0f;
+    return {{pinHalfWidth * unit.x, below.y + pinBelow * unit.y},
+            {1 - pinHalfWidth * unit.x, below.y + band.y - (pinAbove + barsHeight) * unit.y}};
 }
 
 float WorldMapUI::FocusCrowding(const std::vector<Vec3>& points) const {
@@ -330,118 +390,211 @@ float WorldMapUI::FocusCrowding(const std::vector<Vec3>& points) const {
     const Vec3 move = Ground(*camera, middle, height) - Ground(*camera, (low + high) / 2.0f, height);
     const Vec3 stopped = move + MapView::i()->Blocked(move);
     std::vector<Vec3> seen;
+    seen.reserve(points.size());
     for (const Vec3& point : points) seen.push_back(point - stopped);
     const auto [first, last] = Extent(*camera, seen);
     const Vec2 out = glm::max(glm::max(low - first, last - high), Vec2{}) / room;
     return std::max(out.x, out.y) > 0 ? 1 + std::max(out.x, out.y) : crowding;
 }
 
-void WorldMapUI::CentreOnPins(bool clearOfBars) const {
-    const Camera* camera = Camera::Main();
-    const Vec2 canvas = RectTransform::Of(Owner()).Size();
-    if (!camera || canvas.x <= 0 || canvas.y <= 0) return;
-    const auto [low, high] = FocusBand();
-    const auto extent = [camera](const std::vector<Vec3>& points) { return Extent(*camera, points); };
-    // The path with the free ride; else the step being played with it; else the path alone.
-    std::vector<Vec3> points = FocusPoints(true);
-    if (points.empty() || FocusCrowding(points) > 1) points = FocusPoints(true, true);
-    if (points.empty() || FocusCrowding(points) > 1) points = FocusPoints(false);
-    auto [from, to] = extent(points);
-    if (points.empty()) {
-        // No path: the middle of all the pins.
-        for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
-            if (pin->MapPoint()) points.push_back(pin->MapPoint()->Position());
-        }
-        if (points.empty()) return;
-        std::tie(from, to) = extent(points);
-    }
-    // The camera moves along the ground, so the middle of the points comes to where the ground at that height shows
-    // the middle of the free space now.
-    const float height = points.front().y;
-    const Vec2 middle = (from + to) / 2.0f, wanted = (low + high) / 2.0f;
-    if (!FacesGround(*camera, middle)) return;
-    const Vec2 shift = clearOfBars ? ClearOfBars(middle, wanted, high - low - (to - from)) : wanted - middle;
-    WorldMap::i()->mapView->MoveBy(Ground(*camera, middle, height) - Ground(*camera, middle + shift, height), true);
+FramedPin WorldMapUI::FramedOf(const WorldMapPinUI& pin, FramedPin::Role role) {
+    const PinScreenRects rects = ScreenRectsOf(pin);
+    FramedPin framed{rects.Drawn(), {}, role};
+    if (rects.touch.size.x > 0) framed.reach.push_back(rects.touch);
+    return framed;
 }
 
-Vec2 WorldMapUI::ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const {
-    const Camera* camera = Camera::Main();
-    const Vec2 canvas = RectTransform::Of(Owner()).Size();
-    std::vector<Vec2> places;
-    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
-        if (pin->MapPoint()) places.emplace_back(camera->WorldToViewportPoint(pin->MapPoint()->Position()));
+void WorldMapUI::Shift(FramedPin& pin, Vec2 shift) {
+    for (auto* rects : {&pin.parts, &pin.reach}) {
+        for (Rect& part : *rects) part.position += shift;
     }
-    const std::vector<Rect> bars = MapBarRects();
-    const Vec2 reach{pinHalfWidth / canvas.x, pinBelow / canvas.y};
-    const Vec2 size{2 * reach.x, (pinAbove + pinBelow) / canvas.y};
-    const auto under = [&](Vec2 shift) {
-        int count = 0;
-        for (const Vec2& place : places) {
-            const Rect pin{place + shift - reach, size};
-            count +=
-                static_cast<int>(CutByTheEdge(pin)) +
-                static_cast<int>(std::ranges::count_if(bars, [&pin](const Rect& bar) { return Overlap(pin, bar); }));
-        }
-        return count;
-    };
-    // Of the views that keep the points inside the free space, the one nearest its middle with the fewest pins under
-    // the bars.
-    constexpr int kSteps = 4;
-    const Vec2 centred = wanted - middle, slack = glm::max(room, Vec2{}) / 2.0f;
-    Vec2 best = centred;
-    int fewest = under(best);
-    for (int x = -kSteps; x <= kSteps && fewest > 0; ++x) {
-        for (int y = -kSteps; y <= kSteps; ++y) {
-            const Vec2 shift = centred + slack * Vec2{x, y} / static_cast<float>(kSteps);
-            const int count = under(shift);
-            if (count < fewest || (count == fewest && glm::length(shift - centred) < glm::length(best - centred))) {
-                best = shift;
-                fewest = count;
+}
+
+std::vector<FramedPin> WorldMapUI::Framing(const std::vector<const WorldMapPinUI*>& focus) const {
+    std::vector<FramedPin> pins;
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        const MapPin& item = pin->WorldMapPinItem();
+        // A finished pin leaves the map as the pass plays it.
+        if (!pin->MapPoint() || item->IsFinished()) continue;
+        const bool goal = !item->OnPath() && item->type != WorldMapPinItemType::FreeRide;
+        pins.push_back(FramedOf(*pin, std::ranges::count(focus, pin.Get()) > 0 ? FramedPin::Role::Focus
+                                      : goal                                   ? FramedPin::Role::Movable
+                                                                               : FramedPin::Role::Fixed));
+    }
+    return pins;
+}
+
+Vec2 WorldMapUI::FramingMargin() { return Vec2{kFramingMargin * Canvas::Scale()} / Screen::Size(); }
+
+std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<const WorldMapPinUI*>& focus) const {
+    if (focus.empty()) return std::nullopt;
+    return BestView(Framing(focus), focus.front()->MapPoint()->Position(), kFramingStep);
+}
+
+std::optional<WorldMapUI::Pan> WorldMapUI::PanAround(Vec3 at) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !MapView::Exists()) return std::nullopt;
+    // The camera moves along the ground: the screen shift of a move of one unit across and along the map.
+    const Vec2 base = Viewport(*camera, at);
+    const glm::mat2 toScreen{Viewport(*camera, at - Vec3{1, 0, 0}) - base,
+                             Viewport(*camera, at - Vec3{0, 0, 1}) - base};
+    if (std::abs(glm::determinant(toScreen)) < 1e-9f) return std::nullopt;
+    const Vec3 now = GameCamera::i()->CameraTransform().Position();
+    const MapView& view = *MapView::i();
+    const Vec3 far{1e5f, 0, 1e5f};
+    const Vec3 nearest = view.ClampPos(now - far) - now, farthest = view.ClampPos(now + far) - now;
+    return Pan{toScreen,
+               glm::inverse(toScreen),
+               {std::min(nearest.x, farthest.x), std::min(nearest.z, farthest.z)},
+               {std::max(nearest.x, farthest.x), std::max(nearest.z, farthest.z)}};
+}
+
+Vec2 WorldMapUI::WantedMiddle() {
+    // The middle of the room that the bars and the banners leave.
+    float low = 0, high = 1;
+    for (const Rect& bar : MapBarRects()) high = std::min(high, bar.Min().y);
+    for (const Rect& banner : MapBannerRects()) low = std::max(low, banner.Max().y);
+    return {0.5f, (low + high) / 2};
+}
+
+std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<FramedPin>& pins, Vec3 at, float step) const {
+    const Camera* camera = Camera::Main();
+    if (!camera || !MapView::Exists()) return std::nullopt;
+    const std::vector<Rect> interface = MapInterfaceRects();
+    const Vec2 margin = FramingMargin(), screen = Screen::Size();
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const FramedPin& pin : pins) {
+        if (pin.role != FramedPin::Role::Focus) continue;
+        for (const auto* rects : {&pin.parts, &pin.reach}) {
+            for (const Rect& part : *rects) {
+                low = glm::min(low, part.Min());
+                high = glm::max(high, part.Max());
             }
+        }
+    }
+    if (low.x > high.x) return std::nullopt;
+    const std::optional<Pan> pan = PanAround(at);
+    if (!pan) return std::nullopt;
+    const Vec2 wanted = WantedMiddle() - (low + high) / 2.0f;
+    // Every shift that keeps the focus on the screen; where it cannot be, the one that centres it.
+    Vec2 from = margin - low, to = Vec2{1} - margin - high;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (from[axis] > to[axis]) from[axis] = to[axis] = wanted[axis];
+    }
+    const glm::ivec2 steps =
+        glm::clamp(glm::ivec2(glm::ceil((to - from) * screen / step)), glm::ivec2{0}, glm::ivec2{kMostFramingSteps});
+    std::optional<View> best;
+    const auto consider = [&](Vec2 shift) {
+        const Vec2 move = pan->Move(shift);
+        const Vec2 shown = pan->toScreen * move;
+        ViewFaults faults = FaultsOf(pins, interface, shown, margin);
+        faults.distance = glm::length((shown - wanted) * screen);
+        if (!best || faults < best->faults) best = View{faults, Vec3{move.x, 0, move.y}};
+    };
+    consider(glm::clamp(wanted, from, to));
+    for (int x = 0; x <= steps.x; ++x) {
+        for (int y = 0; y <= steps.y; ++y) {
+            const Vec2 t{steps.x > 0 ? static_cast<float>(x) / static_cast<float>(steps.x) : 0.5f,
+                         steps.y > 0 ? static_cast<float>(y) / static_cast<float>(steps.y) : 0.5f};
+            consider(glm::mix(from, to, t));
         }
     }
     return best;
 }
 
-bool WorldMapUI::UnderTheBars(Vec3 point) const {
-    const Camera* camera = Camera::Main();
-    const Vec2 canvas = RectTransform::Of(Owner()).Size();
-    if (!camera || canvas.x <= 0 || canvas.y <= 0) return false;
-    const Vec2 place{camera->WorldToViewportPoint(point)};
-    const Vec2 reach{pinHalfWidth / canvas.x, pinBelow / canvas.y};
-    const Rect pin{place - reach, {2 * reach.x, (pinAbove + pinBelow) / canvas.y}};
-    return CutByTheEdge(pin) ||
-           std::ranges::any_of(MapBarRects(), [&pin](const Rect& bar) { return Overlap(pin, bar); });
+void WorldMapUI::FrameOpeningView() {
+    PlacePins();
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+        if (pin != activeMapPin_ && !pin->WorldMapPinItem()->IsFinished()) pin->PrepareRestingLook();
+    }
+    KeepFreeRideBesidePath();
+    // The path with the free ride; else the path alone, since its steps are what the player comes to play; else the
+    // step being played with the free ride; else that step. What the view does not hold stays whole off the screen
+    // rather than cut by its edge.
+    std::optional<View> chosen;
+    for (const auto& [withFreeRide, stepOnly] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+        const std::optional<View> view = BestView(FocusPins(withFreeRide, stepOnly));
+        if (view && (!chosen || view->faults.focus < chosen->faults.focus)) chosen = view;
+        if (chosen && chosen->faults.focus == 0) break;
+    }
+    if (!chosen) {
+        // No path and no free ride: all the pins there are.
+        std::vector<const WorldMapPinUI*> all;
+        for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
+            if (pin->MapPoint()) all.push_back(pin.Get());
+        }
+        chosen = BestView(all);
+    }
+    if (chosen) WorldMap::i()->mapView->MoveBy(chosen->move, true);
+    PlacePins();
+    MoveGoalsClear();
 }
 
-bool WorldMapUI::MovePinsFromUnderTheBars() {
-    bool clear = true;
+void WorldMapUI::MoveGoalsClear() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
     WorldMapPoints& points = *WorldMap::i()->MapPoints();
-    const std::vector<Vec3> focus = FocusPoints(true);
+    const std::vector<Rect> interface = MapInterfaceRects();
+    const Vec2 margin = FramingMargin();
+    const std::vector<const WorldMapPinUI*> focus = FocusPins(true);
+    const auto shown = [](const WorldMapPinUI& pin) { return pin.MapPoint() && !pin.WorldMapPinItem()->IsFinished(); };
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         const MapPin item = pin->WorldMapPinItem();
-        // The path and the free ride are what the view was chosen for; only goals standing on their own move.
-        if (!pin->MapPoint() || !UnderTheBars(pin->MapPoint()->Position())) continue;
-        if (item->OnPath() || item->type == WorldMapPinItemType::FreeRide) {
-            clear = false;
-            continue;
+        if (!shown(*pin) || item->OnPath() || item->type == WorldMapPinItemType::FreeRide) continue;
+        const FramedPin framed = FramedOf(*pin, FramedPin::Role::Movable);
+        std::vector<Rect> others;
+        for (const Ref<WorldMapPinUI>& other : currentMapPins_) {
+            if (other == pin || !shown(*other)) continue;
+            const std::vector<Rect> parts = ScreenRectsOf(*other).Drawn();
+            others.insert(others.end(), parts.begin(), parts.end());
         }
-        // As near the path as it can be, clear of the bars.
-        const auto distance = [&focus](const MapPoint& point) {
-            const Vec3 gap = point.Owner().Position() - focus.front();
-            return glm::dot(gap, gap);
+        // Whole on the screen and clear of the interface, or wholly off it; and over no other pin.
+        const auto clear = [&](Vec2 shift) {
+            if (FaultsOf(framed, interface, shift, margin) > 0) return false;
+            return std::ranges::none_of(framed.parts, [&](const Rect& part) {
+                const Rect moved{part.position + shift, part.size};
+                return std::ranges::any_of(others, [&moved](const Rect& other) { return Overlap(moved, other); });
+            });
         };
-        const Ref<MapPoint> free = points.GetFreeMapPoint(
-            WorldMapManager::i()->GetMapItems(), focus.empty() ? nullptr : std::function(distance),
-            [this](const MapPoint& point) { return !UnderTheBars(point.Owner().Position()); });
-        if (!free) {
-            clear = false;
-            continue;
-        }
+        const Vec2 standing = Viewport(*camera, pin->MapPoint()->Position());
+        const auto shiftTo = [&](const MapPoint& point) {
+            return Viewport(*camera, point.Owner().Position()) - standing;
+        };
+        // As near the path as it can be, and on the screen rather than off it.
+        const Vec3 near = focus.empty() ? pin->MapPoint()->Position() : focus.front()->MapPoint()->Position();
+        const auto cost = [&](const MapPoint& point) {
+            const Vec3 gap = point.Owner().Position() - near;
+            const Vec2 place = Viewport(*camera, point.Owner().Position());
+            const bool seen = place.x > 0 && place.x < 1 && place.y > 0 && place.y < 1;
+            return glm::dot(gap, gap) + (seen ? 0.0f : 1e6f);
+        };
+        // Off the screen, only at a point that a pan can bring clear of the interface.
+        const std::optional<Pan> pan = PanAround(pin->MapPoint()->Position());
+        const auto reachable = [&](Vec2 shift) {
+            if (!pan) return true;
+            FramedPin there = framed;
+            there.role = FramedPin::Role::Focus;
+            Shift(there, shift);
+            Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+            for (const Rect& part : there.parts) {
+                low = glm::min(low, part.Min());
+                high = glm::max(high, part.Max());
+            }
+            const Vec2 centring = pan->toScreen * pan->Move(WantedMiddle() - (low + high) / 2.0f);
+            return FaultsOf(there, interface, centring, margin) == 0;
+        };
+        // A goal at a point that no pan brings clear of the interface could never be reached.
+        if (clear({}) && reachable({})) continue;
+        const Ref<MapPoint> free =
+            points.GetFreeMapPoint(WorldMapManager::i()->GetMapItems(), cost, [&](const MapPoint& point) {
+                const Vec2 shift = shiftTo(point);
+                return clear(shift) && reachable(shift);
+            });
+        if (!free) continue;
         item->mapPointHash = free->GetHash();
         pin->SetPinItem(item, free->Owner());
+        PlacePins();
     }
-    return clear;
 }
 
 void WorldMapUI::SortPins() {
@@ -449,6 +602,9 @@ void WorldMapUI::SortPins() {
     std::vector<Ref<WorldMapPinUI>> order = currentMapPins_;
     std::ranges::stable_sort(order, std::greater{},
                              [](const Ref<WorldMapPinUI>& pin) { return pin->MapPoint()->Position().z; });
+    // An open popup stays over every pin, as it was when it opened.
+    if (activeMapPin_)
+        std::stable_partition(order.begin(), order.end(), [this](const auto& pin) { return pin != activeMapPin_; });
     for (size_t index = 0; index < order.size(); ++index)
         order[index]->Owner().SetSiblingIndex(static_cast<int>(index));
 }
@@ -474,15 +630,16 @@ Routine WorldMapUI::UpdatePinsHelper() {
     SortPins();
     // Again on each pass, as pins arrive, but not once the player has moved the map, or something else has.
     Object& rig = GameCamera::i()->CameraTransform();
+    // A view that the visits to finished pins left, and that the player has not moved since, is laid out anew.
+    const bool finishing = std::ranges::any_of(
+        currentMapPins_, [](const Ref<WorldMapPinUI>& pin) { return pin->WorldMapPinItem()->IsFinished(); });
+    if (visitedPending_ && !finishing) {
+        visitedPending_ = false;
+        if (model.lastCameraPos == pannedAt_) FrameOnNextLayout();
+    }
     centrePending_ = centrePending_ && rig.Position() == openedAt_;
     if (centrePending_) {
-        KeepFreeRideBesidePath();
-        CentreOnPins(false);
-        // Goals that stand on their own move from under the bars first; only what cannot, moves the view.
-        if (!MovePinsFromUnderTheBars()) {
-            CentreOnPins(true);
-            MovePinsFromUnderTheBars();
-        }
+        FrameOpeningView();
         openedAt_ = rig.Position();
     }
 
@@ -503,6 +660,10 @@ Routine WorldMapUI::UpdatePinsHelper() {
         const MapPin item = pin->WorldMapPinItem();
         pin->Owner().SetActive(true);
         map.mapView->MoveToPoint(pin->MapPoint()->Position(), firstVisit);
+        if (firstVisit) {
+            visitedPending_ = true;
+            pannedAt_ = model.lastCameraPos;
+        }
         firstVisit = false;
         pin->Show();
         if (item->IsCompleted()) {
@@ -523,6 +684,13 @@ Routine WorldMapUI::UpdatePinsHelper() {
     }
     co_await Seconds(0.2f);
     if (Vignette::Exists() && Vignette::i()->IsVisible()) Vignette::i()->Hide(false);
+    if (visitedPending_) {
+        visitedPending_ = false;
+        if (model.lastCameraPos == pannedAt_) {
+            FrameOpeningView();
+            FrameOnNextLayout();
+        }
+    }
 
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (!pin->WorldMapPinItem()->IsNew()) continue;
@@ -561,16 +729,22 @@ Routine WorldMapUI::ShowFullMapHelper() {
 
 void WorldMapUI::OnLateFrame() {
     if (!visible_) return;
+    PlacePins();
+    const Camera* camera = Camera::Main();
+    if (!camera || !activeMapPin_ || !activeMapPin_->MapPoint()) return;
+    // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing.
+    const Vec2 viewport = Viewport(*camera, activeMapPin_->MapPoint()->Position());
+    if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) HideActivePinPopUp();
+}
+
+void WorldMapUI::PlacePins() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     for (const Ref<WorldMapPinUI>& pin : currentMapPins_) {
         if (!pin->MapPoint()) continue;
-        const Vec3 viewport = camera->WorldToViewportPoint(pin->MapPoint()->Position());
         // Through the screen's pixels, as a screen narrower than the canvas's shape shows more land above and below.
-        pin->Rect()->SetAnchoredPosition(Canvas::FromScreen(Vec2{viewport} * camera->PixelSize()));
-        // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing.
-        const bool offScreen = viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1;
-        if (pin == activeMapPin_ && offScreen) HideActivePinPopUp();
+        const Vec2 viewport = Viewport(*camera, pin->MapPoint()->Position());
+        pin->Rect()->SetAnchoredPosition(Canvas::FromScreen(viewport * camera->PixelSize()));
     }
 }
 

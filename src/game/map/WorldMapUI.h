@@ -5,6 +5,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/frame/SingletonScript.h"
+#include "game/map/OpeningView.h"
 #include "game/map/WorldMapPinItem.h"
 #include "game/scoring/ChallengeType.h"
 
@@ -67,17 +68,42 @@ private:
     Ref<WorldMapPinUI> GetUnusedMapPin() const;
     void AddNewPins();
     void SortPins();
-    /// Brings the playable step of the first path and the free ride into the middle of the view, or the path alone when
-    /// both do not fit; or as near the middle as leaves the fewest pins under the bars.
-    void CentreOnPins(bool clearOfBars) const;
-    /// How far from the middle of the free space the points are best put, as a fraction of the view, for the fewest
-    /// pins to stand under the bars; `room` is how much they can move.
-    Vec2 ClearOfBars(Vec2 middle, Vec2 wanted, Vec2 room) const;
-    /// Whether a closed pin at that point of the land would reach under the back button or the currency bar now.
-    bool UnderTheBars(Vec3 point) const;
-    /// A goal standing on its own that the opening view puts under the bars goes to a free point clear of them. False
-    /// when some pin stays there.
-    bool MovePinsFromUnderTheBars();
+    /// What the opening view would get wrong, and the move of the camera along the ground that gives it.
+    struct View {
+        ViewFaults faults;
+        Vec3 move;
+    };
+    /// How a move of the camera along the ground, within the map's edges, moves the picture, as fractions of the
+    /// screen.
+    struct Pan {
+        glm::mat2 toScreen, toGround;
+        Vec2 reachLow, reachHigh;  ///< The moves across and along the map that its edges allow.
+
+        /// The move, within the edges, that comes nearest that shift of the picture.
+        Vec2 Move(Vec2 shift) const { return glm::clamp(toGround * shift, reachLow, reachHigh); }
+    };
+    /// Measured at a point of the land.
+    static std::optional<Pan> PanAround(Vec3 at);
+    /// Where the view puts the middle of what it frames, as fractions of the screen.
+    static Vec2 WantedMiddle();
+    void PlacePins();
+    /// A pin as it stands now, as the opening view weighs it.
+    static FramedPin FramedOf(const WorldMapPinUI& pin, FramedPin::Role role);
+    /// As a view moved by `shift`, as fractions of the screen, would show it.
+    static void Shift(FramedPin& pin, Vec2 shift);
+    /// The pins with a point, as the opening view weighs them, those given focused on.
+    std::vector<FramedPin> Framing(const std::vector<const WorldMapPinUI*>& focus) const;
+    static Vec2 FramingMargin();
+    /// The view, within the map's edges, that holds the focus whole and clear of the interface, leaves the fewest other
+    /// pins cut by the screen's edge or under the interface, and stands nearest the middle.
+    std::optional<View> BestView(const std::vector<const WorldMapPinUI*>& focus) const;
+    /// The same for pins already weighed, trying views `step` pixels apart; `at` is a point on the land among them.
+    std::optional<View> BestView(const std::vector<FramedPin>& pins, Vec3 at, float step) const;
+    /// Brings the playable step of the first path and the free ride into view, or as much of them as the screen holds.
+    void FrameOpeningView();
+    /// A goal on its own that the view cuts or puts under the interface goes to a free point where it stands whole and
+    /// clear, as near the path as can be.
+    void MoveGoalsClear();
     /// Where on the view, as fractions of it, the points that it opens on may stand, from the low corner to the high.
     std::pair<Vec2, Vec2> FocusBand() const;
     /// How much of that room the points take on the view now, along the fuller side: above 1, they do not fit.
@@ -86,13 +112,17 @@ private:
     /// How much of the opening view's room the free ride at that place takes with the path: above 1 when the view
     /// cannot hold the whole path with it, above 2 when it cannot hold even the step being played.
     float FreeRideCrowding(Vec3 place) const;
+    /// The paths that no pin holds nor blocks, whose steps the free ride may stand on.
+    static std::vector<std::string> OpenPaths();
     /// The free point where the opening view best holds the free ride with the path being played.
     Ref<MapPoint> FreeRidePoint() const;
-    /// Moves the free ride beside the path being played when the view cannot hold both where it stands.
+    /// Moves the free ride beside the path being played when the view cannot hold both where it stands, to the point
+    /// where it can, or can hold it with the step being played, nearest that step.
     void KeepFreeRideBesidePath();
     /// The map points of the first path that has a playable step, or of that step alone, and of the free ride when
     /// asked.
     std::vector<Vec3> FocusPoints(bool withFreeRide, bool stepOnly = false) const;
+    std::vector<const WorldMapPinUI*> FocusPins(bool withFreeRide, bool stepOnly = false) const;
     Routine UpdatePinsHelper();
     Routine ShowFullMapHelper();
     Routine UpdateCurrency();
@@ -105,6 +135,9 @@ private:
     /// The map was opened where the player never left it: each pass brings the pins into view until the map is moved.
     bool centrePending_ = false;
     Vec3 openedAt_;  ///< Where the map's camera stood when it opened, or when a pass last brought the pins into view.
+    /// A pass took the camera to the finished pins, when the player's last pan had left it here.
+    bool visitedPending_ = false;
+    Vec3 pannedAt_;
 };
 
 }  // namespace velo

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
@@ -83,34 +85,24 @@ protected:
         AddFreePin(timed);
     }
 
-    /// What overlaps: a goal cut by the screen's edge, a pin under a bar, or a pin's head or caption over another pin's
-    /// caption.
+    /// What overlaps: a pin cut by the screen's edge, a pin under a bar or a banner, or a pin's head or caption over
+    /// another pin's caption.
     static std::vector<std::string> Clashes() {
         std::vector<PinScreenRects> pins;
-        // Goals off the paths can move to a point where they stand whole; a path stays where its region has it.
-        std::vector<bool> movable;
         for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
-            if (!pin->Visible()) continue;
-            pins.push_back(ScreenRectsOf(*pin));
-            movable.push_back(!pin->WorldMapPinItem()->OnPath());
+            if (pin->Visible()) pins.push_back(ScreenRectsOf(*pin));
         }
-        const std::vector<Rect> bars = MapBarRects();
+        const std::vector<Rect> interface = MapInterfaceRects();
         std::vector<std::string> clashes;
         const auto name = [](const PinScreenRects& pin, const Rect& rect) {
             return fmt::format("{} at ({:.3f}, {:.3f})", pin.name, rect.Center().x, rect.Center().y);
         };
-        for (size_t index = 0; index < pins.size(); ++index) {
-            const PinScreenRects& pin = pins[index];
-            std::vector<Rect> parts = pin.labels;
-            parts.push_back(pin.head);
-            for (const Rect& part : parts) {
-                // Wholly off the screen is fine: the view did not frame it.
-                const bool seen = Overlap(part, Rect{{0, 0}, {1, 1}});
-                const bool whole = glm::all(glm::greaterThanEqual(part.Min(), Vec2{0})) &&
-                                   glm::all(glm::lessThanEqual(part.Max(), Vec2{1}));
-                if (movable[index] && seen && !whole) clashes.push_back(name(pin, part) + " is cut by the edge");
-                for (const Rect& bar : bars) {
-                    if (Overlap(part, bar)) clashes.push_back(name(pin, part) + " is under a bar");
+        for (const PinScreenRects& pin : pins) {
+            // Wholly off the screen is fine: the view did not frame it.
+            if (CutByTheEdge(pin)) clashes.push_back(name(pin, pin.head) + " is cut by the edge");
+            for (const Rect& part : pin.Drawn()) {
+                for (const Rect& shown : interface) {
+                    if (Overlap(part, shown)) clashes.push_back(name(pin, part) + " is under a bar or a banner");
                 }
                 for (const PinScreenRects& other : pins) {
                     if (&other == &pin) continue;
@@ -123,31 +115,50 @@ protected:
         return clashes;
     }
 
-    /// Whether the head and captions of the pin of that type stand wholly on the screen and clear of the bars.
-    static std::string OnTheScreen(Type type) {
-        const auto pins = WorldMapUI::i()->GetMapPins();
-        const auto pin = std::ranges::find_if(
-            pins, [type](const auto& pin) { return pin->Visible() && pin->WorldMapPinItem()->type == type; });
-        if (pin == pins.end()) return "not on the map";
-        const PinScreenRects rects = ScreenRectsOf(**pin);
-        std::vector<Rect> parts = rects.labels;
-        parts.push_back(rects.head);
-        for (const Rect& part : parts) {
+    /// Whether the head and captions of the pin stand wholly on the screen and clear of the bars, and what it is not.
+    static std::string OnTheScreen(const WorldMapPinUI& pin) {
+        for (const Rect& part : ScreenRectsOf(pin).Drawn()) {
             const std::string at = fmt::format("({:.3f}, {:.3f})", part.Center().x, part.Center().y);
             if (glm::any(glm::lessThan(part.Min(), Vec2{0})) || glm::any(glm::greaterThan(part.Max(), Vec2{1})))
-                return "cut by the edge at " + at;
-            for (const Rect& bar : MapBarRects()) {
-                if (Overlap(part, bar)) return "under a bar at " + at;
+                return "cut by the edge or off the screen at " + at;
+            for (const Rect& shown : MapInterfaceRects()) {
+                if (Overlap(part, shown)) return "under a bar or a banner at " + at;
             }
         }
         return {};
     }
 
+    /// The same for the Arcade pin.
+    static std::string ArcadeOnTheScreen() {
+        for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
+            if (pin->Visible() && pin->WorldMapPinItem()->type == Type::FreeRide) return OnTheScreen(*pin);
+        }
+        return "not on the map";
+    }
+
+    /// What keeps the view from showing one of the held paths whole: for each, its first step that stands off the
+    /// screen, cut by its edge or under the interface. None once one path is shown whole.
+    static std::vector<std::string> NoPathWhole() {
+        std::map<std::string, std::string> paths;
+        for (const WorldMapPinUI* pin : WorldMapUI::i()->GetMapPins()) {
+            const MapPin& item = pin->WorldMapPinItem();
+            if (!pin->Visible() || !item->OnPath()) continue;
+            std::string& fault = paths[item->challengePathName];
+            if (fault.empty()) fault = OnTheScreen(*pin);
+        }
+        std::vector<std::string> faults;
+        for (const auto& [path, fault] : paths) {
+            if (fault.empty()) return {};
+            faults.push_back(path + ": a step " + fault);
+        }
+        return faults;
+    }
+
     ChallengePathSave model_;
 };
 
-TEST_F(PinLayoutTest, EveryPinOfAFullCareerStandsClearOfTheBarsAndOfTheOtherPinsCaptions) {
-    for (const char* size : {"960x720", "1280x720", "2560x1080"}) {
+TEST_F(PinLayoutTest, EveryPinOfAFullCareerStandsWholeOnTheScreenClearOfTheInterfaceAndOfTheOtherPinsCaptions) {
+    for (const char* size : {"600x900", "960x720", "1280x720", "2560x1080"}) {
         Do(fmt::format("resize {}", size));
         for (int first = 1; first <= 20; ++first) {
             // The second path in the region across the map.
@@ -160,6 +171,8 @@ TEST_F(PinLayoutTest, EveryPinOfAFullCareerStandsClearOfTheBarsAndOfTheOtherPins
                 12)
                 << size << ", path " << first;
             for (const std::string& clash : Clashes()) ADD_FAILURE() << size << ", path " << first << ": " << clash;
+            // Off the screen is fine for every pin but those of the path that the view frames.
+            for (const std::string& fault : NoPathWhole()) ADD_FAILURE() << size << ", path " << first << ": " << fault;
             Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
         }
     }
@@ -186,17 +199,15 @@ TEST_F(PinLayoutTest, EachPinStandsOnItsPointOfTheLandAtEveryShapeOfScreen) {
 }
 
 TEST_F(PinLayoutTest, AMapOpenedFromTheTitleShowsTheArcadePinBesideThePathBeingPlayedOnEveryPath) {
-    for (const char* size : {"960x720", "1280x720", "2560x1080"}) {
+    for (const char* size : {"600x900", "960x720", "1280x720", "2560x1080"}) {
         Do(fmt::format("resize {}", size));
         for (int number = 1; number <= 20; ++number) {
             PlayerDataManager::i()->GetPlayer().SetChallengePaths({HeldPath(number)});
             WorldMapManager::i()->UpdateMap(true);
             Do("tap object NewGame\nwait 6");
-            for (const Type type : {Type::FreeRide, Type::Challenge}) {
-                const std::string fault = OnTheScreen(type);
-                EXPECT_EQ(fault, "") << size << ", path " << number << ", "
-                                     << (type == Type::FreeRide ? "Arcade" : "step");
-            }
+            EXPECT_EQ(ArcadeOnTheScreen(), "") << size << ", path " << number << ", Arcade";
+            for (const std::string& fault : NoPathWhole())
+                ADD_FAILURE() << size << ", path " << number << ": " << fault;
             Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
         }
     }

@@ -37,6 +37,7 @@
 #include "game/store/StoreIcons.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/RewardGroup.h"
+#include "game/ui/SkillGroup.h"
 #include "game/world/HighwayManager.h"
 #include "platform/system/Clock.h"
 #include "support/GameFixture.h"
@@ -412,6 +413,19 @@ TEST_F(WorldMapTest, TheArrowPointsOnlyAtAPinThatIsThereAndNotAfterTheMapHasGone
 }
 
 class WorldMapOnboardingTest : public GameFixture {};
+
+TEST_F(WorldMapOnboardingTest, TheArrowAtTheRivalStandsClearOfItsStars) {
+    Start("Title");
+    Do("until targets has NewGame 15");
+    PlayerDataManager::i()->GetPlayer().CompleteChallengePathChallenge("Challenge Path 19", -1);
+    TutorialState::i().SetSection(TutorialState::State::PlayerMatch);
+    Do("tap object NewGame\nuntil text \"21_Ravik\" 5\nwait 4");
+    ASSERT_TRUE(MapTutorialArrow::i()->Visible());
+    const auto& pins = WorldMapUI::i()->GetMapPins();
+    ASSERT_GE(pins.size(), 2u);
+    const Rect stars = ScreenFraction(RectTransform::Of(pins[1]->playerMatchSkillGroup->Owner()));
+    EXPECT_FALSE(Overlap(ScreenFraction(*MapTutorialArrow::i()->rect), stars));
+}
 
 TEST_F(WorldMapOnboardingTest, TheWonPathsBoxLeadsToTheFullMap) {
     Start("Title");
