@@ -3,15 +3,14 @@
 namespace velo {
 
 Material::Material(const Material& other)
-    : name(other.name),
+    : Tracked(other),
+      name(other.name),
       state(other.state),
       tiling(other.tiling),
       offset(other.offset),
       shader_(other.shader_),
       values_(other.values_),
-      textures_(other.textures_) {
-    Register();
-}
+      textures_(other.textures_) {}
 
 Color Material::GetColor(std::string_view property) const {
     const Vec4 value = GetVector(property);

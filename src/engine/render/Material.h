@@ -7,6 +7,7 @@
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Tracked.h"
 
 namespace velo {
 
@@ -18,17 +19,11 @@ inline constexpr std::string_view kMainTexture = "_MainTex";
 
 /// A shader with values for its properties. One that was never set reads as the shader's default, or else as zero;
 /// one that the shader lacks is harmless.
-class Material {
+class Material : public Tracked<Material> {
 public:
-    explicit Material(const Shader& shader) : state(shader.state), shader_(&shader) { Register(); }
+    explicit Material(const Shader& shader) : state(shader.state), shader_(&shader) {}
     Material(const Material& other);
     Material& operator=(const Material& other) = default;
-    ~Material() { std::erase(fresh_, this); }
-
-    /// Those made since the renderer last took them that are still alive, for it to prepare to draw; kept only once
-    /// `collected` is set.
-    static std::vector<const Material*>& Fresh() { return fresh_; }
-    static inline bool collected = false;
 
     std::string name;
     DrawState state;
@@ -54,12 +49,6 @@ public:
     void SetTexture(std::string_view property, TexturePtr texture);
 
 private:
-    void Register() {
-        if (collected) fresh_.push_back(this);
-    }
-
-    static inline std::vector<const Material*> fresh_;
-
     const Shader* shader_;
     std::vector<ShaderValue> values_;
     std::vector<std::pair<std::string, TexturePtr>> textures_;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlBackend.h"
 
@@ -45,6 +46,11 @@ Image RenderSystem::Read(const TexturePtr& target) {
 
 RenderStats RenderSystem::Stats() const { return backend_ ? backend_->Stats() : RenderStats{}; }
 
-void RenderSystem::BeginScene() { Lighting::Current() = {}; }
+void RenderSystem::BeginScene() {
+    Lighting::Current() = {};
+    // What earlier scenes kept may be shown in this one: it is prepared again while this one opens.
+    Material::FreshenAll();
+    Texture::FreshenAll();
+}
 
 }  // namespace velo

@@ -19,9 +19,7 @@ Vec3 CubeDirection(int face, float u, float v) {
 }  // namespace
 
 Texture::Texture(Key, Kind kind, int width, int height, Sampling sampling)
-    : kind_(kind), width_(std::max(width, 1)), height_(std::max(height, 1)), sampling_(sampling) {
-    if (collected) fresh_.push_back(this);
-}
+    : kind_(kind), width_(std::max(width, 1)), height_(std::max(height, 1)), sampling_(sampling) {}
 
 TexturePtr Texture::FromImage(Image image, Sampling sampling) {
     auto texture = std::make_shared<Texture>(Key{}, Kind::Flat, image.width, image.height, sampling);

@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/render/Image.h"
+#include "engine/render/Tracked.h"
 
 namespace velo {
 
@@ -21,7 +22,7 @@ struct Sampling {
 };
 
 /// A picture for materials. Its pixels are made or decoded when first drawn, so a run that draws nothing pays nothing.
-class Texture {
+class Texture : public Tracked<Texture> {
     struct Key {};
 
 public:
@@ -39,14 +40,8 @@ public:
     static TexturePtr RenderTarget(int width, int height);
 
     Texture(Key, Kind kind, int width, int height, Sampling sampling);
-    ~Texture() { std::erase(fresh_, this); }
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-
-    /// Those made since the renderer last took them that are still alive, for it to prepare to show; kept only once
-    /// `collected` is set.
-    static std::vector<const Texture*>& Fresh() { return fresh_; }
-    static inline bool collected = false;
 
     Kind GetKind() const { return kind_; }
     int Width() const { return width_; }
@@ -69,8 +64,6 @@ public:
     Rows TakeChangedRows() { return std::exchange(changed_, {}); }
 
 private:
-    static inline std::vector<const Texture*> fresh_;
-
     Kind kind_;
     int width_, height_;
     Sampling sampling_;

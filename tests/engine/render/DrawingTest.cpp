@@ -149,6 +149,30 @@ TEST_F(DrawingTest, WhatAnOpeningMakesIsReadyBeforeItIsFirstDrawn) {
     EXPECT_EQ(renderSystem.Stats().firstMeetings, 0) << "a picture shown on the screen";
 }
 
+TEST_F(DrawingTest, WhatEarlierScenesKeptIsReadyBeforeTheNextOneShowsIt) {
+    // Pictures that a scene shows only now and then, as the vignettes that a crash brings on are: one was made before
+    // the renderer started, as the game's lasting objects are, the other by an earlier scene after its opening.
+    Texture::collected = false;
+    const TexturePtr beforeTheRenderer = Texture::FromImage(Image(64, 36));
+    Texture::collected = true;
+    Picture();
+    RunFor(5);
+    const TexturePtr afterTheOpening = Texture::FromImage(Image(36, 64), {.repeat = true});
+    Picture();
+    camera.Owner().KeepAcrossScenes();
+    world.LoadSceneNow("Run", [](Scene&) {});
+    for (int frame = 0; frame < 40; ++frame) Picture();
+    ASSERT_EQ(renderSystem.Stats().firstMeetings, 0);
+
+    Curtain shown;
+    shown.placement = {.camera = &camera, .distance = 20};
+    for (const TexturePtr& picture : {beforeTheRenderer, afterTheOpening}) {
+        shown.batch.texture = picture;
+        Picture();
+        EXPECT_EQ(renderSystem.Stats().firstMeetings, 0) << picture->Width() << "x" << picture->Height();
+    }
+}
+
 TEST_F(DrawingTest, SkinFollowsItsBoneIntoView) {
     Object& figure = NewObject("Figure");
     figure.SetPosition({0, 0, -50});

@@ -45,6 +45,9 @@ float ClipDepth(const Camera& camera, float distance) {
 GlBackend::GlBackend() {
     Quality::Current().device.software = DrawsInSoftware();
     Material::collected = Texture::collected = true;
+    // What the game made before it had a renderer, such as its lasting objects, is drawn ahead as well.
+    Material::FreshenAll();
+    Texture::FreshenAll();
 }
 
 GlBackend::~GlBackend() {

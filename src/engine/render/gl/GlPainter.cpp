@@ -260,8 +260,13 @@ void GlPainter::Submit(const GlMesh& mesh, uint32_t firstIndex, size_t indexCoun
     if (logsDraws_) {
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         if (first || took.count() > 2) {
-            Log::Info("Draw {:.1f} ms{}: {}", took.count(), first ? ", first" : "",
-                      pairing_.Describe(fmt::format("{} {:#x}", bound_.shader->name, bound_.programFeatures)));
+            // Whose draw it is: the material's name and the size of the picture it shows.
+            const Texture* picture = bound_.mainTexture;
+            Log::Info("Draw {:.1f} ms{}: {}{}", took.count(), first ? ", first" : "",
+                      pairing_.Describe(fmt::format("{} {:#x}", bound_.shader->name, bound_.programFeatures)),
+                      first ? fmt::format(", by \"{}\" showing {}", bound_.material ? bound_.material->name : "",
+                                          picture ? fmt::format("{}x{}", picture->Width(), picture->Height()) : "none")
+                            : "");
         }
     }
     ++stats.drawCalls;
