@@ -25,7 +25,7 @@ struct TapTarget {
 };
 
 /// Every label and 3D text that is active, enabled, not blank, not transparent, and on the screen through a canvas or
-/// a camera; the foremost first. One that something else is drawn over still counts.
+/// a camera, a 3D text only from its front; the foremost first. One that something else is drawn over still counts.
 std::vector<VisibleText> VisibleTexts();
 
 /// The buttons, toggles and sliders of the canvases that are interactable and not wholly covered; the foremost first.
