@@ -92,7 +92,7 @@ std::vector<VisibleText> VisibleTexts() {
     const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object) {
         std::string text = StripMarkup(markup);
         const bool visible = alpha > kFaintest && CoversPixels(seen.area) && !Trim(text).empty();
-        if (visible) texts.push_back({std::move(text), seen.area.Center(), &object, seen.whole});
+        if (visible) texts.push_back({std::move(text), seen.area.Center(), &object, seen.whole, seen.area});
         return visible;
     };
 

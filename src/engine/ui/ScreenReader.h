@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Shapes.h"
 #include "engine/math/Vector.h"
 
 namespace velo {
@@ -16,6 +17,7 @@ struct VisibleText {
     Vec2 position;     ///< The middle of the part that is on the screen.
     Object* object;
     bool whole;  ///< None of it runs past an edge of the screen, though something may hide a part.
+    Rect area;   ///< The part that is on the screen.
 };
 
 struct TapTarget {
