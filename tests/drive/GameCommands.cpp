@@ -458,6 +458,13 @@ std::vector<std::string> CutMapPins() {
     return names;
 }
 
+bool IsMapPin(const Object& object) {
+    if (!WorldMapUI::Exists()) return false;
+    return std::ranges::any_of(WorldMapUI::i()->GetMapPins(), [&](const auto& pin) {
+        return &pin->Owner() == &object || (pin->pinButton && &pin->pinButton->Owner() == &object);
+    });
+}
+
 std::vector<TapTarget> AllTapTargets() {
     std::vector<TapTarget> targets = TapTargets();
     for (const UIButton* button : World::Current().FindAll<UIButton>()) {
