@@ -91,11 +91,12 @@ PopupPlace PinPopupPlacer::Place() {
         }
     }
     if (!size_) size_ = own.SizeDelta();
+    if (size_->x <= 0 || size_->y <= 0 || own.SizeDelta().x <= 0) return {};
     // As built, in the canvas's units, before it was narrowed to fit.
-    own.SetSizeDelta(*size_);
-    const Rect built = InCanvas(own, space);
-    PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), built.size, gap, narrowest);
-    own.SetSizeDelta({size_->x * place.rect.size.x / built.size.x, size_->y});
+    const float scale = InCanvas(own, space).size.x / own.SizeDelta().x;
+    PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), *size_ * scale, gap, narrowest);
+    const Vec2 wanted{place.rect.size.x / scale, size_->y};
+    if (wanted != own.SizeDelta()) own.SetSizeDelta(wanted);
     const Rect now = InCanvas(own, space);
     // The shift in the canvas, as the popup's parent measures it.
     const Object& parent = *Owner().Parent();
