@@ -11,6 +11,9 @@
 #include "drive/Monkey.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace velo::drive {
 namespace {
@@ -22,12 +25,41 @@ void Save(const std::string& file, std::string_view bytes) {
 }
 
 /// A text that is exactly `part` goes before one that only contains it.
-std::optional<Vec2> FindText(const std::string& part) {
+std::optional<VisibleText> FindText(const std::string& part) {
     const std::vector<VisibleText> texts = VisibleTexts();
     auto found = std::ranges::find(texts, part, &VisibleText::text);
     if (found == texts.end())
         found = std::ranges::find_if(texts, [&](auto& each) { return Contains(each.text, part); });
-    return found == texts.end() ? std::nullopt : std::optional(found->position);
+    return found == texts.end() ? std::nullopt : std::optional(*found);
+}
+
+/// Whether a tap on the text is meant for the control: one under the text's nearest ancestor that holds any, as a
+/// pin's caption is for the pin's button and not for a banner that comes over it.
+bool MeantFor(Object& text, const Control& control) {
+    for (Object* holder = &text; holder; holder = holder->Parent()) {
+        if (holder->GetAllInChildren<Control>().empty()) continue;
+        for (const Object* owner = &control.Owner(); owner; owner = owner->Parent()) {
+            if (owner == holder) return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+/// A point of the text that reaches the control that it is meant for, else one that nothing else lies over, else its
+/// middle.
+Vec2 PlaceToTap(const VisibleText& text) {
+    std::optional<Vec2> uncovered;
+    for (const float y : {0.5f, 0.2f, 0.8f}) {
+        for (const float x : {0.5f, 0.2f, 0.8f}) {
+            const Vec2 pixel = text.area.PointAt(Vec2{x, y});
+            const std::optional<PlacedGraphic> hit = CanvasSystem::Current().HitTest(pixel);
+            const Control* control = hit ? PointerRouter::ControlOf(*hit) : nullptr;
+            if (control && MeantFor(*text.object, *control)) return pixel;
+            if (!hit && !uncovered) uncovered = pixel;
+        }
+    }
+    return uncovered.value_or(text.position);
 }
 
 template <bool visible>
@@ -53,9 +85,9 @@ void UntilField(Driver& driver, Arguments& arguments) {
 template <bool quick>
 void TapText(Driver& driver, Arguments& arguments) {
     const std::string part = arguments.Word();
-    const std::optional<Vec2> place = FindText(part);
-    if (!place) Fail("no visible text contains \"{}\"", part);
-    driver.Tap(*place, quick);
+    const std::optional<VisibleText> text = FindText(part);
+    if (!text) Fail("no visible text contains \"{}\"", part);
+    driver.Tap(PlaceToTap(*text), quick);
 }
 
 template <bool quick>

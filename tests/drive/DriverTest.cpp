@@ -4,6 +4,8 @@
 
 #include "drive/Script.h"
 #include "engine/input/Input.h"
+#include "game/screens/MenuText.h"
+#include "game/screens/TitleManager.h"
 #include "support/GameFixture.h"
 #include "support/Programs.h"
 
@@ -78,6 +80,23 @@ TEST_F(DriverTest, TheWayHomeLeavesARunAndTheEndScreen) {
     Do("skip-onboarding\n ride Arcade 1001\n until riding 30\n go-home 30\n expect scene == Title");
     Do("ride Arcade 1001\n until riding 30\n autopilot crash\n until state == EndGame 60\n autopilot off");
     Do("go-home 30\n expect scene == Title");
+}
+
+TEST_F(DriverTest, CutAndTextsNameATitleItemOnlyWhenItRunsPastAnEdgeOrFacesAway) {
+    Start("Title");
+    Do("skip-onboarding\nuntil targets has Quit 10\nwait 1");
+    Object& quit = TitleManager::i()->mainMenuButtons.back()->Owner();
+    const Vec3 home = quit.LocalPosition();
+    for (const char* size : {"1024x768", "600x900", "2560x1080"}) {
+        Do(fmt::format("resize {}\nwait 0.2\nexpect cut == []", size));
+        // Two of its widths to the left: past the edge at every size.
+        quit.SetLocalPosition(home - Vec3{1.7f, 0, 0});
+        Do("wait 0.1\nexpect cut has Quit");
+        quit.SetLocalPosition(home);
+    }
+    // Seen from behind, its caption reads mirrored and is no visible text.
+    quit.SetLocalEuler({0, 180, 0});
+    Do("wait 0.1\nexpect texts lacks QUIT\nexpect texts has SCORES");
 }
 
 }  // namespace

@@ -32,14 +32,15 @@ Value Targets(const Driver&) {
     return names;
 }
 
-/// What runs past an edge of the screen: visible texts by their text, tap targets and the map's pins by their name.
+/// What runs past an edge of the screen: visible texts by their text, tap targets and the map's pins by their name. A
+/// pin is judged as the map lays it out, by its head, captions and touch area together, not as a bare tap target.
 Value Cut(const Driver&) {
     Value cut = Value::array();
     for (const VisibleText& text : VisibleTexts()) {
         if (!text.whole) cut.push_back(text.text);
     }
     for (const TapTarget& target : AllTapTargets()) {
-        if (!target.whole) cut.push_back(target.object->Name());
+        if (!target.whole && !IsMapPin(*target.object)) cut.push_back(target.object->Name());
     }
     for (const std::string& pin : CutMapPins()) {
         if (std::ranges::find(cut, Value(pin)) == cut.end()) cut.push_back(pin);

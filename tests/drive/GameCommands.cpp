@@ -429,13 +429,17 @@ std::span<const DumpField> GameFields() { return kFields; }
 
 namespace {
 
-/// Whether the box of a 3D control lies on the camera's picture from edge to edge.
+/// Whether the box of a 3D control lies on the camera's picture from edge to edge. A box is measured by its own
+/// corners: those of the box around it along the world's axes stand off a turned control's face.
 bool SeenWhole(const Camera& camera, const Collider* collider) {
     if (!collider) return true;
-    const Bounds box = collider->WorldBounds();
+    const Volume& shape = collider->WorldVolume();
+    const bool box = shape.kind == Volume::Kind::Box;
+    const Mat3 axes = box ? shape.axes : Mat3{1};
+    const Vec3 half = box ? shape.half : collider->WorldBounds().extents;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 world =
-            box.center + box.extents * Vec3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+            Vec3(shape.center) + axes * (half * Vec3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1});
         const Vec2 pixel = camera.WorldToScreenPoint(world);
         if (glm::any(glm::lessThan(pixel, Vec2{-1})) || glm::any(glm::greaterThan(pixel, Screen::Size() + 1.f)))
             return false;
@@ -452,6 +456,13 @@ std::vector<std::string> CutMapPins() {
         if (pin->Visible() && CutByTheEdge(ScreenRectsOf(*pin))) names.push_back(pin->Owner().Name());
     }
     return names;
+}
+
+bool IsMapPin(const Object& object) {
+    if (!WorldMapUI::Exists()) return false;
+    return std::ranges::any_of(WorldMapUI::i()->GetMapPins(), [&](const auto& pin) {
+        return &pin->Owner() == &object || (pin->pinButton && &pin->pinButton->Owner() == &object);
+    });
 }
 
 std::vector<TapTarget> AllTapTargets() {

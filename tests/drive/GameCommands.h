@@ -16,6 +16,9 @@ std::span<const DumpField> GameFields();
 
 /// The names of the map's pins that stand partly on the screen, cut by its edge, whether they take a tap or not.
 std::vector<std::string> CutMapPins();
+/// Whether the object is one of the map's pins or the touch area of one, which are judged by what the pin draws: its
+/// touch area reaches past its head and caption.
+bool IsMapPin(const Object& object);
 
 /// What would take a tap now, the foremost first.
 std::vector<TapTarget> AllTapTargets();

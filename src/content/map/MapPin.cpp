@@ -134,7 +134,7 @@ void AddPopup(Object& root, WorldMapPinUI& pin) {
     Object& header = AddRect(panel, "Header Row", Across(1, -44, 56, 24));
     popup.headerLayoutGroup = header;
     popup.bodyIcon = AddIcon(header, "Icon", At(anchor::kLeft, {}, {48, 48}), "icons/flag", kAccent);
-    popup.titleText = AddLabel(header, "Title", Inset(58, 0, 128, 0), {}, HeadingText(28, anchor::kLeft));
+    popup.titleText = AddLabel(header, "Title", Inset(58, 0, 150, 0), {}, HeadingText(28, anchor::kLeft));
     pin.popupRewardGroup = AddRewardRow(header, "Reward", At(anchor::kRight, {}, {120, 40}), 32);
     popup.headerRewardGroup = pin.popupRewardGroup;
     popup.subheaderText = AddLabel(panel, "Subheader", Across(1, -86, 30, 24), {}, BodyText(24), kMuted);

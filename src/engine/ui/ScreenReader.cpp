@@ -1,6 +1,7 @@
 #include "engine/ui/ScreenReader.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
@@ -48,18 +49,24 @@ std::vector<const Camera*> ScreenCameras() {
     return cameras;
 }
 
-/// The pixels that the text covers in the camera's picture.
+/// The pixels that the text covers in the camera's picture; none when the camera sees it from behind, as a dial's
+/// digits are from in front of the bike, where its back and the lamp hide them and they would read mirrored.
 Coverage Covered(TextMesh& text, const Camera& camera) {
     if (!(camera.cullingMask & MaskOf(text.Owner().Layer()))) return {};
     const Rect extent = text.Extent();
     Vec2 min = Screen::Size(), max;
-    for (const Vec2& corner : anchor::kCorners) {
-        const Vec3 world = text.Owner().TransformPoint({extent.PointAt(corner), 0});
+    std::array<Vec2, std::size(anchor::kCorners)> seen;
+    for (size_t corner = 0; corner < seen.size(); ++corner) {
+        const Vec3 world = text.Owner().TransformPoint({extent.PointAt(anchor::kCorners[corner]), 0});
         const Vec3 point = camera.WorldToScreenPoint(world);
         if (point.z < camera.nearClip || point.z > camera.farClip) return {};
+        seen[corner] = Vec2(point);
         min = glm::min(min, Vec2(point));
         max = glm::max(max, Vec2(point));
     }
+    // From bottom-left: the left edge goes up, the bottom edge to the right, unless it is seen from behind.
+    const Vec2 up = seen[1] - seen[0], right = seen[3] - seen[0];
+    if (right.x * up.y - right.y * up.x <= 0) return {};
     const bool whole = OnScreenWhole(min, max);
     min = glm::max(min, Vec2{});
     return {{min, glm::min(max, Screen::Size()) - min}, whole};
@@ -85,7 +92,7 @@ std::vector<VisibleText> VisibleTexts() {
     const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object) {
         std::string text = StripMarkup(markup);
         const bool visible = alpha > kFaintest && CoversPixels(seen.area) && !Trim(text).empty();
-        if (visible) texts.push_back({std::move(text), seen.area.Center(), &object, seen.whole});
+        if (visible) texts.push_back({std::move(text), seen.area.Center(), &object, seen.whole, seen.area});
         return visible;
     };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Shapes.h"
 #include "engine/math/Vector.h"
 
 namespace velo {
@@ -16,6 +17,7 @@ struct VisibleText {
     Vec2 position;     ///< The middle of the part that is on the screen.
     Object* object;
     bool whole;  ///< None of it runs past an edge of the screen, though something may hide a part.
+    Rect area;   ///< The part that is on the screen.
 };
 
 struct TapTarget {
@@ -25,7 +27,7 @@ struct TapTarget {
 };
 
 /// Every label and 3D text that is active, enabled, not blank, not transparent, and on the screen through a canvas or
-/// a camera; the foremost first. One that something else is drawn over still counts.
+/// a camera, a 3D text only from its front; the foremost first. One that something else is drawn over still counts.
 std::vector<VisibleText> VisibleTexts();
 
 /// The buttons, toggles and sliders of the canvases that are interactable and not wholly covered; the foremost first.

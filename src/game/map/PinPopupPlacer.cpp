@@ -30,22 +30,35 @@ Rect InCanvas(const RectTransform& rect, const Object& canvas) {
 
 }  // namespace
 
-PopupPlace PlacePinPopup(const Rect& area, const Rect& pin, Vec2 size, float gap) {
-    const Vec2 middle = pin.Center() - size / 2.0f;
-    const std::array<Vec2, 4> sides{
-        Vec2{middle.x, pin.Max().y + gap},
-        Vec2{middle.x, pin.Min().y - gap - size.y},
-        Vec2{pin.Max().x + gap, middle.y},
-        Vec2{pin.Min().x - gap - size.x, middle.y},
-    };
-    std::optional<PopupPlace> best;
-    for (size_t side = 0; side < sides.size(); ++side) {
-        Rect rect{sides[side], size};
+PopupPlace PlacePinPopup(const Rect& area, const Rect& pin, Vec2 size, float gap, float narrowest) {
+    const auto at = [&](size_t side, Vec2 wanted) {
+        const Vec2 middle = pin.Center() - wanted / 2.0f;
+        const std::array<Vec2, 4> corners{
+            Vec2{middle.x, pin.Max().y + gap},
+            Vec2{middle.x, pin.Min().y - gap - wanted.y},
+            Vec2{pin.Max().x + gap, middle.y},
+            Vec2{pin.Min().x - gap - wanted.x, middle.y},
+        };
+        Rect rect{corners[side], wanted};
         // Slid along the pin's side only, so that it never comes over the pin.
         const Vec2 along = side < 2 ? Vec2{1, 0} : Vec2{0, 1};
         rect.position += Into(area, rect) * along;
-        PopupPlace place{rect, Into(area, rect)};
-        if (place.Fits()) return place;
+        return PopupPlace{rect, Into(area, rect)};
+    };
+    for (size_t side = 0; side < 4; ++side) {
+        if (PopupPlace place = at(side, size); place.Fits()) return place;
+    }
+    // Beside the pin, as wide as the room there.
+    const std::array<float, 2> room{area.Max().x - pin.Max().x - gap, pin.Min().x - gap - area.Min().x};
+    for (size_t side = 2; side < 4; ++side) {
+        const float width = std::min(size.x, room[side - 2]);
+        if (width < size.x * narrowest) continue;
+        if (PopupPlace place = at(side, {width, size.y}); place.Fits()) return place;
+    }
+    const Vec2 within{std::min(size.x, area.size.x), size.y};
+    std::optional<PopupPlace> best;
+    for (size_t side = 0; side < 4; ++side) {
+        const PopupPlace place = at(side, within);
         if (!best || glm::length(place.move) < glm::length(best->move)) best = place;
     }
     return *best;
@@ -60,20 +73,31 @@ PopupPlace PinPopupPlacer::Place() {
     Rect area{bounds.Min() + margin, bounds.size - Vec2{2 * margin, 2 * margin + topMargin}};
     // The onboarding's banner across the bottom says what to do with the popup, and the status line says when the
     // challenges change: neither may hide it.
-    std::vector<Object*> below;
+    std::vector<std::pair<Object*, Vec2>> below;
     if (WorldMapTutorialUI::Exists() && WorldMapTutorialUI::i()->IsVisible())
-        below.push_back(&WorldMapTutorialUI::i()->Owner());
+        below.emplace_back(&WorldMapTutorialUI::i()->Owner(), WorldMapTutorialUI::i()->RestingPosition());
     if (WorldMapUI::Exists() && WorldMapUI::i()->statusText && WorldMapUI::i()->statusText->IsShown())
-        below.push_back(&WorldMapUI::i()->statusText->Owner());
-    for (Object* banner : below) {
-        const float top = InCanvas(RectTransform::Of(*banner), space).Max().y + margin;
+        below.emplace_back(&WorldMapUI::i()->statusText->Owner(), WorldMapUI::i()->statusText->RestingPosition());
+    for (const auto& [banner, resting] : below) {
+        // Where it stands once it has slid in, so that the popup does not move away from it as it comes.
+        const RectTransform& rect = RectTransform::Of(*banner);
+        const Object& holder = banner->Parent() ? *banner->Parent() : space;
+        const auto inSpace = [&](Vec2 at) { return Vec2{space.InverseTransformPoint(holder.TransformPoint({at, 0}))}; };
+        const float slide = inSpace(resting).y - inSpace(rect.AnchoredPosition()).y;
+        const float top = InCanvas(rect, space).Max().y + slide + margin;
         if (top > area.Min().y && top < area.Max().y) {
             area.size.y -= top - area.Min().y;
             area.position.y = top;
         }
     }
+    if (!size_) size_ = own.SizeDelta();
+    if (size_->x <= 0 || size_->y <= 0 || own.SizeDelta().x <= 0) return {};
+    // As built, in the canvas's units, before it was narrowed to fit.
+    const float scale = InCanvas(own, space).size.x / own.SizeDelta().x;
+    PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), *size_ * scale, gap, narrowest);
+    const Vec2 wanted{place.rect.size.x / scale, size_->y};
+    if (wanted != own.SizeDelta()) own.SetSizeDelta(wanted);
     const Rect now = InCanvas(own, space);
-    PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), now.size, gap);
     // The shift in the canvas, as the popup's parent measures it.
     const Object& parent = *Owner().Parent();
     const auto local = [&](Vec2 at) { return Vec2{parent.InverseTransformPoint(space.TransformPoint({at, 0}))}; };

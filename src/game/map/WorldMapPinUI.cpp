@@ -107,11 +107,12 @@ void WorldMapPinUI::OnCreate() {
     Answer("WatchVideo2Event", &WorldMapPinUI::WatchVideo2Event);
     Answer("HideDialogEvent", &WorldMapPinUI::HideDialogEvent);
     bodyStartPos_ = bodyGroup->AnchoredPosition();
+    buttonStartPos_ = RectTransform::Of(pinButton->Owner()).AnchoredPosition();
     Owner().SetChildrenActive(false);
 }
 
 void WorldMapPinUI::OnDisable() {
-    bodyGroup->SetAnchoredPosition(bodyStartPos_);
+    PlaceBody(bodyStartPos_);
     mapBobber->SetEnabled(true);
     if (worldMapPinItem_) SetGroupAlpha(1);
     glowShowPinIcon->SetEnabled(false);
@@ -390,11 +391,16 @@ Routine WorldMapPinUI::MoveInHelper() {
     UIManager::Play(&UIManager::pinShowClip);
     const Vec2 start{0, 50};
     for (float t = 0; t < kMoveInLength; t += Time::Delta()) {
-        bodyGroup->SetAnchoredPosition(Vec2{Vector3x::Berp(Vec3{start, 0}, Vec3{bodyStartPos_, 0}, t / kMoveInLength)});
+        PlaceBody(Vec2{Vector3x::Berp(Vec3{start, 0}, Vec3{bodyStartPos_, 0}, t / kMoveInLength)});
         co_await NextFrame();
     }
-    bodyGroup->SetAnchoredPosition(bodyStartPos_);
+    PlaceBody(bodyStartPos_);
     mapBobber->SetEnabled(true);
+}
+
+void WorldMapPinUI::PlaceBody(Vec2 position) {
+    bodyGroup->SetAnchoredPosition(position);
+    RectTransform::Of(pinButton->Owner()).SetAnchoredPosition(buttonStartPos_ + position - bodyStartPos_);
 }
 
 Routine WorldMapPinUI::FadeBodyInHelper() {

@@ -107,6 +107,9 @@ private:
     void GetInfiniteBoostsReward();
 
     Routine MoveInHelper();
+    /// Sets where the body stands, and the pin's touch area with it, so that a tap on the head or caption as it
+    /// comes in reaches the pin.
+    void PlaceBody(Vec2 position);
     Routine FadeBodyInHelper();
     Routine ShowPinUpdateHelper();
     Routine PulsePinHelper();
@@ -116,7 +119,7 @@ private:
     PinState pinState_ = PinState::Regular;
     MapPin worldMapPinItem_;
     Ref<Object> mapPoint_;
-    Vec2 bodyStartPos_;
+    Vec2 bodyStartPos_, buttonStartPos_;
     bool isUsed_ = false, visible_ = false, expanded_ = false, animating_ = false, offerOpen_ = false;
 };
 

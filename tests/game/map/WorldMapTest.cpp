@@ -308,7 +308,7 @@ TEST_F(WorldMapTest, APinsPopupOpensWholeClearOfTheBarsAndOffItsPinWhereverThePi
     Object& point = *arcade->MapPoint();
     const float height = point.Position().y;
     // At the edges and corners of the screen and in its middle, up to just under the bars.
-    for (const char* size : {"960x720", "1280x720", "2560x1080"}) {
+    for (const char* size : {"600x900", "960x720", "1280x720", "2560x1080"}) {
         Do(fmt::format("resize {}\nwait 0.5", size));
         for (const float x : {0.06f, 0.5f, 0.94f}) {
             for (const float y : {0.03f, 0.4f, 0.62f}) {
