@@ -1,5 +1,7 @@
 #include "content/riders/RiderModels.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "content/kit/Solids.h"
@@ -72,15 +74,21 @@ void BuildRagdoll(Object& root, const RiderLook& look) {
     AddRagdollBones(root, bones);
 }
 
-void BuildSplat(Object& root) {
-    static const MeshPtr mesh = [] {
+/// A splat's mesh and paint, shared by every splat.
+const std::pair<MeshPtr, MaterialPtr>& SplatLook() {
+    static const std::pair<MeshPtr, MaterialPtr> look = [] {
         Outline edge = Oval(Vec2{0.7f}, 18);
         RandomSequence random(7);
         for (Vec2& point : edge) point *= random.Float(0.55f, 1);
-        return Plate(Rounded(edge, 0.04f)).Flip().Finish();
+        MaterialPtr red = MakeMaterial("Lit", Rgb(0xC41E24));
+        red->state.decal = true;
+        return std::pair{Plate(Rounded(edge, 0.04f)).Flip().Finish(), std::move(red)};
     }();
-    static const MaterialPtr red = MakeMaterial("Lit", Rgb(0xC41E24));
-    red->state.decal = true;
+    return look;
+}
+
+void BuildSplat(Object& root) {
+    const auto& [mesh, red] = SplatLook();
     root.Add<MeshRenderer>(mesh, red).castShadows = false;
     root.Add<BloodSplat>();
 }
@@ -117,6 +125,9 @@ void AddRagdollManagers(Scene& scene) {
     manager.slidingClip = sound("scrape");
     manager.boneMaterial = MakeMaterial("Transparent", Rgb(0xFF3B2E, 0.75f));
     manager.boneMaterial->state.depthTest = false;
+    // The first splat falls in the middle of a crash: its paint is made with the scene, so that the renderer has
+    // met its way of drawing, a decal, before the run starts rather than in the crash's first frames.
+    SplatLook();
     scene.AddWith<BloodManager>("Blood Manager").bloodPrefab = {"Splat", BuildSplat};
 }
 
