@@ -730,11 +730,9 @@ Routine WorldMapUI::ShowFullMapHelper() {
 void WorldMapUI::OnLateFrame() {
     if (!visible_) return;
     PlacePins();
-    const Camera* camera = Camera::Main();
-    if (!camera || !activeMapPin_ || !activeMapPin_->MapPoint()) return;
-    // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing.
-    const Vec2 viewport = Viewport(*camera, activeMapPin_->MapPoint()->Position());
-    if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) HideActivePinPopUp();
+    // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing. The pin's point
+    // may stand past an edge while its head, and the area that took the tap, are on the screen.
+    if (activeMapPin_ && !activeMapPin_->TouchAreaOnTheScreen()) HideActivePinPopUp();
 }
 
 void WorldMapUI::PlacePins() {
@@ -745,6 +743,7 @@ void WorldMapUI::PlacePins() {
         // Through the screen's pixels, as a screen narrower than the canvas's shape shows more land above and below.
         const Vec2 viewport = Viewport(*camera, pin->MapPoint()->Position());
         pin->Rect()->SetAnchoredPosition(Canvas::FromScreen(viewport * camera->PixelSize()));
+        pin->TakeTapsWhileSeen();
     }
 }
 

@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Dump.h"
+#include "engine/render/Camera.h"
+#include "game/map/MapView.h"
+#include "game/map/WorldMapPinUI.h"
 #include "support/GameFixture.h"
 
 namespace velo {
@@ -19,6 +22,58 @@ TEST_F(PinArrivalTest, ATapOnAPinsCaptionAsThePinComesInOpensItsPopup) {
     const float x = (caption[0].get<float>() + caption[2].get<float>()) / 2;
     const float y = (caption[1].get<float>() + caption[3].get<float>()) / 2;
     Do(fmt::format("tap {} {}\nuntil text \"Learn to steer\" 1", x, y));
+}
+
+/// Moves the map's camera at once so that the ground point of the named pin stands at that place of the screen, as
+/// fractions of it from bottom-left.
+void PutPointAt(const std::string& name, Vec2 place) {
+    const Camera& camera = *Camera::Main();
+    for (const WorldMapPinUI* pin : World::Current().FindAll<WorldMapPinUI>()) {
+        if (pin->Owner().Name() != name || !pin->MapPoint()) continue;
+        const Vec3 point = pin->MapPoint()->Position();
+        const Ray ray = camera.ScreenPointToRay(place * camera.PixelSize());
+        MapView::i()->MoveBy(point - ray.PointAt((point.y - ray.origin.y) / ray.direction.y), true);
+        return;
+    }
+    FAIL() << "no pin " << name;
+}
+
+TEST_F(PinArrivalTest, APinTakesATapWhereSomethingOfItIsSeenAndNowhereElse) {
+    options.game.size = ParseSize("960x720");
+    Start();
+    Do("skip-onboarding\nuntil text \"CLICK OR TAP\"\ntap 0.5 0.2\nuntil targets has NewGame 15\ntap object NewGame\n"
+       "until mapPins has \"Arcade\" 5\nwait 2");
+    struct Case {
+        std::string pin;
+        Vec2 point;  ///< Where its ground point is put.
+        bool seen;   ///< Whether its head then stands on the screen.
+    };
+    const Case cases[] = {
+        // The point just under the foot of the screen, the head and caption above it on the screen.
+        {"World Map Pin (Arcade)", {0.5f, -0.01f}, true},
+        // Head and captions past the top-left corner, the larger touch area reaching onto the screen.
+        {"World Map Pin (MR Challenge)", {-0.06f, 0.993f}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.pin);
+        PutPointAt(each.pin, each.point);
+        Do("wait 0.2");
+        Do(fmt::format("expect cut has \"{}\"", each.pin));
+        for (const drive::Value& rects : drive::Field(*driver, "pinRects")) {
+            if (rects["name"] != each.pin) continue;
+            const drive::Value& head = rects["head"];
+            const bool onScreen = head[0] < 1 && head[2] > 0 && head[1] < 1 && head[3] > 0;
+            ASSERT_EQ(onScreen, each.seen) << head.dump();
+        }
+        if (each.seen) {
+            // Its popup opens and stays, though the pin's point is off the screen.
+            Do(fmt::format("expect targets has \"{0}\"\ntap object \"{0}\"\nwait 1\nexpect texts has PLAY", each.pin));
+            Do(fmt::format("tap object \"{}\"\nwait 0.5\nexpect texts lacks PLAY", each.pin));
+        } else {
+            Do(fmt::format("expect targets lacks \"{}\"", each.pin));
+            EXPECT_ANY_THROW(Do(fmt::format("tap object \"{}\"", each.pin)));
+        }
+    }
 }
 
 }  // namespace
