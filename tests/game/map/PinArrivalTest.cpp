@@ -1,10 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Dump.h"
-#include "engine/render/Camera.h"
-#include "game/map/MapView.h"
-#include "game/map/WorldMapPinUI.h"
 #include "support/GameFixture.h"
+#include "support/MapCamera.h"
 
 namespace velo {
 namespace {
@@ -22,20 +20,6 @@ TEST_F(PinArrivalTest, ATapOnAPinsCaptionAsThePinComesInOpensItsPopup) {
     const float x = (caption[0].get<float>() + caption[2].get<float>()) / 2;
     const float y = (caption[1].get<float>() + caption[3].get<float>()) / 2;
     Do(fmt::format("tap {} {}\nuntil text \"Learn to steer\" 1", x, y));
-}
-
-/// Moves the map's camera at once so that the ground point of the named pin stands at that place of the screen, as
-/// fractions of it from bottom-left.
-void PutPointAt(const std::string& name, Vec2 place) {
-    const Camera& camera = *Camera::Main();
-    for (const WorldMapPinUI* pin : World::Current().FindAll<WorldMapPinUI>()) {
-        if (pin->Owner().Name() != name || !pin->MapPoint()) continue;
-        const Vec3 point = pin->MapPoint()->Position();
-        const Ray ray = camera.ScreenPointToRay(place * camera.PixelSize());
-        MapView::i()->MoveBy(point - ray.PointAt((point.y - ray.origin.y) / ray.direction.y), true);
-        return;
-    }
-    FAIL() << "no pin " << name;
 }
 
 TEST_F(PinArrivalTest, APinTakesATapWhereSomethingOfItIsSeenAndNowhereElse) {
@@ -56,7 +40,7 @@ TEST_F(PinArrivalTest, APinTakesATapWhereSomethingOfItIsSeenAndNowhereElse) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.pin);
-        PutPointAt(each.pin, each.point);
+        ASSERT_TRUE(PutPinPointAt(each.pin, each.point));
         Do("wait 0.2");
         Do(fmt::format("expect cut has \"{}\"", each.pin));
         for (const drive::Value& rects : drive::Field(*driver, "pinRects")) {
