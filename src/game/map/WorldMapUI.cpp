@@ -9,6 +9,8 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/Inputx.h"
+#include "game/frame/PhysicsManager.h"
 #include "game/frame/TutorialState.h"
 #include "game/map/ChallengeMapPath.h"
 #include "game/map/MapPoint.h"
@@ -747,10 +749,13 @@ void WorldMapUI::PlacePins() {
     }
 }
 
-void WorldMapUI::PressedPin() {
-    // The flat buttons are drawn over the pins, the back button among them: a tap on one is not a tap on a pin.
+bool WorldMapUI::FlatButtonAt(Vec2 pixel) const {
     const Canvas* canvas = Owner().Get<Canvas>();
-    if (canvas && canvas->camera && UIButton::StartedOnButton(*canvas->camera)) return;
+    return canvas && canvas->camera && UIButton::ObjectAt(*canvas->camera, pixel, PhysicsManager::CVNUI);
+}
+
+void WorldMapUI::PressedPin() {
+    if (FlatButtonAt(Inputx::InputPosition())) return;
     Control* pressed = CanvasSystem::Current().PressedControl();
     if (!pressed || !pressed->Owner().Parent()) return;
     const Ref<WorldMapPinUI> widget = pressed->Owner().Parent()->Get<WorldMapPinUI>();

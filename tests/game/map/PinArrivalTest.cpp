@@ -30,13 +30,15 @@ TEST_F(PinArrivalTest, APinTakesATapWhereSomethingOfItIsSeenAndNowhereElse) {
     struct Case {
         std::string pin;
         Vec2 point;  ///< Where its ground point is put.
-        bool seen;   ///< Whether its head then stands on the screen.
+        bool seen;   ///< Whether its head then stands on the screen, and the pin takes a tap.
     };
     const Case cases[] = {
         // The point just under the foot of the screen, the head and caption above it on the screen.
         {"World Map Pin (Arcade)", {0.5f, -0.01f}, true},
         // Head and captions past the top-left corner, the larger touch area reaching onto the screen.
         {"World Map Pin (MR Challenge)", {-0.06f, 0.993f}, false},
+        // Its head under the back button, which is drawn over it and takes a tap there: beside it, the pin takes one.
+        {"World Map Pin (Arcade)", {0.07f, 0.84f}, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.pin);
