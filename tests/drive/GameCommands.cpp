@@ -466,7 +466,11 @@ bool IsMapPin(const Object& object) {
 }
 
 std::vector<TapTarget> AllTapTargets() {
-    std::vector<TapTarget> targets = TapTargets();
+    // A pin's button takes no tap that a flat button drawn over it takes first.
+    const auto refuses = [](const Control& control, Vec2 pixel) {
+        return IsMapPin(control.Owner()) && WorldMapUI::i()->FlatButtonAt(pixel);
+    };
+    std::vector<TapTarget> targets = TapTargets(refuses);
     for (const UIButton* button : World::Current().FindAll<UIButton>()) {
         const Camera* camera = button->RaycastCamera();
         const Collider* collider = button->GetComponent<Collider>();

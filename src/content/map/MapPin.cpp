@@ -16,14 +16,17 @@ namespace {
 using namespace style;
 
 constexpr float kHeadY = 62, kHeadSize = 76, kHeaderY = 122;
+/// The em of a popup's subheader, under its title.
+constexpr float kSubheaderSize = 24;
 constexpr Color kHead = Rgb(0x1B2340);
 
 void OnClick(Button& button, WorldMapPinUI& pin, void (WorldMapPinUI::*handler)()) {
     button.clickEvent.Connect([&pin, handler] { (pin.*handler)(); });
 }
 
-RewardGroup& AddRewardRow(Object& parent, std::string name, const Place& place, float size) {
-    Object& row = AddRow(parent, std::move(name), place, 6).Owner();
+RewardGroup& AddRewardRow(Object& parent, std::string name, const Place& place, float size,
+                          Vec2 align = anchor::kCenter) {
+    Object& row = AddRow(parent, std::move(name), place, 6, align).Owner();
     auto& group = row.Add<RewardGroup>();
     group.rewardIcon = AddIcon(row, "Icon", Sized({size, size}), "icons/gas-cap", kGold);
     group.rewardText = AddLabel(row, "Amount", Sized({size * 2.6f, size}), "0", NumberText(size, anchor::kLeft), kGold);
@@ -134,10 +137,16 @@ void AddPopup(Object& root, WorldMapPinUI& pin) {
     Object& header = AddRect(panel, "Header Row", Across(1, -44, 56, 24));
     popup.headerLayoutGroup = header;
     popup.bodyIcon = AddIcon(header, "Icon", At(anchor::kLeft, {}, {48, 48}), "icons/flag", kAccent);
-    popup.titleText = AddLabel(header, "Title", Inset(58, 0, 150, 0), {}, HeadingText(28, anchor::kLeft));
-    pin.popupRewardGroup = AddRewardRow(header, "Reward", At(anchor::kRight, {}, {120, 40}), 32);
+    // A narrowed popup breaks its title onto two lines before it would set it smaller than the subheader under it.
+    TextStyle title = HeadingText(28, anchor::kLeft);
+    title.wrap = true;
+    title.shrinkTo = kSubheaderSize / title.size;
+    popup.titleText = AddLabel(header, "Title", Inset(58, 0, 150, 0), {}, title);
+    // Against the right edge and as wide as its figure, so that the title may take the rest of the row.
+    pin.popupRewardGroup = AddRewardRow(header, "Reward", At(anchor::kRight, {}, {120, 40}), 32, anchor::kRight);
+    pin.popupRewardGroup->rewardText->SetFit(Label::Fit::Width);
     popup.headerRewardGroup = pin.popupRewardGroup;
-    popup.subheaderText = AddLabel(panel, "Subheader", Across(1, -86, 30, 24), {}, BodyText(24), kMuted);
+    popup.subheaderText = AddLabel(panel, "Subheader", Across(1, -86, 30, 24), {}, BodyText(kSubheaderSize), kMuted);
     popup.descriptionText = AddLabel(panel, "Description", Across(1, -136, 56, 24), {}, BodyText(26));
     Object& progress = AddRect(panel, "Progress", Across(0, 104, 14, 40));
     AddImage(progress, "Track", Filling(), "ui/plate", kRaised);

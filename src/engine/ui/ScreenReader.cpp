@@ -72,14 +72,15 @@ Coverage Covered(TextMesh& text, const Camera& camera) {
     return {{min, glm::min(max, Screen::Size()) - min}, whole};
 }
 
-std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& control) {
+std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& control, const RefusesTap& refuses) {
     const Rect area = placed.state.Covered(placed.graphic->Frame().LocalRect());
     if (!CoversPixels(area)) return std::nullopt;
     for (const float y : {0.5f, 0.15f, 0.85f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
             const Vec2 pixel = area.PointAt(Vec2{x, y});
             const std::optional<PlacedGraphic> hit = CanvasSystem::Current().HitTest(pixel);
-            if (hit && PointerRouter::ControlOf(*hit) == &control) return pixel;
+            if (hit && PointerRouter::ControlOf(*hit) == &control && !(refuses && refuses(control, pixel)))
+                return pixel;
         }
     }
     return std::nullopt;
@@ -117,7 +118,7 @@ std::vector<VisibleText> VisibleTexts() {
     return texts;
 }
 
-std::vector<TapTarget> TapTargets() {
+std::vector<TapTarget> TapTargets(const RefusesTap& refuses) {
     std::vector<TapTarget> targets;
     std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
     std::reverse(graphics.begin(), graphics.end());  // Topmost first.
@@ -125,7 +126,7 @@ std::vector<TapTarget> TapTargets() {
         const Control* control = placed.graphic->takesPointer ? PointerRouter::ControlOf(placed) : nullptr;
         if (!control || dynamic_cast<const ScrollView*>(control)) continue;
         if (std::ranges::find(targets, &control->Owner(), &TapTarget::object) != targets.end()) continue;
-        if (const auto pixel = PlaceToTap(placed, *control)) {
+        if (const auto pixel = PlaceToTap(placed, *control, refuses)) {
             const bool whole = OnScreenWhole(placed.state, placed.graphic->Frame().LocalRect());
             targets.push_back({&control->Owner(), *pixel, whole});
         }

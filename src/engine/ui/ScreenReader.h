@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace velo {
 
+class Control;
 class Object;
 
 // What a player could read and press at this moment, for tests. Positions are pixels from the bottom-left corner.
@@ -30,7 +32,12 @@ struct TapTarget {
 /// a camera, a 3D text only from its front; the foremost first. One that something else is drawn over still counts.
 std::vector<VisibleText> VisibleTexts();
 
+/// Whether a control that a tap at that pixel reaches would still refuse it, as a handler that looks at what else lies
+/// there may.
+using RefusesTap = std::function<bool(const Control&, Vec2 pixel)>;
+
 /// The buttons, toggles and sliders of the canvases that are interactable and not wholly covered; the foremost first.
-std::vector<TapTarget> TapTargets();
+/// Each at a point that it does not refuse.
+std::vector<TapTarget> TapTargets(const RefusesTap& refuses = {});
 
 }  // namespace velo

@@ -118,6 +118,11 @@ PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin) {
     return rects;
 }
 
+bool SeenOnTheScreen(const PinScreenRects& pin) {
+    const Rect screen{{0, 0}, {1, 1}};
+    return std::ranges::any_of(pin.Drawn(), [&](const Rect& part) { return Overlap(part, screen); });
+}
+
 bool CutByTheEdge(const PinScreenRects& pin) {
     const Rect screen{{0, 0}, {1, 1}};
     std::vector<Rect> parts = pin.Drawn();

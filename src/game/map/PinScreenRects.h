@@ -32,6 +32,8 @@ bool Overlap(const Rect& a, const Rect& b);
 
 /// As the pin stands, or, for one laid out but not yet shown, as it will stand in the look that it has been given.
 PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin);
+/// Whether some part of what is drawn of the pin, its head or a caption, stands on the screen.
+bool SeenOnTheScreen(const PinScreenRects& pin);
 /// Whether the pin stands partly on the screen: some part of it, drawn or taking a finger, on the screen and some
 /// part running past an edge. A pin wholly off the screen can then not be tapped at its edge either.
 bool CutByTheEdge(const PinScreenRects& pin);

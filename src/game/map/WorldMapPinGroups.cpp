@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/DateTimex.h"
 #include "game/map/WorldMapManager.h"
@@ -39,6 +40,28 @@ void WorldMapPinPopup::Show(WorldMapPinItemType pinItemType) {
     multiRunProgressGO->SetActive(multiRun);
     headerText->SetEnabled(freeRide);
     headerLayoutGroup->SetActive(!freeRide);
+}
+
+void WorldMapPinPopup::OnLateFrame() {
+    if (!titleText || !headerLayoutGroup || !headerLayoutGroup->ActiveSelf()) return;
+    // Canvas units between the title and the reward, or the row's right edge.
+    constexpr float kGap = 12;
+    Object& row = *headerLayoutGroup;
+    const Rect bounds = RectTransform::Of(row).LocalRect();
+    float end = bounds.Max().x - kGap;
+    if (headerRewardGroup && headerRewardGroup->IsVisible()) {
+        // Where its icon and figure stand this frame, not where they stood at the last.
+        if (const Ref<LayoutGroup> layout = headerRewardGroup->Owner().Get<LayoutGroup>()) layout->Arrange();
+        for (Object* part : headerRewardGroup->Owner().Children()) {
+            if (!part->ActiveSelf()) continue;
+            for (const Vec3& corner : RectTransform::Of(*part).WorldCorners())
+                end = std::min(end, row.InverseTransformPoint(corner).x - kGap);
+        }
+    }
+    RectTransform& title = RectTransform::Of(titleText->Owner());
+    const Vec2 low = title.AnchoredPosition() - title.SizeDelta() * title.Pivot();
+    const Vec2 high{end - bounds.Max().x, low.y + title.SizeDelta().y};
+    if (std::abs(high.x - (low.x + title.SizeDelta().x)) > 0.5f) title.SetOffsets(low, high);
 }
 
 void WorldMapPinPopup::SetProgress(float progress) { multiRunPopupProgressBarImage->SetFillAmount(progress); }

@@ -42,6 +42,10 @@ public:
     void Hide() { Owner().SetActive(false); }
     void SetProgress(float progress);
     void SetClaimButton(bool enabled);
+
+private:
+    /// Lets the title reach up to the reward beside it, however wide the popup and the reward's figure are.
+    void OnLateFrame() override;
 };
 
 /// Counts down to a pin's end, and takes the pin away when it comes.

@@ -16,6 +16,7 @@
 #include "game/map/MapOverlayScene.h"
 #include "game/map/MapView.h"
 #include "game/map/PinPopupPlacer.h"
+#include "game/map/PinScreenRects.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinGroups.h"
@@ -643,6 +644,15 @@ void WorldMapPinUI::PlayPayOutParticles(const StoreItemContainer& reward) {
     burst->PlayAt(target, reward.currencyType, reward.currencyAmount);
     CurrencyUI::i()->Show(reward.currencyType == CurrencyType::EngineParts ? CurrencyUI::ScreenType::EngineParts
                                                                            : CurrencyUI::ScreenType::Basic);
+}
+
+void WorldMapPinUI::TakeTapsWhileSeen() {
+    if (Ref<CanvasImage> touch = pinButton ? pinButton->Owner().Get<CanvasImage>() : nullptr)
+        touch->takesPointer = SeenOnTheScreen(ScreenRectsOf(*this));
+}
+
+bool WorldMapPinUI::TouchAreaOnTheScreen() const {
+    return pinButton && Overlap(ScreenFraction(RectTransform::Of(pinButton->Owner())), velo::Rect{{0, 0}, {1, 1}});
 }
 
 void WorldMapPinUI::KeepPopupOnScreen() {

@@ -77,6 +77,11 @@ public:
     void ShowPopup();
     void HidePopup();
     void GiveRewardAndHide();
+    /// Lets the touch area, larger than the head, take a tap only while something drawn of the pin is on the screen:
+    /// at an edge it may reach past what is seen, and a tap there meets the land.
+    void TakeTapsWhileSeen();
+    /// Whether the touch area, beside which the popup stands, reaches onto the screen.
+    bool TouchAreaOnTheScreen() const;
 
     // Buttons and dialogs.
     void PlayPressed();

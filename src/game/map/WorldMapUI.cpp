@@ -9,6 +9,8 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/Inputx.h"
+#include "game/frame/PhysicsManager.h"
 #include "game/frame/TutorialState.h"
 #include "game/map/ChallengeMapPath.h"
 #include "game/map/MapPoint.h"
@@ -730,11 +732,9 @@ Routine WorldMapUI::ShowFullMapHelper() {
 void WorldMapUI::OnLateFrame() {
     if (!visible_) return;
     PlacePins();
-    const Camera* camera = Camera::Main();
-    if (!camera || !activeMapPin_ || !activeMapPin_->MapPoint()) return;
-    // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing.
-    const Vec2 viewport = Viewport(*camera, activeMapPin_->MapPoint()->Position());
-    if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) HideActivePinPopUp();
+    // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing. The pin's point
+    // may stand past an edge while its head, and the area that took the tap, are on the screen.
+    if (activeMapPin_ && !activeMapPin_->TouchAreaOnTheScreen()) HideActivePinPopUp();
 }
 
 void WorldMapUI::PlacePins() {
@@ -745,13 +745,17 @@ void WorldMapUI::PlacePins() {
         // Through the screen's pixels, as a screen narrower than the canvas's shape shows more land above and below.
         const Vec2 viewport = Viewport(*camera, pin->MapPoint()->Position());
         pin->Rect()->SetAnchoredPosition(Canvas::FromScreen(viewport * camera->PixelSize()));
+        pin->TakeTapsWhileSeen();
     }
 }
 
-void WorldMapUI::PressedPin() {
-    // The flat buttons are drawn over the pins, the back button among them: a tap on one is not a tap on a pin.
+bool WorldMapUI::FlatButtonAt(Vec2 pixel) const {
     const Canvas* canvas = Owner().Get<Canvas>();
-    if (canvas && canvas->camera && UIButton::StartedOnButton(*canvas->camera)) return;
+    return canvas && canvas->camera && UIButton::ObjectAt(*canvas->camera, pixel, PhysicsManager::CVNUI);
+}
+
+void WorldMapUI::PressedPin() {
+    if (FlatButtonAt(Inputx::InputPosition())) return;
     Control* pressed = CanvasSystem::Current().PressedControl();
     if (!pressed || !pressed->Owner().Parent()) return;
     const Ref<WorldMapPinUI> widget = pressed->Owner().Parent()->Get<WorldMapPinUI>();

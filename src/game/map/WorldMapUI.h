@@ -56,6 +56,9 @@ public:
 
     /// The handler of every pin's button.
     void PressedPin();
+    /// Whether one of the flat buttons drawn over the pins, the back button among them, stands at that pixel: a tap
+    /// there is not a tap on a pin.
+    bool FlatButtonAt(Vec2 pixel) const;
     void HideActivePinPopUp();
     SpritePtr SpriteForType(WorldMapPinItemType pt, std::optional<ChallengeType> ct) const;
 

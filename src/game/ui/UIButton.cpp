@@ -161,10 +161,6 @@ void UIButton::ShowRecursively(Object& root, bool enabled) {
     }
 }
 
-bool UIButton::StartedOnButton(const Camera& camera) {
-    return ObjectAt(camera, Inputx::InputPosition(), PhysicsManager::CVNUI);
-}
-
 Object* UIButton::ObjectAt(const Camera& camera, Vec2 pixel, int layer) {
     const auto hit =
         PhysicsSystem::Current().Raycast(camera.ScreenPointToRay(pixel), PhysicsSystem::kUnlimited, MaskOf(layer));

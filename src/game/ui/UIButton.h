@@ -50,8 +50,6 @@ public:
     static Ref<UIButton> Find(std::string_view name);
 
     static void ShowRecursively(Object& root, bool enabled);
-    /// The pointer is over a collider of the interface's layer.
-    static bool StartedOnButton(const Camera& camera);
     /// The nearest object with a collider on that layer at a pixel, or null.
     static Object* ObjectAt(const Camera& camera, Vec2 pixel, int layer);
 

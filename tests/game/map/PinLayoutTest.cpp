@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/TutorialState.h"
 #include "game/map/PinScreenRects.h"
 #include "game/map/WorldMap.h"
@@ -14,7 +16,9 @@
 #include "game/persistence/PlayerDataManager.h"
 #include "game/replay/PlayerChallengeInfo.h"
 #include "game/scoring/EventInfo.h"
+#include "game/ui/RewardGroup.h"
 #include "support/GameFixture.h"
+#include "support/MapCamera.h"
 
 namespace velo {
 namespace {
@@ -221,6 +225,39 @@ TEST_F(PinLayoutTest, TheArcadePopupsTitleAndSubheaderStandApart) {
     ASSERT_TRUE(arcade);
     EXPECT_FALSE(
         Overlap(TextScreenFraction(*arcade->popup->headerText), TextScreenFraction(*arcade->popup->subheaderText)));
+}
+
+TEST_F(PinLayoutTest, ANarrowedPopupsTitleStaysNoSmallerThanItsSubheaderAndClearOfItsReward) {
+    HoldCareer(19, 20);
+    // Whether the popup must narrow there to stand beside its pin: on a wide screen it finds room whole.
+    const std::pair<const char*, bool> sizes[] = {{"600x900", true}, {"960x720", true}, {"2560x1080", false}};
+    for (const auto& [size, narrowed] : sizes) {
+        SCOPED_TRACE(size);
+        Do(fmt::format("resize {}\ntap object NewGame\nuntil mapPins has \"Player Challenge\" 5\nwait 2", size));
+        // Right of the middle, low enough that the popup finds room neither above nor below it, and must narrow.
+        ASSERT_TRUE(PutPinPointAt("World Map Pin (Player Challenge)", {0.55f, 0.39f}));
+        Do("wait 0.2\ntap object \"World Map Pin (Player Challenge)\"\nuntil text \"Score more than\" 2\nwait 0.5");
+        const Ref<WorldMapPinUI> versus = WorldMapUI::i()->ActiveMapPin();
+        ASSERT_TRUE(versus);
+        EXPECT_EQ(RectTransform::Of(versus->popup->Owner()).Size().x < 400, narrowed);
+        Label& title = *versus->popup->titleText;
+        Label& subheader = *versus->popup->subheaderText;
+        const auto em = [](Label& label) { return label.Layout().scale * label.Style().size; };
+        EXPECT_GE(em(title), em(subheader));
+        // A name without a space is never broken inside it.
+        EXPECT_EQ(title.Layout().lineCount, 1);
+        const Rect words = TextScreenFraction(title);
+        for (Object* part : versus->popupRewardGroup->Owner().Children()) {
+            if (part->ActiveSelf()) {
+                EXPECT_FALSE(Overlap(words, ScreenFraction(RectTransform::Of(*part))));
+            }
+        }
+        const Rect panel = ScreenFraction(RectTransform::Of(versus->popup->Owner()));
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(words.Min(), panel.Min())) &&
+                    glm::all(glm::lessThanEqual(words.Max(), panel.Max())));
+        Do("tap object \"World Map Pin (Player Challenge)\"\nuntil gone \"Score more than\" 2\n"
+           "tap object \"Back Button\"\nuntil targets has NewGame 5");
+    }
 }
 
 }  // namespace
