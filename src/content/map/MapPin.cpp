@@ -137,9 +137,8 @@ void AddPopup(Object& root, WorldMapPinUI& pin) {
     Object& header = AddRect(panel, "Header Row", Across(1, -44, 56, 24));
     popup.headerLayoutGroup = header;
     popup.bodyIcon = AddIcon(header, "Icon", At(anchor::kLeft, {}, {48, 48}), "icons/flag", kAccent);
-    // A narrowed popup breaks its title onto two lines before it would set it smaller than the subheader under it.
+    // One line, as the row holds no more, and never smaller than the subheader under it: the popup narrows no further.
     TextStyle title = HeadingText(28, anchor::kLeft);
-    title.wrap = true;
     title.shrinkTo = kSubheaderSize / title.size;
     popup.titleText = AddLabel(header, "Title", Inset(58, 0, 150, 0), {}, title);
     // Against the right edge and as wide as its figure, so that the title may take the rest of the row.
@@ -164,6 +163,7 @@ void AddPopup(Object& root, WorldMapPinUI& pin) {
     // Clear of the back button and the currency bar.
     placer.topMargin = 100;
     placer.pin = RectTransform::Of(pin.pinButton->Owner());
+    placer.title = popup.titleText;
     pin.popupPlacer = placer;
 }
 

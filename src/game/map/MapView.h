@@ -22,6 +22,8 @@ public:
     void MoveToPoint(Vec3 pos, bool immediately);
     /// Eases the camera along the ground by that much, within the map, or puts it there at once.
     void MoveBy(Vec3 delta, bool immediately = false);
+    /// Whether an ease begun by `MoveBy` or `MoveToPoint` is under way.
+    bool Easing() const { return RoutineRunning("MoveHelper"); }
     Vec3 ClampPos(Vec3 pos) const;
     /// What the edges of the map would take off a move of the camera by that much along the ground.
     Vec3 Blocked(Vec3 delta) const;

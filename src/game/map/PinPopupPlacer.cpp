@@ -92,10 +92,12 @@ PopupPlace PinPopupPlacer::Place() {
     }
     if (!size_) size_ = own.SizeDelta();
     if (size_->x <= 0 || size_->y <= 0 || own.SizeDelta().x <= 0) return {};
-    // As built, in the canvas's units, before it was narrowed to fit.
+    // As built, in the canvas's units, before it was narrowed to fit, and never narrower than its title needs.
     const float scale = InCanvas(own, space).size.x / own.SizeDelta().x;
-    PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), *size_ * scale, gap, narrowest);
-    const Vec2 wanted{place.rect.size.x / scale, size_->y};
+    const Vec2 built{std::max(size_->x, WidthForTitle()), size_->y};
+    const float least = std::max(narrowest, WidthForTitle() / built.x);
+    PopupPlace place = PlacePinPopup(area, InCanvas(*pin, space), built * scale, gap, least);
+    const Vec2 wanted{place.rect.size.x / scale, built.y};
     if (wanted != own.SizeDelta()) own.SetSizeDelta(wanted);
     const Rect now = InCanvas(own, space);
     // The shift in the canvas, as the popup's parent measures it.
@@ -103,6 +105,17 @@ PopupPlace PinPopupPlacer::Place() {
     const auto local = [&](Vec2 at) { return Vec2{parent.InverseTransformPoint(space.TransformPoint({at, 0}))}; };
     own.SetAnchoredPosition(own.AnchoredPosition() + local(place.rect.Min()) - local(now.Min()));
     return place;
+}
+
+float PinPopupPlacer::WidthForTitle() {
+    if (!title || title->Text().empty() || !title->Owner().ActiveInHierarchy()) return 0;
+    TextStyle oneLine = title->Style();
+    oneLine.wrap = false;
+    // Laid out in a box of no width, the text sets its own.
+    const float needed = LayOutText(title->Text(), oneLine, {}).extent.size.x * std::min(1.0f, oneLine.shrinkTo);
+    // The row gives the title all that the popup gains in width.
+    const float room = RectTransform::Of(title->Owner()).LocalRect().size.x;
+    return RectTransform::Of(Owner()).SizeDelta().x - room + needed;
 }
 
 }  // namespace velo

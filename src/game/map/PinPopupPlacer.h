@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/math/Shapes.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/Script.h"
 
@@ -31,12 +32,17 @@ public:
     float margin = 8;        ///< Canvas units kept from every edge of the screen.
     float gap = 10;          ///< Canvas units between the pin and its popup.
     float narrowest = 0.7f;  ///< The share of its width down to which the popup narrows to stand beside its pin.
+    /// A title that keeps to one line, shrinking no further than its style lets: the popup narrows no further than
+    /// it fits, and widens beyond its built width for one that would not fit at all.
+    Ref<Label> title;
 
     /// Moves the popup to its place now, in canvas units of the screen.
     PopupPlace Place();
 
 private:
     void OnLateFrame() override { Place(); }
+    /// How wide the popup must be, in its own units, for the title to fit its row at its smallest.
+    float WidthForTitle();
 
     std::optional<Vec2> size_;  ///< As built, in the units of its parent.
 };

@@ -648,23 +648,28 @@ void WorldMapPinUI::PlayPayOutParticles(const StoreItemContainer& reward) {
 
 void WorldMapPinUI::TakeTapsWhileSeen() {
     if (Ref<CanvasImage> touch = pinButton ? pinButton->Owner().Get<CanvasImage>() : nullptr)
-        touch->takesPointer = SeenOnTheScreen(ScreenRectsOf(*this));
+        touch->takesPointer = SeenOnTheScreen();
 }
 
-bool WorldMapPinUI::TouchAreaOnTheScreen() const {
-    return pinButton && Overlap(ScreenFraction(RectTransform::Of(pinButton->Owner())), velo::Rect{{0, 0}, {1, 1}});
-}
+bool WorldMapPinUI::SeenOnTheScreen() const { return velo::SeenOnTheScreen(ScreenRectsOf(*this)); }
 
 void WorldMapPinUI::KeepPopupOnScreen() {
     const Camera* camera = Camera::Main();
     if (!camera || !mapPoint_ || !popupPlacer || !MapView::Exists()) return;
     const PopupPlace place = popupPlacer->Place();
     const Vec2 canvas = RectTransform::Of(WorldMapUI::i()->Owner()).Size();
-    if (place.Fits() || canvas.x <= 0 || canvas.y <= 0) return;
+    if (canvas.x <= 0 || canvas.y <= 0) return;
+    // A pin tapped by a caption at an edge comes in whole: its captions hide under the popup, and the head is then
+    // all that is seen of it, and what closes the popup.
+    const velo::Rect head = ScreenRectsOf(*this).head;
+    const Vec2 low = head.Min() * canvas + place.move, high = head.Max() * canvas + place.move;
+    const Vec2 free = canvas - Vec2{popupPlacer->margin, popupPlacer->margin + popupPlacer->topMargin};
+    const Vec2 move = place.move + glm::max(Vec2{popupPlacer->margin} - low, Vec2{0}) + glm::min(free - high, Vec2{0});
+    if (move == Vec2{}) return;
     // The camera moves along the ground, so the pin comes to where the ground that far from it shows now.
     const Vec3 point = mapPoint_->Position();
     const Vec3 viewport = camera->WorldToViewportPoint(point);
-    const Ray ray = camera->ScreenPointToRay((Vec2{viewport} + place.move / canvas) * camera->PixelSize());
+    const Ray ray = camera->ScreenPointToRay((Vec2{viewport} + move / canvas) * camera->PixelSize());
     if (std::abs(ray.direction.y) < 1e-4f) return;
     const Vec3 across = ray.PointAt((point.y - ray.origin.y) / ray.direction.y);
     MapView::i()->MoveBy(point - across);

@@ -77,11 +77,13 @@ public:
     void ShowPopup();
     void HidePopup();
     void GiveRewardAndHide();
-    /// Lets the touch area, larger than the head, take a tap only while something drawn of the pin is on the screen:
-    /// at an edge it may reach past what is seen, and a tap there meets the land.
+    /// Lets the touch area, larger than the head, take a tap only while the pin is seen: at an edge it may reach past
+    /// what is seen, and a tap there meets the land.
     void TakeTapsWhileSeen();
-    /// Whether the touch area, beside which the popup stands, reaches onto the screen.
-    bool TouchAreaOnTheScreen() const;
+    /// Whether something drawn of the pin, its head or a caption, is on the screen. An open popup hides the captions,
+    /// and the head is then all that is seen of the pin: the popup lives as long as the pin takes the tap that closes
+    /// it.
+    bool SeenOnTheScreen() const;
 
     // Buttons and dialogs.
     void PlayPressed();

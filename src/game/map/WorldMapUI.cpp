@@ -733,8 +733,9 @@ void WorldMapUI::OnLateFrame() {
     if (!visible_) return;
     PlacePins();
     // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing. The pin's point
-    // may stand past an edge while its head, and the area that took the tap, are on the screen.
-    if (activeMapPin_ && !activeMapPin_->TouchAreaOnTheScreen()) HideActivePinPopUp();
+    // may stand past an edge while its head is on the screen, and a pin tapped by its caption is on its way in.
+    const bool easing = MapView::Exists() && MapView::i()->Easing();
+    if (activeMapPin_ && !easing && !activeMapPin_->SeenOnTheScreen()) HideActivePinPopUp();
 }
 
 void WorldMapUI::PlacePins() {

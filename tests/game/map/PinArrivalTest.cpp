@@ -62,5 +62,48 @@ TEST_F(PinArrivalTest, APinTakesATapWhereSomethingOfItIsSeenAndNowhereElse) {
     }
 }
 
+/// The head of the named pin and its first caption, as `pinRects` gives them.
+std::pair<drive::Value, drive::Value> HeadAndCaption(const drive::Driver& driver, const std::string& pin) {
+    for (const drive::Value& rects : drive::Field(driver, "pinRects")) {
+        if (rects["name"] == pin) return {rects["head"], rects["labels"].empty() ? drive::Value() : rects["labels"][0]};
+    }
+    return {};
+}
+
+bool OnTheScreen(const drive::Value& rect) {
+    return !rect.is_null() && rect[0] < 1 && rect[2] > 0 && rect[1] < 1 && rect[3] > 0;
+}
+
+TEST_F(PinArrivalTest, APopupLivesWhileItsPinIsSeenAndAPinTappedByItsCaptionComesIn) {
+    options.game.size = ParseSize("960x720");
+    Start();
+    Do("skip-onboarding\nuntil text \"CLICK OR TAP\"\ntap 0.5 0.2\nuntil targets has NewGame 15\ntap object NewGame\n"
+       "until mapPins has \"Arcade\" 5\nwait 2");
+    const std::string arcade = "World Map Pin (Arcade)";
+    // Its caption stands above its head: with the head just under the foot of the screen, the caption alone is seen.
+    ASSERT_TRUE(PutPinPointAt(arcade, {0.5f, 0.2f}));
+    Do("wait 0.2");
+    const float headTop = HeadAndCaption(*driver, arcade).first[3].get<float>();
+    const Vec2 captionOnly{0.5f, 0.2f - headTop - 0.01f};
+    ASSERT_TRUE(PutPinPointAt(arcade, captionOnly));
+    Do("wait 0.2");
+    auto [head, caption] = HeadAndCaption(*driver, arcade);
+    ASSERT_FALSE(OnTheScreen(head)) << head.dump();
+    ASSERT_TRUE(OnTheScreen(caption)) << caption.dump();
+
+    // The popup hides the caption: the map brings the head in, which stays seen and closes the popup.
+    Do(fmt::format("tap object \"{}\"\nwait 1\nexpect texts has PLAY", arcade));
+    head = HeadAndCaption(*driver, arcade).first;
+    EXPECT_TRUE(head[0] >= 0 && head[2] <= 1 && head[1] >= 0 && head[3] <= 1) << head.dump();
+    Do(fmt::format("expect targets has \"{0}\"\ntap object \"{0}\"\nwait 0.5\nexpect texts lacks PLAY", arcade));
+
+    // Dragged back until the head has left the screen, where only the hidden caption would stand, the pin shows
+    // nothing and its popup closes; shown again, its caption takes the tap.
+    Do(fmt::format("tap object \"{}\"\nwait 1\nexpect texts has PLAY", arcade));
+    ASSERT_TRUE(PutPinPointAt(arcade, captionOnly));
+    Do("wait 0.2\nexpect texts lacks PLAY");
+    Do(fmt::format("expect targets has \"{}\"", arcade));
+}
+
 }  // namespace
 }  // namespace velo

@@ -227,6 +227,32 @@ TEST_F(PinLayoutTest, TheArcadePopupsTitleAndSubheaderStandApart) {
         Overlap(TextScreenFraction(*arcade->popup->headerText), TextScreenFraction(*arcade->popup->subheaderText)));
 }
 
+/// The title of an open popup: on the one line of its row, no smaller than the subheader under the row, clear of the
+/// reward beside it and inside the popup.
+void ExpectTheTitleFits(const WorldMapPinUI& pin) {
+    Label& title = *pin.popup->titleText;
+    Label& subheader = *pin.popup->subheaderText;
+    const auto em = [](Label& label) { return label.Layout().scale * label.Style().size; };
+    EXPECT_GE(em(title), em(subheader));
+    EXPECT_EQ(title.Layout().lineCount, 1);
+    const Rect words = TextScreenFraction(title);
+    // The subheader stands under the row, which the title's lines keep inside.
+    const Rect row = ScreenFraction(RectTransform::Of(*pin.popup->headerLayoutGroup));
+    EXPECT_TRUE(words.Min().y >= row.Min().y && words.Max().y <= row.Max().y) << fmt::format(
+        "title {:.3f}..{:.3f}, row {:.3f}..{:.3f}", words.Min().y, words.Max().y, row.Min().y, row.Max().y);
+    for (Object* part : pin.popupRewardGroup->Owner().Children()) {
+        if (part->ActiveSelf()) {
+            EXPECT_FALSE(Overlap(words, ScreenFraction(RectTransform::Of(*part))));
+        }
+    }
+    const Rect panel = ScreenFraction(RectTransform::Of(pin.popup->Owner()));
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(words.Min(), panel.Min())) &&
+                glm::all(glm::lessThanEqual(words.Max(), panel.Max())));
+}
+
+/// Right of the middle, low enough that a popup finds room neither above nor below its pin whole.
+constexpr Vec2 kBesideThePin{0.55f, 0.39f};
+
 TEST_F(PinLayoutTest, ANarrowedPopupsTitleStaysNoSmallerThanItsSubheaderAndClearOfItsReward) {
     HoldCareer(19, 20);
     // Whether the popup must narrow there to stand beside its pin: on a wide screen it finds room whole.
@@ -234,29 +260,33 @@ TEST_F(PinLayoutTest, ANarrowedPopupsTitleStaysNoSmallerThanItsSubheaderAndClear
     for (const auto& [size, narrowed] : sizes) {
         SCOPED_TRACE(size);
         Do(fmt::format("resize {}\ntap object NewGame\nuntil mapPins has \"Player Challenge\" 5\nwait 2", size));
-        // Right of the middle, low enough that the popup finds room neither above nor below it, and must narrow.
-        ASSERT_TRUE(PutPinPointAt("World Map Pin (Player Challenge)", {0.55f, 0.39f}));
+        ASSERT_TRUE(PutPinPointAt("World Map Pin (Player Challenge)", kBesideThePin));
         Do("wait 0.2\ntap object \"World Map Pin (Player Challenge)\"\nuntil text \"Score more than\" 2\nwait 0.5");
         const Ref<WorldMapPinUI> versus = WorldMapUI::i()->ActiveMapPin();
         ASSERT_TRUE(versus);
         EXPECT_EQ(RectTransform::Of(versus->popup->Owner()).Size().x < 400, narrowed);
-        Label& title = *versus->popup->titleText;
-        Label& subheader = *versus->popup->subheaderText;
-        const auto em = [](Label& label) { return label.Layout().scale * label.Style().size; };
-        EXPECT_GE(em(title), em(subheader));
-        // A name without a space is never broken inside it.
-        EXPECT_EQ(title.Layout().lineCount, 1);
-        const Rect words = TextScreenFraction(title);
-        for (Object* part : versus->popupRewardGroup->Owner().Children()) {
-            if (part->ActiveSelf()) {
-                EXPECT_FALSE(Overlap(words, ScreenFraction(RectTransform::Of(*part))));
-            }
-        }
-        const Rect panel = ScreenFraction(RectTransform::Of(versus->popup->Owner()));
-        EXPECT_TRUE(glm::all(glm::greaterThanEqual(words.Min(), panel.Min())) &&
-                    glm::all(glm::lessThanEqual(words.Max(), panel.Max())));
+        // A name without a space, which could not be broken either.
+        ExpectTheTitleFits(*versus);
         Do("tap object \"World Map Pin (Player Challenge)\"\nuntil gone \"Score more than\" 2\n"
            "tap object \"Back Button\"\nuntil targets has NewGame 5");
+    }
+}
+
+using FreshMapTest = GameFixture;
+
+TEST_F(FreshMapTest, ATitleOfTwoWordsKeepsToOneLineBesideItsPin) {
+    Start();
+    Do("skip-onboarding\nuntil text \"CLICK OR TAP\"\ntap 0.5 0.2\nuntil targets has NewGame 15");
+    for (const char* size : {"600x900", "960x720", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        Do(fmt::format("resize {}\ntap object NewGame\nuntil mapPins has \"Arcade\" 5\nwait 2", size));
+        // The first step of the path: "Riding Basics".
+        ASSERT_TRUE(PutPinPointAt("World Map Pin (Challenge Path 19)", kBesideThePin));
+        Do("wait 0.2\ntap text \"Riding Basics\"\nuntil text \"Learn to steer\" 2\nwait 0.5");
+        const Ref<WorldMapPinUI> basics = WorldMapUI::i()->ActiveMapPin();
+        ASSERT_TRUE(basics);
+        ExpectTheTitleFits(*basics);
+        Do("tap object \"Back Button\"\nuntil targets has NewGame 5");
     }
 }
 
