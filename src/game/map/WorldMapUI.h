@@ -69,8 +69,34 @@ private:
     void OnLateFrame() override;
 
     Ref<WorldMapPinUI> GetUnusedMapPin() const;
-    void AddNewPins();
     void SortPins();
+    void PlacePins();
+    Routine UpdatePinsHelper();
+    Routine ShowFullMapHelper();
+    Routine UpdateCurrency();
+
+    // Which map point each pin stands on.
+    void AddNewPins();
+    /// How much of the opening view's room the free ride at that place takes with the path: above 1 when the view
+    /// cannot hold the whole path with it, above 2 when it cannot hold even the step being played.
+    float FreeRideCrowding(Vec3 place) const;
+    /// The paths that no pin holds nor blocks, whose steps the free ride may stand on.
+    static std::vector<std::string> OpenPaths();
+    /// The free point where the opening view best holds the free ride with the path being played.
+    Ref<MapPoint> FreeRidePoint() const;
+    /// Moves the free ride beside the path being played when the view cannot hold both where it stands, to the point
+    /// where it can, or can hold it with the step being played, nearest that step.
+    void KeepFreeRideBesidePath();
+    /// Where on the view, as fractions of it, the points that it opens on may stand, from the low corner to the high.
+    std::pair<Vec2, Vec2> FocusBand() const;
+    /// How much of that room the points take on the view now, along the fuller side: above 1, they do not fit.
+    float FocusCrowding(const std::vector<Vec3>& points) const;
+    static std::pair<Vec2, Vec2> Extent(const Camera& camera, const std::vector<Vec3>& points);
+    /// A goal on its own that the view cuts or puts under the interface goes to a free point where it stands whole and
+    /// clear, as near the path as can be.
+    void MoveGoalsClear();
+
+    // The view that the map opens on.
     /// What the opening view would get wrong, and the move of the camera along the ground that gives it.
     struct View {
         ViewFaults faults;
@@ -85,11 +111,12 @@ private:
         /// The move, within the edges, that comes nearest that shift of the picture.
         Vec2 Move(Vec2 shift) const { return glm::clamp(toGround * shift, reachLow, reachHigh); }
     };
-    /// Measured at a point of the land.
-    static std::optional<Pan> PanAround(Vec3 at);
-    /// Where the view puts the middle of what it frames, as fractions of the screen.
-    static Vec2 WantedMiddle();
-    void PlacePins();
+    /// Pixels between two views that the opening tries.
+    static constexpr float kFramingStep = 6;
+    /// The map points of the first path that has a playable step, or of that step alone, and of the free ride when
+    /// asked.
+    std::vector<Vec3> FocusPoints(bool withFreeRide, bool stepOnly = false) const;
+    std::vector<const WorldMapPinUI*> FocusPins(bool withFreeRide, bool stepOnly = false) const;
     /// A pin as it stands now, as the opening view weighs it.
     static FramedPin FramedOf(const WorldMapPinUI& pin, FramedPin::Role role);
     /// As a view moved by `shift`, as fractions of the screen, would show it.
@@ -97,6 +124,10 @@ private:
     /// The pins with a point, as the opening view weighs them, those given focused on.
     std::vector<FramedPin> Framing(const std::vector<const WorldMapPinUI*>& focus) const;
     static Vec2 FramingMargin();
+    /// Measured at a point of the land.
+    static std::optional<Pan> PanAround(Vec3 at);
+    /// Where the view puts the middle of what it frames, as fractions of the screen.
+    static Vec2 WantedMiddle();
     /// The view, within the map's edges, that holds the focus whole and clear of the interface, leaves the fewest other
     /// pins cut by the screen's edge or under the interface, and stands nearest the middle.
     std::optional<View> BestView(const std::vector<const WorldMapPinUI*>& focus) const;
@@ -104,31 +135,6 @@ private:
     std::optional<View> BestView(const std::vector<FramedPin>& pins, Vec3 at, float step) const;
     /// Brings the playable step of the first path and the free ride into view, or as much of them as the screen holds.
     void FrameOpeningView();
-    /// A goal on its own that the view cuts or puts under the interface goes to a free point where it stands whole and
-    /// clear, as near the path as can be.
-    void MoveGoalsClear();
-    /// Where on the view, as fractions of it, the points that it opens on may stand, from the low corner to the high.
-    std::pair<Vec2, Vec2> FocusBand() const;
-    /// How much of that room the points take on the view now, along the fuller side: above 1, they do not fit.
-    float FocusCrowding(const std::vector<Vec3>& points) const;
-    static std::pair<Vec2, Vec2> Extent(const Camera& camera, const std::vector<Vec3>& points);
-    /// How much of the opening view's room the free ride at that place takes with the path: above 1 when the view
-    /// cannot hold the whole path with it, above 2 when it cannot hold even the step being played.
-    float FreeRideCrowding(Vec3 place) const;
-    /// The paths that no pin holds nor blocks, whose steps the free ride may stand on.
-    static std::vector<std::string> OpenPaths();
-    /// The free point where the opening view best holds the free ride with the path being played.
-    Ref<MapPoint> FreeRidePoint() const;
-    /// Moves the free ride beside the path being played when the view cannot hold both where it stands, to the point
-    /// where it can, or can hold it with the step being played, nearest that step.
-    void KeepFreeRideBesidePath();
-    /// The map points of the first path that has a playable step, or of that step alone, and of the free ride when
-    /// asked.
-    std::vector<Vec3> FocusPoints(bool withFreeRide, bool stepOnly = false) const;
-    std::vector<const WorldMapPinUI*> FocusPins(bool withFreeRide, bool stepOnly = false) const;
-    Routine UpdatePinsHelper();
-    Routine ShowFullMapHelper();
-    Routine UpdateCurrency();
 
     std::vector<Ref<WorldMapPinUI>> mapPinPool_, currentMapPins_;
     Ref<WorldMapPinUI> activeMapPin_;
