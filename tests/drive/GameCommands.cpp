@@ -18,6 +18,7 @@
 #include "game/frame/TutorialState.h"
 #include "game/map/PinScreenRects.h"
 #include "game/map/WorldMapPinUI.h"
+#include "game/map/WorldMapTutorial.h"
 #include "game/map/WorldMapUI.h"
 #include "game/persistence/PlayerDataManager.h"
 #include "game/persistence/PlayerSave.h"
@@ -71,7 +72,10 @@ void UntilRiding(Driver& driver, Arguments& arguments) {
     Comparison("riding", "==", "true").Await(driver, arguments.Patience());
 }
 
-void SkipOnboarding(Driver&, Arguments&) { TutorialState::i().SetSection(TutorialState::State::Completed); }
+void SkipOnboarding(Driver&, Arguments&) {
+    TutorialState::i().SetSection(TutorialState::State::Completed);
+    WorldMapTutorial::MarkOnboardingRuns();
+}
 
 /// Pays a reward text ("500:GasCaps", an item's key) as the career would, and saves.
 void Give(Driver&, Arguments& arguments) {

@@ -23,6 +23,14 @@ void WorldMapTutorial::OnEnable() {
     });
 }
 
+void WorldMapTutorial::MarkOnboardingRuns() {
+    // The tutorial's run marks the free ride, and the first rival's run the challenge.
+    for (const Screen section : {Screen::FreeRide, Screen::Challenge}) {
+        PlayerPrefsx::SetIntSimple(kKeys[static_cast<size_t>(section)], 1);
+        if (Exists()) i()->done_[static_cast<size_t>(section)] = true;
+    }
+}
+
 void WorldMapTutorial::CompleteSection(Screen section) {
     if (Done(section)) return;
     done_[static_cast<size_t>(section)] = true;

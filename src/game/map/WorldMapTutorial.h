@@ -26,6 +26,9 @@ public:
 
     /// Once for each section; the flags never go back.
     void CompleteSection(Screen section);
+    /// Marks the sections that the onboarding's own runs complete, as they stand once it has been ridden through,
+    /// and reports nothing: no section was played. For an onboarding that is taken as done.
+    static void MarkOnboardingRuns();
     /// The first that is not done, or -1.
     int GetCurrentSection() const;
 

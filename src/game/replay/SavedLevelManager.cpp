@@ -73,7 +73,10 @@ bool SavedLevelManager::LoadRecording(const Path& localFilePath) {
 
 void SavedLevelManager::Playback() {
     playing_ = true;
-    playedHalfSteps_ = 0;
+    // The recorder takes its first step on the second physics step after it starts, so that step holds the rider as
+    // it was two steps into its run. The ghost shows it as late, riding the first step on its own, and so stays as far
+    // ahead of the rider, who starts with it, as the recording's rider was of the start.
+    playedHalfSteps_ = -1;
     ghostMotorcycle_ = GameState::i().Opponent;
 }
 
@@ -84,7 +87,10 @@ void SavedLevelManager::OnStep() {
     }
     // Each stored step is shown as it is, and then half way to the next.
     if (playing_ && ghostMotorcycle_ && playedHalfSteps_ / 2 < loadedLevel_->RecordingLength()) {
-        loadedLevel_->LerpMotorcycleAtPlaybackPos(playedHalfSteps_ / 2, (playedHalfSteps_ + 1) / 2, *ghostMotorcycle_);
+        if (playedHalfSteps_ >= 0) {
+            loadedLevel_->LerpMotorcycleAtPlaybackPos(playedHalfSteps_ / 2, (playedHalfSteps_ + 1) / 2,
+                                                      *ghostMotorcycle_);
+        }
         ++playedHalfSteps_;
     }
 }

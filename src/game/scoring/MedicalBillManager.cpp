@@ -7,7 +7,10 @@
 namespace velo {
 
 void MedicalBillManager::OnEnable() {
-    Listen(GameManager::newGameEvent, [this](GameType, bool) { medicalBill_ = totalMedicalCosts_ = 0; });
+    Listen(GameManager::newGameEvent, [this](GameType, bool) {
+        medicalBill_ = totalMedicalCosts_ = 0;
+        settled_ = false;
+    });
 }
 
 void MedicalBillManager::GetMedicalScores() {
@@ -16,6 +19,7 @@ void MedicalBillManager::GetMedicalScores() {
     if (medicalBill_ == 0) medicalBill_ = Random().Pick(kFallbackBills);
     StatsManager::i()->AddMedicalCosts(medicalBill_);
     totalMedicalCosts_ = StatsManager::i()->TotalMedicalCosts();
+    settled_ = true;
 }
 
 }  // namespace velo

@@ -174,6 +174,33 @@ TEST_F(CrashTest, TheEnlargedPhotoCanBeSavedAndClosed) {
     EXPECT_TRUE(FileExists(data.Location() / "Velostrand.png"));
 }
 
+/// A seed and a highway on which the thrown rider goes on breaking bones, or hitting vehicles, after a skip.
+class SkippedCrash : public CrashTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SkippedCrash, SettlesTheBillForGoodWhileTheRagdollGoesOnBreakingBones) {
+    options.seed = GetParam().first;
+    Ride(fmt::format("Arcade {}", GetParam().second));
+    Crash();
+    Do("wait 0.6\nkey press Space\nuntil state EndGame 1");
+    const Ragdoll& ragdoll = *Rider().RiderRagdoll();
+    const auto owed = [&] { return CostOfBones(ragdoll) + 50'000 * ragdoll.CarsHit(); };
+    const int owedAtSkip = owed();
+    // A fresh save: its lifetime costs are this run's bill.
+    const int settled = StatsManager::i()->TotalMedicalCosts();
+    ASSERT_GT(settled, 0);
+    for (int look = 0; look < 80; ++look) {
+        RunFor(0.1f);
+        ASSERT_EQ(MedicalBillManager::i()->MedicalBill(), settled) << "after " << look / 10.f << " s";
+    }
+    ASSERT_GT(owed(), owedAtSkip) << "the ragdoll broke nothing after the skip";
+    Do(fmt::format("expect bill == {}", settled));
+    EXPECT_EQ(StatsManager::i()->TotalMedicalCosts(), settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SkippedCrash,
+                         testing::Values(std::pair{2, 1000}, std::pair{3, 1001}, std::pair{4, 1001},
+                                         std::pair{6, 1001}));
+
 TEST_F(CrashTest, AnOpponentsRagdollBillsThePlayerNothing) {
     Ride();
     Player& opponent = Instantiate<Player>(CharacterManager::i()->CharacterPrefab());

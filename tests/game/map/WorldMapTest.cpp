@@ -448,7 +448,9 @@ TEST_F(WorldMapOnboardingTest, TheWonPathsBoxLeadsToTheFullMap) {
     EXPECT_THAT(data.GetCurrentChallengePaths().front().challenges, testing::Not(testing::Contains("Tutorial-Basic")));
 }
 
-TEST_F(WorldMapTest, RunsMarkTheFreeRideAndThenTheChallengeButNeverTheRival) {
+TEST_F(WorldMapOnboardingTest, RunsMarkTheFreeRideAndThenTheChallengeButNeverTheRival) {
+    Start("Title");
+    Do("until targets has NewGame 15");
     std::vector<WorldMapTutorial::Screen> marked;
     const auto subscription = WorldMapTutorial::finishedMapTutorialSectionEvent.Subscribe(
         [&marked](WorldMapTutorial::Screen section) { marked.push_back(section); });

@@ -52,6 +52,41 @@ TEST_F(PlayerInputTest, KeysPadTiltAndFingersEachSteerBrakeAndBoost) {
     }
 }
 
+// Full lock turns 10 degrees a second. Each command gives the frame that sees it; `wait` gives the rest.
+TEST_F(PlayerInputTest, InputHeldForSomeFramesSteersForThoseFramesAlone) {
+    struct Case {
+        const char *hold, *release;
+        int frames;
+        float lock;  ///< Of full lock, in each frame held.
+        bool tilt = true;
+    };
+    constexpr float kFrame = 1 / 60.f;
+    // A key tilts by 0.9 at most, a quarter of a second after it went down, and levels in a tenth once let go; the
+    // sensitivity at its middle and the desktop's factor of 1.1 turn the tilt into steering.
+    const Case kCases[] = {
+        {"tilt 1", "tilt 0", 1, 1},
+        {"tilt 1", "tilt 0", 30, 1},
+        {"pad stick 1", "pad stick 0", 1, 0.99f},
+        {"pad stick 1", "pad stick 0", 30, 0.99f},
+        {"key down Right", "key up Right", 1, 0.99f * kFrame / 0.25f},
+        {"touch 1 0.2 0.4\ntouch 1 0.42 0.4", "touch 1 0.2 0.4\nlift 1", 1, 1, false},
+        {"touch 1 0.2 0.4\ntouch 1 0.42 0.4", "touch 1 0.2 0.4\nlift 1", 30, 1, false},
+    };
+    RideAlone();
+    Do("pad connect\nwait 1.1");
+    for (const Case& c : kCases) {
+        SettingsManager::i()->SetAccelerometerInput(c.tilt);
+        const float before = Heading();
+        Do(c.hold);
+        RunFor((c.frames - 1) * kFrame);
+        Do(c.release);
+        RunFor(0.2f);
+        EXPECT_NEAR(Heading() - before, c.frames * c.lock * 10 * kFrame, 0.001f) << c.hold << ", " << c.frames;
+        Rider().SetTransform(WithX(Position(), 0), Euler(0, Player::kStraightAhead, 0));
+        RunFor(0.1f);
+    }
+}
+
 TEST_F(PlayerInputTest, WithoutTiltTheMouseSteersByDraggingAndHasAZoneForEachPedal) {
     RideAlone();
     SettingsManager::i()->SetAccelerometerInput(false);
