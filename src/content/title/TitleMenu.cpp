@@ -34,8 +34,8 @@ constexpr Item kMainMenu[] = {
     {"Quit", ButtonType::Quit, "QUIT", "icons/close"},
 };
 
-/// Five of them stand between the gas caps and the corner buttons, at 4:3 too.
-Vec2 SizeOf(const Item& item) { return item.foremost ? Vec2{330, 100} : Vec2{280, 60}; }
+/// Five of them stand between the gas caps and the corner buttons, at 4:3 too, clear of both while the camera sways.
+Vec2 SizeOf(const Item& item) { return item.foremost ? Vec2{320, 96} : Vec2{280, 58}; }
 
 /// `middle` is in canvas units.
 MenuText& AddItem(Object& menu, const Item& item, Vec2 middle) {
@@ -67,7 +67,7 @@ void AddTitleMenu(TitleManager& title, Object& panel) {
     menu.SetLocalEuler({0, -7, 0});
 
     constexpr float kGap = 8;
-    float top = 112;
+    float top = 104;
     for (const Item& item : kMainMenu) {
         const Vec2 size = SizeOf(item);
         // The left edges follow the slant of the letters.
