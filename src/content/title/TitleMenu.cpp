@@ -27,12 +27,15 @@ struct Item {
 
 constexpr Item kMainMenu[] = {
     {"NewGame", ButtonType::NewGame, "RIDE!", "icons/play", true},
+    // The versus pin's own picture, which the map then brings into view.
+    {"Multiplayer", ButtonType::Multiplayer, "VERSUS", "icons/friends"},
     {"Store", ButtonType::Store, "STORE", "icons/store"},
     {"LocalScores", ButtonType::LocalScores, "SCORES", "icons/trophy"},
     {"Quit", ButtonType::Quit, "QUIT", "icons/close"},
 };
 
-Vec2 SizeOf(const Item& item) { return item.foremost ? Vec2{350, 112} : Vec2{300, 68}; }
+/// Five of them stand between the gas caps and the corner buttons, at 4:3 too, clear of both while the camera sways.
+Vec2 SizeOf(const Item& item) { return item.foremost ? Vec2{320, 96} : Vec2{280, 58}; }
 
 /// `middle` is in canvas units.
 MenuText& AddItem(Object& menu, const Item& item, Vec2 middle) {
@@ -63,13 +66,14 @@ void AddTitleMenu(TitleManager& title, Object& panel) {
     menu.SetLocalScale(kMenuDistance * std::tan(glm::radians(CameraUtilities::defaultFOV / 2)));
     menu.SetLocalEuler({0, -7, 0});
 
-    float top = 120;
+    constexpr float kGap = 8;
+    float top = 104;
     for (const Item& item : kMainMenu) {
         const Vec2 size = SizeOf(item);
         // The left edges follow the slant of the letters.
         const float left = -412 + top * 0.07f;
         title.mainMenuButtons.emplace_back(AddItem(menu, item, {left + size.x / 2, top - size.y / 2}));
-        top -= size.y + 12;
+        top -= size.y + kGap;
     }
 }
 

@@ -20,6 +20,8 @@ InputState::Switch ButtonNamed(std::string_view name) {
 
 }  // namespace
 
+std::uint64_t Frame() { return State().frame; }
+
 std::span<const Touch> Touches() { return State().touches; }
 
 Vec2 PointerPosition() { return State().pointerPosition; }
@@ -31,6 +33,7 @@ float Wheel() { return State().wheel; }
 bool KeyHeld(Key key) { return State().keys[static_cast<size_t>(key)].held; }
 bool KeyDown(Key key) { return State().keys[static_cast<size_t>(key)].Down(); }
 bool KeyUp(Key key) { return State().keys[static_cast<size_t>(key)].Up(); }
+bool KeyPressedAfter(Key key, std::uint64_t frame) { return State().keys[static_cast<size_t>(key)].HeldAfter(frame); }
 
 Vec3 Acceleration() { return State().acceleration; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ struct Touch {
     int fingerId = 0;  ///< The lowest number that was free when the finger came down.
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
-    Vec2 delta;  ///< Since the last frame.
+    Vec2 delta;                 ///< Since the last frame.
+    std::uint64_t beganIn = 0;  ///< The frame of input in which it came down.
 
     bool Lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -26,6 +28,10 @@ struct Touch {
 /// for the same one: however short a press was, there is a frame in which it is held. Without an `InputSystem` in the
 /// world, nothing is ever pressed.
 namespace Input {
+
+/// Counts the frames of input from 1. Something put to the player in one frame is answered only by a press that began
+/// in a later one: a key, button or finger that was already down when it was offered was meant for something else.
+std::uint64_t Frame();
 
 /// In the order they came down. The mouse is one of them while its button is held. A lifted finger is still listed in
 /// the frame of its lifting.
@@ -43,6 +49,8 @@ float Wheel();
 bool KeyHeld(Key key);
 bool KeyDown(Key key);
 bool KeyUp(Key key);
+/// Held, by a press that began in a frame after that one.
+bool KeyPressedAfter(Key key, std::uint64_t frame);
 
 /// Gravity along the screen's axes, in g. Its x, in -1..1, is the tilt: the sensor's, plus the Left/Right and A/D keys
 /// and the pad's left stick.

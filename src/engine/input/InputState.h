@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,18 +14,23 @@ namespace velo {
 struct InputState {
     struct Switch {
         bool held = false;
-        bool wasHeld = false;  ///< In the last frame.
+        bool wasHeld = false;      ///< In the last frame.
+        std::uint64_t downIn = 0;  ///< The frame of input in which it last went down.
 
         bool Down() const { return held && !wasHeld; }
         bool Up() const { return !held && wasHeld; }
+        bool HeldAfter(std::uint64_t frame) const { return held && downIn > frame; }
 
         /// False when that would undo a change of this frame, which nobody has seen yet.
-        bool Set(bool down) {
+        bool Set(bool down, std::uint64_t now) {
             if (held != wasHeld && held != down) return false;
+            if (down && !held) downIn = now;
             held = down;
             return true;
         }
     };
+
+    std::uint64_t frame = 0;  ///< Counts the frames of input from 1.
 
     std::vector<Touch> touches;
     Switch pointer;

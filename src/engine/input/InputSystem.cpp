@@ -37,6 +37,7 @@ const InputState& InputSystem::State() {
 void InputSystem::ReleaseAll() { releasing_ = true; }
 
 void InputSystem::BeginFrame() {
+    ++state_.frame;
     AgeState();
     if (std::exchange(releasing_, false)) Release();
     const auto apply = [this](const auto& event) { return Apply(event); };
@@ -46,7 +47,10 @@ void InputSystem::BeginFrame() {
 
 void InputSystem::AgeState() {
     std::erase_if(state_.touches, [](const Touch& touch) { return touch.Lifted(); });
-    for (Touch& touch : state_.touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
+    for (Touch& touch : state_.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.delta = {};
+    }
     for (auto& key : state_.keys) key.wasHeld = key.held;
     for (auto& button : state_.padButtons) button.wasHeld = button.held;
     state_.pointer.wasHeld = state_.pointer.held;
@@ -67,7 +71,7 @@ bool InputSystem::Apply(const KeyEvent& event) {
         TextEntry::Press(event.key);
         return true;
     }
-    return event.repeat || state_.keys.at(static_cast<size_t>(event.key)).Set(event.down);
+    return event.repeat || state_.keys.at(static_cast<size_t>(event.key)).Set(event.down, state_.frame);
 }
 
 bool InputSystem::Apply(const TextEvent& event) {
@@ -108,12 +112,12 @@ bool InputSystem::BeginTouch(long long device, Vec2 position) {
     int id = 0;
     while (FindTouch(id)) ++id;
     if (fingerIds_.empty()) {
-        if (!state_.pointer.Set(true)) return false;
+        if (!state_.pointer.Set(true, state_.frame)) return false;
         pointerFinger_ = id;
         state_.pointerPosition = position;
     }
     fingerIds_[device] = id;
-    state_.touches.push_back({id, TouchPhase::Began, position});
+    state_.touches.push_back({id, TouchPhase::Began, position, {}, state_.frame});
     TextEntry::Close();
     return true;
 }
@@ -134,7 +138,7 @@ bool InputSystem::Apply(const AccelerometerEvent& event) {
 }
 
 bool InputSystem::Apply(const PadButtonEvent& event) {
-    return state_.padButtons[static_cast<size_t>(event.button)].Set(event.down);
+    return state_.padButtons[static_cast<size_t>(event.button)].Set(event.down, state_.frame);
 }
 
 bool InputSystem::Apply(const PadStickEvent& event) {

@@ -57,11 +57,12 @@ bool FlightIsTheChallenge() {
            challenge->targetType == "DISTANCE_TRAVELED_RAGDOLL";
 }
 
-bool SkipAsked() {
-    if (Input::KeyHeld(Key::Space)) return true;
+/// Only by a press that began after the skip was offered: a boost held into the crash was not meant for it.
+bool SkipAsked(std::uint64_t offeredIn) {
+    if (Input::KeyPressedAfter(Key::Space, offeredIn)) return true;
     // The lower right corner is the photo button's.
     const Vec2 where = Inputx::InputPosition() / Screen::Size();
-    return Inputx::InputDownStart() && !(where.x > 0.75f && where.y < 0.2f);
+    return Inputx::InputDownStartAfter(offeredIn) && !(where.x > 0.75f && where.y < 0.2f);
 }
 
 void SettleHighScores() {
@@ -183,7 +184,8 @@ void GameManager::ShowCrashText(Player* rider, const std::string& text, float ri
 
 Routine GameManager::SkipRagdollSequenceHelper() {
     if (FlightIsTheChallenge()) co_return;
-    while (!SkipAsked()) co_await NextFrame();
+    const std::uint64_t offeredIn = Input::Frame();
+    while (!SkipAsked(offeredIn)) co_await NextFrame();
     GetScores();
     ReportInsuranceNightmare();
     EndGame(EndGameType::Crashed);

@@ -110,9 +110,10 @@ void TitleManager::ShowMap() {
     StopAudio();
 }
 
+// The map as RIDE opens it, with its title sounds stopped: the back button plays them again.
 void TitleManager::ShowMultiplayer() {
     CVNAnalytics::TrackScreen("Multiplayer");
-    WorldMap::i()->Show();
+    ShowMap();
     Restart("PanToMultiplayer", PanToMultiplayer());
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/window/Devices.h"
 #include "platform/window/Display.h"
+#include "platform/window/ScreenFilling.h"
 
 namespace velo {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kMinimisedWaitMilliseconds = 250;
 constexpr PixelSize kSmallest{320, 180};
 
 SDL_Window* desktopWindow = nullptr;
+ScreenFilling* desktopFilling = nullptr;
 
 bool HasVariable(const char* name) {
     const char* value = std::getenv(name);
@@ -79,8 +81,10 @@ struct Window::State {
 
     void Handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) closeRequested = true;
-        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
-            SDL_SetWindowFullscreen(window.get(), Has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (filling) filling->Handle(event);
+        if (filling && event.type == SDL_KEYDOWN && !event.key.repeat &&
+            event.key.keysym.scancode == SDL_SCANCODE_F11) {
+            filling->Set(!filling->Fullscreen());
         }
     }
 
@@ -97,6 +101,7 @@ struct Window::State {
     WindowHandle window{nullptr, SDL_DestroyWindow};
     ContextHandle context{nullptr, SDL_GL_DeleteContext};
     std::optional<Devices> devices;
+    std::optional<ScreenFilling> filling;
     SteadyClock::time_point lastPresent;
     bool closeRequested = false;
 };
@@ -106,6 +111,7 @@ Window::Window(const Settings& settings) : state_(std::make_unique<State>(settin
     if (settings.offscreen) return;
 
     desktopWindow = state_->window.get();
+    desktopFilling = &state_->filling.emplace(*desktopWindow);
     SDL_SetWindowMinimumSize(desktopWindow, kSmallest.width, kSmallest.height);
     if (settings.fullscreen) Display::ShowFullscreen();
     SDL_ShowWindow(desktopWindow);
@@ -113,7 +119,10 @@ Window::Window(const Settings& settings) : state_(std::make_unique<State>(settin
     state_->devices.emplace();
 }
 
-Window::~Window() { desktopWindow = nullptr; }
+Window::~Window() {
+    desktopWindow = nullptr;
+    desktopFilling = nullptr;
+}
 
 PixelSize Window::Size() const {
     PixelSize size;
@@ -159,15 +168,15 @@ void Window::Present() {
     state_->lastPresent = SteadyClock::now();
 }
 
-bool Display::Fullscreen() { return desktopWindow && (SDL_GetWindowFlags(desktopWindow) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool Display::Fullscreen() { return desktopFilling && desktopFilling->Fullscreen(); }
 
 void Display::ShowFullscreen() {
-    if (desktopWindow) SDL_SetWindowFullscreen(desktopWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (desktopFilling) desktopFilling->Set(true);
 }
 
 void Display::ShowWindowed(PixelSize size) {
-    if (!desktopWindow) return;
-    SDL_SetWindowFullscreen(desktopWindow, 0);
+    if (!desktopFilling) return;
+    desktopFilling->Set(false);
     SDL_SetWindowSize(desktopWindow, size.width, size.height);
 }
 

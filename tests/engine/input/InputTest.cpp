@@ -64,6 +64,25 @@ TEST_F(InputTest, AKeyPressWithinOneFrameIsHeldForAFrame) {
     EXPECT_FALSE(Input::KeyUp(Key::Escape));
 }
 
+// What the game offers in one frame, only a press that began in a later one takes up.
+TEST_F(InputTest, AKeyOrFingerKnowsTheFrameItWentDownIn) {
+    Frame({KeyEvent{Key::Space, true}, MouseEvent{5, 5, true}});
+    const std::uint64_t pressed = Input::Frame();
+    Frame();
+    const std::uint64_t offered = Input::Frame();
+    Frame({FingerEvent{7, 50, 50, true}, MouseEvent{9, 5, true}});
+    EXPECT_TRUE(Input::KeyPressedAfter(Key::Space, pressed - 1));
+    EXPECT_FALSE(Input::KeyPressedAfter(Key::Space, offered));
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::Touches()[0].beganIn, pressed);
+    EXPECT_GT(Input::Touches()[1].beganIn, offered);
+
+    Frame({KeyEvent{Key::Space, false}});
+    Frame({KeyEvent{Key::Space, true}});
+    EXPECT_TRUE(Input::KeyPressedAfter(Key::Space, offered));
+    EXPECT_FALSE(Input::KeyPressedAfter(Key::Space, Input::Frame()));
+}
+
 TEST_F(InputTest, KeysLeanGraduallyAndLevelQuicklyEvenInSlowMotion) {
     Time::SetScale(0.001f);
     Frame({KeyEvent{Key::Left, true}});
