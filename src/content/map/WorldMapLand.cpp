@@ -80,6 +80,11 @@ bool Clear(const MapLayout& layout, Vec2 p, float room) {
             }
         }
     }
+    // Nor on the roads that join the paths, whose fine lines are closer set than that.
+    for (const std::vector<Vec3>& road : layout.roads) {
+        const auto onIt = [&](const Vec3& at) { return glm::distance(Vec2{at.x, at.z}, p) < room * 0.6f; };
+        if (std::ranges::any_of(road, onIt)) return false;
+    }
     return true;
 }
 
