@@ -213,6 +213,7 @@ void AddMapLand(Object& map, const MapLayout& layout) {
         TextMesh& name = style::AddText3D(map, region.name + " Name", {corner.x, kSeaLevel + 0.1f, corner.y},
                                           ToUpper(region.name), style::HeadingText(2.2f), kWhite.WithAlpha(0.85f));
         name.Owner().SetLocalEuler({90, 0, 0});
+        name.Owner().Add<MapName>().text = name;
     }
     AddBalloons(map);
 }

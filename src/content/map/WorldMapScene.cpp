@@ -19,6 +19,7 @@
 #include "game/frame/PhysicsManager.h"
 #include "game/map/ChallengeMapPath.h"
 #include "game/map/ChallengePathDrawer.h"
+#include "game/map/MapDecorations.h"
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
 #include "game/map/MapView.h"
@@ -238,6 +239,7 @@ void AddWorldMap(Scene& scene) {
     const MapLayout& layout = WorldMapLayout();
     Object& map = AddLand(scene, layout);
     auto& world = map.Add<WorldMap>();
+    for (const Ref<MapName>& name : map.GetAllInChildren<MapName>(Search::IncludeInactive)) world.names.push_back(name);
     world.completeMapItemPrefab = {"Map Completion Burst", BuildCompletionBurst};
     world.completeChallengeCrumb = {AudioClip::Named("ui/stamp"), 0.7f};
     AddCameraWork(map, world, layout);

@@ -180,6 +180,25 @@ std::vector<Rect> MapBannerRects() {
     return banners;
 }
 
+std::vector<Rect> MapCoverRects() {
+    std::vector<Rect> covers = MapBarRects();
+    if (WorldMapUI::Exists() && WorldMapUI::i()->statusText && WorldMapUI::i()->statusText->IsShown())
+        covers.push_back(ScreenFraction(RectTransform::Of(WorldMapUI::i()->statusText->Owner())));
+    if (WorldMapTutorialUI::Exists() && WorldMapTutorialUI::i()->IsVisible())
+        covers.push_back(ScreenFraction(RectTransform::Of(WorldMapTutorialUI::i()->Owner())));
+    return covers;
+}
+
+float ShownBeside(const Rect& part, std::span<const Rect> covers, float reach) {
+    float shown = 1;
+    const Vec2 screen = Screen::Size();
+    for (const Rect& cover : covers) {
+        const Vec2 gap = glm::max(glm::max(cover.Min() - part.Max(), part.Min() - cover.Max()), Vec2{}) * screen;
+        shown = std::min(shown, Clamp01(glm::length(gap) / std::max(reach, 1.0f)));
+    }
+    return shown;
+}
+
 std::vector<Rect> MapInterfaceRects() {
     std::vector<Rect> rects = MapBarRects();
     const std::vector<Rect> banners = MapBannerRects();
