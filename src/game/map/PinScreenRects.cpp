@@ -193,8 +193,11 @@ float ShownBeside(const Rect& part, std::span<const Rect> covers, float reach) {
     float shown = 1;
     const Vec2 screen = Screen::Size();
     for (const Rect& cover : covers) {
-        const Vec2 gap = glm::max(glm::max(cover.Min() - part.Max(), part.Min() - cover.Max()), Vec2{}) * screen;
-        shown = std::min(shown, Clamp01(glm::length(gap) / std::max(reach, 1.0f)));
+        // How far apart they are, or, where they overlap, how far under it the part has gone.
+        const Vec2 apart = glm::max(cover.Min() - part.Max(), part.Min() - cover.Max()) * screen;
+        const float gap = glm::any(glm::greaterThan(apart, Vec2{})) ? glm::length(glm::max(apart, Vec2{}))
+                                                                    : std::max(apart.x, apart.y);
+        shown = std::min(shown, Clamp01(0.5f + gap / (2 * std::max(reach, 1.0f))));
     }
     return shown;
 }

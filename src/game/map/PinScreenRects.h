@@ -48,8 +48,8 @@ std::vector<Rect> MapBannerRects();
 std::vector<Rect> MapInterfaceRects();
 /// What stands over the map at this moment: the bars, and the banners where they are while they show.
 std::vector<Rect> MapCoverRects();
-/// How much of something drawn under the interface shows as it nears what stands over it: all of it from `reach`
-/// pixels away, nothing where it meets one.
+/// How much of something drawn under the interface shows as it comes under what stands over it: all of it from `reach`
+/// pixels away, half where it meets one, and nothing once it has gone `reach` pixels under it.
 float ShownBeside(const Rect& part, std::span<const Rect> covers, float reach);
 
 }  // namespace velo

@@ -91,8 +91,8 @@ public:
     /// and the head is then all that is seen of the pin: the popup lives as long as the pin takes the tap that closes
     /// it.
     bool SeenOnTheScreen() const;
-    /// Fades each caption as it comes within `reach` pixels of one of those rectangles, as fractions of the screen:
-    /// gone where it meets one.
+    /// Fades each caption as it comes under one of those rectangles, as fractions of the screen, from `reach` pixels
+    /// before it to as far under it.
     void FadeBeside(std::span<const velo::Rect> covers, float reach);
     /// Where its open popup stands on the screen; none while it is closed.
     std::optional<velo::Rect> PopupRect() const;

@@ -34,8 +34,8 @@ namespace velo {
 namespace {
 
 constexpr int kLevelWithoutHints = 7;
-/// Canvas units from the bars, the banners or an open popup within which a caption fades as it nears them: less
-/// than the opening view keeps between them.
+/// Canvas units either side of the edge of a bar, a banner or an open popup over which a caption fades as it comes
+/// under it: less than the opening view keeps between them, and less than the bars keep around their figures.
 constexpr float kCoverFade = 8;
 
 }  // namespace

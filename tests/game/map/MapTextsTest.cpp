@@ -57,7 +57,7 @@ protected:
     void Sweep(const std::string& what, Vec3 from, Vec3 to, const std::function<void()>& before = {}) {
         MapView& view = *MapView::i();
         Object& rig = GameCamera::i()->CameraTransform();
-        constexpr int kSteps = 16;
+        constexpr int kSteps = 32;
         for (int x = 0; x <= kSteps; ++x) {
             for (int z = 0; z <= kSteps; ++z) {
                 const Vec3 at = glm::mix(from, to, Vec3{x, 0, z} / static_cast<float>(kSteps));
