@@ -143,6 +143,7 @@ std::vector<Vec3> Joins(const std::vector<Line>& links, bool east) {
         for (size_t index = 1; index < link.size(); ++index) {
             along += Distance(link[index - 1], link[index]);
             const bool inside = along > kJoinClear && Distance(link[index], link.back()) > kJoinClear;
+            // Every other point of the fine line: about a unit apart.
             if (inside && (link[index].x > 0) == east && index % 2 == 0) joins.push_back(link[index]);
         }
     }
