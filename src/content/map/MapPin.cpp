@@ -2,6 +2,7 @@
 
 #include "content/style/Widgets.h"
 #include "content/ui/SkillStars.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/map/MapDecorations.h"
 #include "game/map/PinPopupPlacer.h"
 #include "game/map/WorldMapPinGroups.h"
@@ -197,6 +198,12 @@ void BuildMapPin(Object& root) {
     pin.pinButton = MakeButton(touch);
     pin.pinButton->clickEvent.Connect([] { WorldMapUI::i()->PressedPin(); });
     AddPopup(root, pin);
+    for (Object* caption :
+         {&pin.regularBodyGroup->Owner(), &pin.arcadeBodyGroup->Owner(), &pin.challengeBodyGroup->Owner(),
+          &pin.eventBodyGroup->Owner(), &pin.multiRunBodyGroup->Owner(), &pin.playerMatchBodyGroup->Owner(),
+          &pin.rewardGroup->Owner(), &pin.timerPinGroup->Owner(),
+          pin.rewardedVideoPinGroup->timerText->Owner().Parent(), pin.videoBoxBadge->Owner().Parent()})
+        pin.captionGroups.emplace_back(caption->Add<CanvasGroup>());
 }
 
 }  // namespace velo

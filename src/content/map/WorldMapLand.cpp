@@ -80,6 +80,11 @@ bool Clear(const MapLayout& layout, Vec2 p, float room) {
             }
         }
     }
+    // Nor on the roads that join the paths, whose fine lines are closer set than that.
+    for (const std::vector<Vec3>& road : layout.roads) {
+        const auto onIt = [&](const Vec3& at) { return glm::distance(Vec2{at.x, at.z}, p) < room * 0.6f; };
+        if (std::ranges::any_of(road, onIt)) return false;
+    }
     return true;
 }
 
@@ -208,6 +213,7 @@ void AddMapLand(Object& map, const MapLayout& layout) {
         TextMesh& name = style::AddText3D(map, region.name + " Name", {corner.x, kSeaLevel + 0.1f, corner.y},
                                           ToUpper(region.name), style::HeadingText(2.2f), kWhite.WithAlpha(0.85f));
         name.Owner().SetLocalEuler({90, 0, 0});
+        name.Owner().Add<MapName>().text = name;
     }
     AddBalloons(map);
 }

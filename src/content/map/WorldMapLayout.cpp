@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/map/WorldMapRoads.h"
 #include "engine/math/Random.h"
 
 namespace velo {
@@ -81,6 +82,7 @@ MapLayout MakeLayout() {
     };
     // Where the four regions meet. The onboarding brings its own pins into view.
     layout.home = {0, kLandHeight, 0};
+    layout.roads = RoadsBetweenPaths(layout);
     return layout;
 }
 

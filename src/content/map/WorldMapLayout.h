@@ -31,6 +31,8 @@ struct MapLayout {
     };
 
     std::vector<Region> regions;
+    /// Beside the paths' own, which lie through their steps: those that join them into one network across the land.
+    std::vector<std::vector<Vec3>> roads;
     Vec2 low, high;  ///< The land.
     Vec3 home;       ///< What the camera looks at first.
 };

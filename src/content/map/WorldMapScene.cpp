@@ -19,6 +19,7 @@
 #include "game/frame/PhysicsManager.h"
 #include "game/map/ChallengeMapPath.h"
 #include "game/map/ChallengePathDrawer.h"
+#include "game/map/MapDecorations.h"
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
 #include "game/map/MapView.h"
@@ -42,7 +43,7 @@ using namespace style;
 constexpr Vec3 kMapOrigin{0, -600, 0};
 /// From what the camera looks at: straight up and back, so that it looks down at 55 degrees.
 constexpr Vec3 kCameraOffset{0, 60, -42};
-constexpr float kRoadHeight = 0.62f;
+constexpr float kRoadHeight = 0.62f, kRoadWidth = 1.1f;
 constexpr float kPanMargin = 6;
 /// More at the top: the popup of a pin on the far coast stands above it, and must fit below the currency bar.
 constexpr float kPopupRoom = 14;
@@ -72,9 +73,9 @@ void BuildCompletionBurst(Object& root) {
     root.Add<TimedDestroy>().length = 2;
 }
 
-LineRenderer& AddLine(Object& parent, std::string name, const BezierPath& curve, float width, Color color) {
+LineRenderer& AddLine(Object& parent, std::string name, std::vector<Vec3> points, float width, Color color) {
     auto& line = parent.AddChild(std::move(name)).Add<LineRenderer>();
-    line.points = curve.Vertices();
+    line.points = std::move(points);
     line.worldSpace = false;
     line.flat = true;
     line.startWidth = line.endWidth = width;
@@ -91,14 +92,25 @@ void AddPath(Object& region, const MapLayout::Path& layout) {
     for (const MapLayout::Point& point : layout.points)
         anchors.push_back({point.position + Vec3{0, kRoadHeight - point.position.y, 0}, {}});
     curve.SetAnchors(anchors);
-    // The road is always there; the path's own line lies on it while the path is in play.
-    AddLine(path, "Road", curve, 1.1f, kRoad);
+    // The road is always there; the path's own line lies on it while the path is in play, over the roads that meet it.
+    AddLine(path, "Road", curve.Vertices(), kRoadWidth, kRoad);
     path.Add<ChallengeMapPath>();
     auto& drawer = path.Add<ChallengePathDrawer>();
     drawer.challengePathMat = MakeMaterial("Transparent");
     drawer.viewColor = kWhite;
     drawer.width = 0.55f;
-    drawer.lineRenderer = AddLine(path, "Line", curve, 0.55f, kWhite);
+    drawer.lineRenderer = AddLine(path, "Line", curve.Vertices(), 0.55f, kWhite);
+    drawer.lineRenderer->sortingOrder = 1;
+}
+
+/// Those that join the paths' roads into one network.
+void AddRoads(Object& map, const MapLayout& layout) {
+    Object& roads = map.AddChild("Roads");
+    for (const std::vector<Vec3>& road : layout.roads) {
+        std::vector<Vec3> points = road;
+        for (Vec3& point : points) point.y = kRoadHeight;
+        AddLine(roads, "Road", std::move(points), kRoadWidth, kRoad);
+    }
 }
 
 Object& AddLand(Scene& scene, const MapLayout& layout) {
@@ -118,6 +130,7 @@ Object& AddLand(Scene& scene, const MapLayout& layout) {
             region.AddChild(stop.name, stop.position).Add<MapPoint>().freeRideStop = true;
         for (const MapLayout::Path& path : layoutRegion.paths) AddPath(region, path);
     }
+    AddRoads(map, layout);
     return map;
 }
 
@@ -226,6 +239,7 @@ void AddWorldMap(Scene& scene) {
     const MapLayout& layout = WorldMapLayout();
     Object& map = AddLand(scene, layout);
     auto& world = map.Add<WorldMap>();
+    for (const Ref<MapName>& name : map.GetAllInChildren<MapName>(Search::IncludeInactive)) world.names.push_back(name);
     world.completeMapItemPrefab = {"Map Completion Burst", BuildCompletionBurst};
     world.completeChallengeCrumb = {AudioClip::Named("ui/stamp"), 0.7f};
     AddCameraWork(map, world, layout);

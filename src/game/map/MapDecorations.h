@@ -1,13 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/Curve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Shapes.h"
 #include "game/frame/Script.h"
 
 namespace velo {
 
+class Camera;
 class CanvasImage;
 class Label;
+class TextMesh;
 
 /// A ring that grows along its curve and fades out, once every `duration` seconds, to draw the eye to a pin.
 class MapPinGlow : public Script {
@@ -35,6 +40,20 @@ private:
     void OnFrame() override;
 
     float startYPos_ = 0;
+};
+
+/// A name written on the land, such as a region's, which fades where it comes under the interface over the map.
+class MapName : public Script {
+public:
+    Ref<TextMesh> text;
+
+    /// Draws it at that share of the opacity that it was built with.
+    void Show(float share);
+    /// Where it stands on the screen, as fractions of it from bottom-left.
+    Rect ScreenRect(const Camera& camera) const;
+
+private:
+    std::optional<float> opacity_;  ///< As built.
 };
 
 /// A word or two on a pin, such as what it costs.

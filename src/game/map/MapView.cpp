@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasSystem.h"
 #include "game/frame/Vectorx.h"
+#include "game/map/MapViewport.h"
 #include "game/map/WorldMapManager.h"
 #include "game/presentation/GameCamera.h"
 #include "game/ui/DialogManager.h"
@@ -12,8 +13,8 @@ namespace velo {
 namespace {
 
 constexpr size_t kHistoryLength = 4;
-constexpr float kGlideScale = 0.012f;
-constexpr float kSmallestFling = 0.02f;  ///< Of the screen's width, in pixels a sample.
+/// Of the screen's width a second, along either side of the screen: a slower finger leaves the map where it lifts.
+constexpr float kSmallestFling = 0.075f;
 constexpr float kEaseLength = 0.3f;
 
 }  // namespace
@@ -101,14 +102,15 @@ void MapView::HandleTouches() {
             case TouchPhase::Began:
                 currentFingerId_ = touch.fingerId;
                 inputStartPos_ = currentInputPos_ = touch.position;
-                lastDelta_ = {};
+                lastVelocity_ = {};
                 cameraPosition_ = CameraRig().Position();
                 inputHistory_.clear();
                 scrollVelocity_ = {};
                 break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
-                lastDelta_ = Input::PointerPosition() - currentInputPos_;
+                lastVelocity_ =
+                    Time::Delta() > 0 ? (Input::PointerPosition() - currentInputPos_) / Time::Delta() : Vec2{};
                 currentInputPos_ = touch.position;
                 Drag();
                 scrollVelocity_ = GetMovementVelocity();
@@ -117,17 +119,27 @@ void MapView::HandleTouches() {
             case TouchPhase::Canceled:
                 currentFingerId_ = -1;
                 touchEndedTime_ = Time::Now();
-                lastDelta_ = {};
+                lastVelocity_ = {};
                 break;
         }
     }
 }
 
-void MapView::Drag() {
+std::optional<Vec3> MapView::GroundUnder(Vec2 pixel) const {
     const Camera& camera = *GameCamera::i()->MainCamera();
-    const Vec3 now = camera.ScreenToWorldPoint({currentInputPos_, camera.nearClip});
-    const Vec3 start = camera.ScreenToWorldPoint({inputStartPos_, camera.nearClip});
-    Vec3 pos = ClampPos(cameraPosition_ - (now - start) * panMultiplier);
+    const Vec2 viewport = pixel / glm::max(camera.PixelSize(), Vec2{1});
+    if (!FacesGround(camera, viewport)) return std::nullopt;
+    return velo::GroundUnder(camera, viewport, Owner().Position().y);
+}
+
+void MapView::Drag() {
+    // The camera looks down at a slant: a finger's move up the screen passes over more land than one across it. The
+    // camera only ever moves along the ground, which moves what it sees of the ground by as much, so the land under
+    // both places of the finger, seen from where the camera stands now, is as far apart as it was from where the
+    // camera stood when the finger came down.
+    const std::optional<Vec3> now = GroundUnder(currentInputPos_), start = GroundUnder(inputStartPos_);
+    if (!now || !start) return;
+    Vec3 pos = ClampPos(cameraPosition_ - (*now - *start) * panMultiplier);
     pos.y = startPos_.y;
     CameraRig().SetPosition(pos);
 }
@@ -139,8 +151,8 @@ void MapView::Glide() {
     // The glide lasts inertiaDuration squared: the normalised time is held against the duration itself.
     if (t < inertiaDuration) {
         const Vec2 v = Vector2x::Sinerp(scrollVelocity_, {}, t);
-        pos.x -= Time::Delta() * v.x * kGlideScale;
-        pos.z -= Time::Delta() * v.y * kGlideScale;
+        pos.x -= Time::Delta() * v.x;
+        pos.z -= Time::Delta() * v.y;
     }
     pos = ClampPos(pos);
     pos.y = startPos_.y;
@@ -150,20 +162,24 @@ void MapView::Glide() {
 
 void MapView::OnStep() {
     if (!active_) return;
-    inputHistory_.push_back(lastDelta_);
+    inputHistory_.push_back(lastVelocity_);
     while (inputHistory_.size() > kHistoryLength) inputHistory_.erase(inputHistory_.begin());
 }
 
 Vec2 MapView::GetMovementVelocity() const {
     if (inputHistory_.empty()) return {};
     Vec2 sum{};
-    for (const Vec2& delta : inputHistory_) sum += delta;
-    Vec2 velocity = sum * static_cast<float>(inputHistory_.size());
+    for (const Vec2& velocity : inputHistory_) sum += velocity;
+    Vec2 velocity = sum / static_cast<float>(inputHistory_.size());
     if (std::isnan(velocity.x) || std::isnan(velocity.y)) return {};
     const float smallest = kSmallestFling * GameCamera::i()->MainCamera()->PixelSize().x;
     if (std::abs(velocity.x) < smallest) velocity.x = 0;
     if (std::abs(velocity.y) < smallest) velocity.y = 0;
-    return velocity * postScrollBoost;
+    velocity *= postScrollBoost;
+    // As the drag does: the land that a second of the finger's motion would pass over, from where it is now.
+    const std::optional<Vec3> from = GroundUnder(currentInputPos_), to = GroundUnder(currentInputPos_ + velocity);
+    if (!from || !to) return {};
+    return {to->x - from->x, to->z - from->z};
 }
 
 }  // namespace velo

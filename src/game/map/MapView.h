@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/frame/SingletonScript.h"
@@ -12,7 +13,7 @@ public:
     Ref<Object> cameraViewTransform;                      ///< The camera's home pose; its height never changes.
     float panMultiplier = 1;                              ///< 1: the land stays under the finger.
     float inertiaDuration = 0.72f;                        ///< The glide's time scale, in seconds.
-    float postScrollBoost = 2.4f;                         ///< Of the release velocity.
+    float postScrollBoost = 1;                            ///< 1: the map glides on at the finger's speed.
     Ref<Object> lowerLeftTransform, upperRightTransform;  ///< Only their x and z count.
 
     void Show();
@@ -36,6 +37,10 @@ private:
     void HandleTouches();
     void Drag();
     void Glide();
+    /// The land under that pixel of the screen, at the height of what the camera looks at.
+    std::optional<Vec3> GroundUnder(Vec2 pixel) const;
+    /// The velocity of the land under the finger, in units a second across and along the map, as the last few steps
+    /// saw the finger move.
     Vec2 GetMovementVelocity() const;
     Object& CameraRig() const;
     Routine MoveHelper(Vec3 target);
@@ -43,9 +48,9 @@ private:
     Vec2 inputStartPos_, currentInputPos_;
     Vec3 cameraPosition_;  ///< When the finger went down.
     Vec3 startPos_, cameraStartOffset_;
-    Vec2 scrollVelocity_;
+    Vec2 scrollVelocity_;  ///< Of the land under the finger at its release, in units a second.
     float touchEndedTime_ = 0;
-    Vec2 lastDelta_;
+    Vec2 lastVelocity_;  ///< Of the finger in the last frame, in pixels a second.
     bool active_ = false;
     std::vector<Vec2> inputHistory_;
     Vec3 cameraViewSize_;

@@ -180,6 +180,28 @@ std::vector<Rect> MapBannerRects() {
     return banners;
 }
 
+std::vector<Rect> MapCoverRects() {
+    std::vector<Rect> covers = MapBarRects();
+    if (WorldMapUI::Exists() && WorldMapUI::i()->statusText && WorldMapUI::i()->statusText->IsShown())
+        covers.push_back(ScreenFraction(RectTransform::Of(WorldMapUI::i()->statusText->Owner())));
+    if (WorldMapTutorialUI::Exists() && WorldMapTutorialUI::i()->IsVisible())
+        covers.push_back(ScreenFraction(RectTransform::Of(WorldMapTutorialUI::i()->Owner())));
+    return covers;
+}
+
+float ShownBeside(const Rect& part, std::span<const Rect> covers, float reach) {
+    float shown = 1;
+    const Vec2 screen = Screen::Size();
+    for (const Rect& cover : covers) {
+        // How far apart they are, or, where they overlap, how far under it the part has gone.
+        const Vec2 apart = glm::max(cover.Min() - part.Max(), part.Min() - cover.Max()) * screen;
+        const float gap = glm::any(glm::greaterThan(apart, Vec2{})) ? glm::length(glm::max(apart, Vec2{}))
+                                                                    : std::max(apart.x, apart.y);
+        shown = std::min(shown, Clamp01(0.5f + gap / (2 * std::max(reach, 1.0f))));
+    }
+    return shown;
+}
+
 std::vector<Rect> MapInterfaceRects() {
     std::vector<Rect> rects = MapBarRects();
     const std::vector<Rect> banners = MapBannerRects();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,10 @@ std::vector<Rect> MapBarRects();
 std::vector<Rect> MapBannerRects();
 /// All that a pin must keep clear of: the bars and the banners.
 std::vector<Rect> MapInterfaceRects();
+/// What stands over the map at this moment: the bars, and the banners where they are while they show.
+std::vector<Rect> MapCoverRects();
+/// How much of something drawn under the interface shows as it comes under what stands over it: all of it from `reach`
+/// pixels away, half where it meets one, and nothing once it has gone `reach` pixels under it.
+float ShownBeside(const Rect& part, std::span<const Rect> covers, float reach);
 
 }  // namespace velo

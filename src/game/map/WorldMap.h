@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Template.h"
@@ -14,6 +15,7 @@ namespace velo {
 
 class AudioSource;
 class Light;
+class MapName;
 class ChallengeInfo;
 class EventInfo;
 class MapView;
@@ -30,6 +32,8 @@ public:
     AudioCrumb completeChallengeCrumb;
     /// The map's own sun and shade, whatever highway was ridden before. The sun lights the map's layers alone.
     Ref<Light> mapLight;
+    /// Written on the land: they fade where they come under the interface over the map.
+    std::vector<Ref<MapName>> names;
     Color ambientSky = Rgb(0xA9C4F5), ambientEquator = Rgb(0xADADAD), ambientGround = Rgb(0x968A80);
 
     // The pin that is open.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "engine/math/Shapes.h"
 #include "game/frame/Script.h"
 #include "game/map/WorldMapPinItem.h"
 #include "game/scoring/ChallengeType.h"
@@ -10,6 +13,7 @@
 namespace velo {
 
 class Button;
+class CanvasGroup;
 class CanvasImage;
 class Dialog;
 class RectTransform;
@@ -53,6 +57,9 @@ public:
     Ref<WorldMapPinDot> pinDot;
     Ref<MapBobber> mapBobber;
     Ref<PinPopupPlacer> popupPlacer;
+    /// Its captions, tags and clocks, each of which fades where it comes under what stands over the map, rather than
+    /// be read through or under it.
+    std::vector<Ref<CanvasGroup>> captionGroups;
 
     bool IsUsed() const { return isUsed_; }
     void SetUsed(bool used) { isUsed_ = used; }
@@ -84,6 +91,11 @@ public:
     /// and the head is then all that is seen of the pin: the popup lives as long as the pin takes the tap that closes
     /// it.
     bool SeenOnTheScreen() const;
+    /// Fades each caption as it comes under one of those rectangles, as fractions of the screen, from `reach` pixels
+    /// before it to as far under it.
+    void FadeBeside(std::span<const velo::Rect> covers, float reach);
+    /// Where its open popup stands on the screen; none while it is closed.
+    std::optional<velo::Rect> PopupRect() const;
 
     // Buttons and dialogs.
     void PlayPressed();

@@ -1,9 +1,11 @@
 // What a pin shows of itself while its popup is closed, and how it comes in, fades in and pulses.
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/Mathfx.h"
 #include "game/frame/Vectorx.h"
+#include "game/map/PinScreenRects.h"
 #include "game/map/WorldMapPinGroups.h"
 #include "game/map/WorldMapPinUI.h"
 #include "game/persistence/PlayerDataManager.h"
@@ -219,6 +221,18 @@ Routine WorldMapPinUI::PulsePinHelper() {
         }
         co_await Seconds(1);
     }
+}
+
+void WorldMapPinUI::FadeBeside(std::span<const velo::Rect> covers, float reach) {
+    for (const Ref<CanvasGroup>& caption : captionGroups) {
+        if (caption && caption->Owner().ActiveInHierarchy())
+            caption->alpha = ShownBeside(ScreenFraction(RectTransform::Of(caption->Owner())), covers, reach);
+    }
+}
+
+std::optional<velo::Rect> WorldMapPinUI::PopupRect() const {
+    if (!expanded_ || !popup || !popup->Owner().ActiveInHierarchy()) return std::nullopt;
+    return ScreenFraction(RectTransform::Of(popup->Owner()));
 }
 
 }  // namespace velo

@@ -8,9 +8,11 @@
 #include "game/frame/Inputx.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/frame/TutorialState.h"
+#include "game/map/MapDecorations.h"
 #include "game/map/MapTutorialArrow.h"
 #include "game/map/MapView.h"
 #include "game/map/MapViewport.h"
+#include "game/map/PinScreenRects.h"
 #include "game/map/WorldMap.h"
 #include "game/map/WorldMapManager.h"
 #include "game/map/WorldMapPinUI.h"
@@ -32,6 +34,9 @@ namespace velo {
 namespace {
 
 constexpr int kLevelWithoutHints = 7;
+/// Canvas units either side of the edge of a bar, a banner or an open popup over which a caption fades as it comes
+/// under it: less than the opening view keeps between them, and less than the bars keep around their figures.
+constexpr float kCoverFade = 8;
 
 }  // namespace
 
@@ -300,6 +305,7 @@ Routine WorldMapUI::ShowFullMapHelper() {
 void WorldMapUI::OnLateFrame() {
     if (!visible_) return;
     PlacePins();
+    FadeUnderCovers();
     // A popup kept on the screen after its pin has been dragged away would seem to belong to nothing. The pin's point
     // may stand past an edge while its head is on the screen, and a pin tapped by its caption is on its way in.
     const bool easing = MapView::Exists() && MapView::i()->Easing();
@@ -315,6 +321,22 @@ void WorldMapUI::PlacePins() {
         const Vec2 viewport = ViewportOf(*camera, pin->MapPoint()->Position());
         pin->Rect()->SetAnchoredPosition(Canvas::FromScreen(viewport * camera->PixelSize()));
         pin->TakeTapsWhileSeen();
+    }
+}
+
+void WorldMapUI::FadeUnderCovers() {
+    const std::vector<Rect> covers = MapCoverRects();
+    const float reach = kCoverFade * Canvas::Scale();
+    // An open popup stands over the other pins.
+    std::vector<Rect> overPins = covers;
+    if (const std::optional<Rect> popup = activeMapPin_ ? activeMapPin_->PopupRect() : std::nullopt)
+        overPins.push_back(*popup);
+    for (const Ref<WorldMapPinUI>& pin : currentMapPins_)
+        pin->FadeBeside(pin == activeMapPin_ ? covers : overPins, reach);
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    for (const Ref<MapName>& name : WorldMap::i()->names) {
+        if (name) name->Show(ShownBeside(name->ScreenRect(*camera), covers, reach));
     }
 }
 

@@ -71,6 +71,9 @@ private:
     Ref<WorldMapPinUI> GetUnusedMapPin() const;
     void SortPins();
     void PlacePins();
+    /// Fades the pins' captions and the names on the land where they come under the bars, the banners or an open
+    /// popup.
+    void FadeUnderCovers();
     Routine UpdatePinsHelper();
     Routine ShowFullMapHelper();
     Routine UpdateCurrency();

@@ -1,0 +1,88 @@
+#include <numeric>
+
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/World.h"
+#include "game/map/WorldMap.h"
+#include "support/GameFixture.h"
+
+namespace velo {
+namespace {
+
+using MapRoadsTest = GameFixture;
+
+/// The roads drawn on the map, each as its line in the map's units, across and along it.
+std::vector<std::vector<Vec2>> DrawnRoads() {
+    std::vector<std::vector<Vec2>> roads;
+    for (const Ref<LineRenderer>& line : WorldMap::i()->Owner().GetAllInChildren<LineRenderer>()) {
+        if (line->Owner().Name() != "Road") continue;
+        std::vector<Vec2>& road = roads.emplace_back();
+        for (const Vec3& point : line->points) {
+            const Vec3 at = WorldMap::i()->Owner().InverseTransformPoint(line->Owner().TransformPoint(point));
+            road.push_back({at.x, at.z});
+        }
+    }
+    return roads;
+}
+
+float DistanceToRoad(Vec2 point, const std::vector<Vec2>& road) {
+    float nearest = std::numeric_limits<float>::max();
+    for (size_t index = 1; index < road.size(); ++index) {
+        const Vec2 a = road[index - 1], b = road[index];
+        const float t = Clamp01(glm::dot(point - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f));
+        nearest = std::min(nearest, glm::distance(point, a + (b - a) * t));
+    }
+    return nearest;
+}
+
+TEST_F(MapRoadsTest, TheRoadsRunOnUnbrokenFromCoastToCoastAndAcrossEveryBorderOfTheRegions) {
+    Start("Title");
+    const std::vector<std::vector<Vec2>> roads = DrawnRoads();
+    ASSERT_GE(roads.size(), 20u) << "every path lies on a road";
+    // Two roads meet where one's line comes within its half width of the other's.
+    constexpr float kHalfWidth = 0.55f;
+    std::vector<size_t> piece(roads.size());
+    std::iota(piece.begin(), piece.end(), 0);
+    const auto root = [&piece](size_t road) {
+        while (piece[road] != road) road = piece[road];
+        return road;
+    };
+    for (size_t a = 0; a < roads.size(); ++a) {
+        for (size_t b = 0; b < roads.size(); ++b) {
+            const bool meet = a != b && std::ranges::any_of(roads[a], [&](Vec2 point) {
+                                  return DistanceToRoad(point, roads[b]) <= kHalfWidth;
+                              });
+            if (meet) piece[root(a)] = root(b);
+        }
+    }
+    size_t pieces = 0;
+    for (size_t road = 0; road < roads.size(); ++road) pieces += root(road) == road;
+    EXPECT_EQ(pieces, 1u) << "roads that meet no other";
+
+    // The land runs from -60 to 60 across and from -42 to 42 along; the regions meet at 0 both ways.
+    const auto crosses = [&roads](auto&& side, auto&& within) {
+        return std::ranges::any_of(roads, [&](const std::vector<Vec2>& road) {
+            for (size_t index = 1; index < road.size(); ++index) {
+                if (side(road[index - 1]) != side(road[index]) && within(road[index])) return true;
+            }
+            return false;
+        });
+    };
+    const auto west = [](Vec2 p) { return p.x < 0; };
+    const auto south = [](Vec2 p) { return p.y < 0; };
+    EXPECT_TRUE(crosses(west, south)) << "from the suburbs to the desert";
+    EXPECT_TRUE(crosses(west, std::not_fn(south))) << "from the redwoods to the snow";
+    EXPECT_TRUE(crosses(south, west)) << "from the suburbs to the redwoods";
+    EXPECT_TRUE(crosses(south, std::not_fn(west))) << "from the desert to the snow";
+    float low = 0, high = 0;
+    for (const std::vector<Vec2>& road : roads) {
+        for (const Vec2& point : road) {
+            low = std::min(low, point.x);
+            high = std::max(high, point.x);
+        }
+    }
+    EXPECT_LE(low, -60);
+    EXPECT_GE(high, 60);
+}
+
+}  // namespace
+}  // namespace velo
