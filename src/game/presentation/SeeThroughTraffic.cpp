@@ -101,7 +101,10 @@ void SeeThroughTraffic::Judge(const Subject& subject, const Volume& around) {
         if (vehicle.kind == Volume::Kind::Plane) continue;
         const Rigidbody* body = collider->Body();
         const Vec3 closing = subject.velocity - (body ? body->velocity : kZero);
-        FadeTowards(collider->Owner(), OpacityAhead(SecondsUntilInside(vehicle, subject.shape, closing)));
+        const float seconds = SecondsUntilInside(vehicle, subject.shape, closing);
+        if (subject.entering || (seconds == 0 && SeeThrough(collider->Owner()))) {
+            FadeTowards(collider->Owner(), OpacityAhead(seconds));
+        }
     }
 }
 
@@ -113,15 +116,16 @@ void SeeThroughTraffic::FindSubjects() {
         if (camera->orthographic || !(camera->cullingMask & Layers())) continue;
         AddSubject(camera->Owner(), {.center = camera->Owner().PrecisePosition(), .radius = NearReach(*camera)});
     }
-    // A rider that can crash never goes into a vehicle; one goes through them while its crash collider is off.
+    // A rider goes through vehicles while its crash collider is off. Once it is on again, the rider may still be in one
+    // until the crash, but it goes into none, however close it passes.
     const GameState& state = GameState::i();
     for (const Player* rider : {state.Player.Get(), state.Opponent.Get()}) {
         const Collider* body = rider && rider->IsAlive() ? rider->CrashCollider().Get() : nullptr;
-        if (body && !body->ActiveAndEnabled()) AddSubject(rider->Owner(), body->WorldVolume());
+        if (body) AddSubject(rider->Owner(), body->WorldVolume(), !body->ActiveAndEnabled());
     }
 }
 
-void SeeThroughTraffic::AddSubject(const Object& object, const Volume& shape) {
+void SeeThroughTraffic::AddSubject(const Object& object, const Volume& shape, bool entering) {
     const PreciseVec3& position = object.PrecisePosition();
     Vec3 velocity = kZero;
     const auto last = std::ranges::find(lastTracks_, object.Id(), &Track::id);
@@ -130,7 +134,11 @@ void SeeThroughTraffic::AddSubject(const Object& object, const Volume& shape) {
         if (Length(velocity) > kFastest) velocity = kZero;
     }
     tracks_.push_back({object.Id(), position});
-    subjects_.push_back({shape, velocity});
+    subjects_.push_back({shape, velocity, entering});
+}
+
+bool SeeThroughTraffic::SeeThrough(const Object& vehicle) const {
+    return std::ranges::any_of(faded_, [&](const Faded& each) { return each.vehicle.Get() == &vehicle; });
 }
 
 void SeeThroughTraffic::FadeTowards(Object& vehicle, float opacity) {

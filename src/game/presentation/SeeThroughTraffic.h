@@ -35,6 +35,8 @@ private:
     struct Subject {
         Volume shape;
         Vec3 velocity;  ///< Units a second.
+        /// False for a rider that can crash: it only keeps see-through what it is still in.
+        bool entering = true;
     };
     /// A vehicle that is see-through, or turning opaque again.
     struct Faded {
@@ -52,7 +54,8 @@ private:
     void FindSubjects();
     /// Fades what of traffic touches `around` as far as the subject is in it or near to coming into it.
     void Judge(const Subject& subject, const Volume& around);
-    void AddSubject(const Object& object, const Volume& shape);
+    void AddSubject(const Object& object, const Volume& shape, bool entering = true);
+    bool SeeThrough(const Object& vehicle) const;
     void FadeTowards(Object& vehicle, float opacity);
     static void Apply(Faded& faded);
 
