@@ -162,6 +162,10 @@ float Clearness() {
 #endif
 }
 
+#ifdef FADED
+uniform float uOpacity;  // Of a see-through thing, whatever its material.
+#endif
+
 void Output(vec4 color) {
 #if defined(ADDITIVE)
     oColor = color * Clearness();
@@ -171,6 +175,9 @@ void Output(vec4 color) {
     oColor = vec4(mix(uFog.rgb * color.a, color.rgb, Clearness()), color.a);
 #else
     oColor = vec4(mix(uFog.rgb, color.rgb, Clearness()), 1.0);
+#endif
+#ifdef FADED
+    oColor *= uOpacity;
 #endif
 }
 

@@ -6,6 +6,7 @@
 
 #include "drive/Autopilot.h"
 #include "drive/Driver.h"
+#include "drive/VehicleInside.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -420,6 +421,8 @@ constexpr DumpField kFields[] = {
     {"opponentAlive", OpponentAlive},
     {"opponentTrick", OpponentTrick},
     {"traffic", Traffic},
+    {"cameraInside", CameraInside},
+    {"riderInside", RiderInside},
     {"ragdoll", RagdollOverlap},
     {"sharedTime",
      [](const Driver&) { return MultiplayerManager::Exists() ? Value(NetworkTime::Time()) : Value(nullptr); }},

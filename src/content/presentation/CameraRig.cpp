@@ -15,6 +15,7 @@
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/RidingViews.h"
 #include "game/presentation/ScriptedViews.h"
+#include "game/presentation/SeeThroughTraffic.h"
 #include "game/presentation/StoreOrbitCamera.h"
 #include "game/presentation/Vignette.h"
 #include "game/presentation/VirtualCamera.h"
@@ -125,6 +126,7 @@ CameraRig AddCameraRig(Scene& scene) {
     rig.Add<CameraAnimations>();
     rig.Add<CameraEffects>();
     rig.Add<CameraManager>();
+    rig.Add<SeeThroughTraffic>();
     AddMasks(rig, camera);
     AddOverlays(scene, camera);
 

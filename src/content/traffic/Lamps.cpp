@@ -53,4 +53,12 @@ MeshRenderer& AddBlobShadow(Object& parent, Vec2 size) {
     return shadow;
 }
 
+void LetFade(Object& root) {
+    for (const Renderer* renderer : root.GetAllInChildren<Renderer>(Search::IncludeInactive)) {
+        for (const MaterialPtr& material : renderer->SharedMaterials()) {
+            if (material) material->LetFade();
+        }
+    }
+}
+
 }  // namespace velo

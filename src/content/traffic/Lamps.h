@@ -20,4 +20,7 @@ MeshRenderer& AddLamp(Object& parent, std::string name, MeshPtr mesh, Vec3 posit
 /// A dark patch on the ground, for where the sun's shadows do not reach.
 MeshRenderer& AddBlobShadow(Object& parent, Vec2 size);
 
+/// Makes every material of `root` ready to be drawn see-through, as traffic is with a camera or a rider in it.
+void LetFade(Object& root);
+
 }  // namespace velo

@@ -118,6 +118,7 @@ RoadPrefab MakeHazard(const HazardPlan& plan) {
         root.Add<Scorable>();
         Show(root, near).AddDistanceLevel(70, far);
         for (const float x : {-1.25f, 1.25f}) AddWarningLight(root, {x, 2.1f, -size.z / 2});
+        LetFade(root);
     };
     return {{plan.name, build}, length};
 }
@@ -135,6 +136,7 @@ void BuildRoadblock(Object& root, const std::vector<float>& barricades, const st
         barricade.Add<BoxCollider>(Vec3{kWidth, 2, 3}, Vec3{0, 1, 1.4f});
         Show(barricade, mesh);
         AddWarningLight(barricade, {2, 2.1f, 0});
+        LetFade(barricade);
     }
     Object& markers = root.AddChild("Police Cars");
     for (const float x : cars) markers.AddChild("Marker", {x, 0, -2}).SetLocalEuler({0, x < 0 ? 55.f : -55.f, 0});

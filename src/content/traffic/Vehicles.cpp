@@ -171,6 +171,7 @@ void BuildVehicle(Car& car, const VehiclePlan& plan) {
     AddBodyAndWheels(car, plan.measures, meshes);
     AddRearLamps(car, plan.measures.tailLamp, meshes);
     AddSounds(root, size.z > 10);
+    LetFade(root);
 }
 
 void BuildPoliceCar(Object& root, const VehiclePlan& plan) {
@@ -189,6 +190,7 @@ void BuildPoliceCar(Object& root, const VehiclePlan& plan) {
         police.topLights[lamp] = AddLamp(root, "Top Light", lamp < 2 ? red : blue, place);
         police.topLights[lamp]->SetEnabled(false);
     }
+    LetFade(root);
     police.sirenClips = {AudioClip::Named("traffic/siren-wail"), AudioClip::Named("traffic/siren-yelp")};
     police.swerveClip = AudioClip::Named("traffic/swerve");
 }

@@ -78,13 +78,21 @@ int PhysicsSystem::RaycastAll(const Ray& ray, std::span<RaycastHit> hits, float 
 }
 
 bool PhysicsSystem::CheckSphere(Vec3 center, float radius, LayerMask mask, Triggers triggers) const {
-    bool touched = false;
-    broadPhase_.ForEachCollider([&](const Collider& collider) {
-        if (touched || !Seen(collider, mask, triggers)) return;
-        touched = collider.WorldBounds().Intersects({center, Vec3{radius}}) &&
-                  FindContacts({.center = center, .radius = radius}, collider.WorldVolume(), 0).count > 0;
+    Ref<Collider> any;
+    return Overlap({.center = center, .radius = radius}, {&any, 1}, mask, triggers) > 0;
+}
+
+int PhysicsSystem::Overlap(const Volume& shape, std::span<Ref<Collider>> found, LayerMask mask,
+                           Triggers triggers) const {
+    const Bounds bounds{Vec3(shape.center), shape.Extents()};
+    size_t count = 0;
+    broadPhase_.ForEachCollider([&](Collider& collider) {
+        if (count == found.size() || !Seen(collider, mask, triggers)) return;
+        if (collider.WorldBounds().Intersects(bounds) && FindContacts(shape, collider.WorldVolume(), 0).count > 0) {
+            found[count++] = collider;
+        }
     });
-    return touched;
+    return static_cast<int>(count);
 }
 
 float PhysicsSystem::DeepestOverlap(const Collider& collider, LayerMask mask) const {

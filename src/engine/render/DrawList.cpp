@@ -20,6 +20,11 @@ void AddSubmeshes(DrawList& list, Renderer& renderer, const RenderView& view, co
     const Mesh* mesh = item.geometry.kept ? item.geometry.kept->get() : item.geometry.streamed;
     if (!mesh) return;
     const float depth = Dot(box.center, view.viewpoint.rotation * kForward);
+    const bool faded = renderer.opacity < 1;
+    if (faded) {
+        item.opacity = renderer.opacity;
+        item.group = renderer.seeThroughGroup != 0 ? renderer.seeThroughGroup : -renderer.Owner().Id();
+    }
     const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();
     for (; item.submesh < std::min(materials.size(), mesh->submeshes.size()); ++item.submesh) {
         item.material = materials[item.submesh].get();
@@ -28,8 +33,8 @@ void AddSubmeshes(DrawList& list, Renderer& renderer, const RenderView& view, co
         item.queue = state.queue;
         const bool opaque = state.queue < kTransparentQueue;
         // By its far side, which puts the ground after what stands on it.
-        item.distance = opaque ? depth + Length(box.extents) : depth;
-        if (is.seen) (opaque ? list.opaque : list.transparent).push_back(item);
+        item.distance = opaque && !faded ? depth + Length(box.extents) : depth;
+        if (is.seen) (faded ? list.seeThrough : opaque ? list.opaque : list.transparent).push_back(item);
         if (is.nearShadows && renderer.castShadows && state.blend == Blend::Opaque && !state.decal) {
             list.casters.push_back(item);
         }
@@ -49,12 +54,33 @@ void AddOverlays(DrawList& list, const Camera& camera) {
     }
 }
 
+/// Puts the parts of each see-through thing together, and the thing among the transparent ones by its nearest part.
+void AddSeeThroughThings(DrawList& list) {
+    // Within a thing, what is opaque comes first, and the parts of one renderer in the order of its submeshes.
+    std::ranges::sort(list.seeThrough, {}, [](const DrawItem& item) {
+        return std::tuple(item.group, item.queue, item.sequence, item.submesh);
+    });
+    const std::span<const DrawItem> all = list.seeThrough;
+    for (auto first = all.begin(); first != all.end();) {
+        const auto end =
+            std::find_if(first, all.end(), [&](const DrawItem& item) { return item.group != first->group; });
+        const std::span<const DrawItem> parts(first, end);
+        list.transparent.push_back({.sortingOrder = std::ranges::min(parts, {}, &DrawItem::sortingOrder).sortingOrder,
+                                    .queue = kTransparentQueue,
+                                    .distance = std::ranges::min(parts, {}, &DrawItem::distance).distance,
+                                    .sequence = first->group,
+                                    .seeThrough = parts});
+        first = end;
+    }
+}
+
 }  // namespace
 
 void DrawList::Collect(const RenderView& view) {
     casters.clear();
     opaque.clear();
     transparent.clear();
+    seeThrough.clear();
     const Frustum frustum(view.toClip), shadowBox(view.shadow ? view.shadow->toClip : view.toClip);
     for (Renderer* renderer : Renderer::All()) {
         if (!(view.camera.cullingMask & MaskOf(renderer->Owner().Layer()))) continue;
@@ -65,6 +91,7 @@ void DrawList::Collect(const RenderView& view) {
         if (is.seen || (is.nearShadows && renderer->castShadows)) AddSubmeshes(*this, *renderer, view, box, is);
     }
     AddOverlays(*this, view.camera);
+    AddSeeThroughThings(*this);
 
     // Near things first, so that what they hide is never shaded.
     std::ranges::sort(opaque, {}, [](const DrawItem& item) {

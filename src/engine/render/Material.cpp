@@ -9,6 +9,7 @@ Material::Material(const Material& other)
       tiling(other.tiling),
       offset(other.offset),
       shader_(other.shader_),
+      fades_(other.fades_),
       values_(other.values_),
       textures_(other.textures_) {}
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Shader.h"
@@ -28,6 +29,13 @@ public:
     std::string name;
     DrawState state;
 
+    /// Whether some renderer may draw it see-through (`Renderer::opacity`), a way of drawing that is then made ready
+    /// ahead as well.
+    bool Fades() const { return fades_; }
+    void LetFade() {
+        if (!std::exchange(fades_, true)) Freshen();
+    }
+
     const Shader& GetShader() const { return *shader_; }
     /// Keeps the properties and the state.
     void SetShader(const Shader& shader) { shader_ = &shader; }
@@ -50,6 +58,7 @@ public:
 
 private:
     const Shader* shader_;
+    bool fades_ = false;
     std::vector<ShaderValue> values_;
     std::vector<std::pair<std::string, TexturePtr>> textures_;
 };

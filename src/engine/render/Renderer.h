@@ -38,6 +38,13 @@ public:
     int sortingOrder = 0;
     /// Not drawn when all of it is further than this from the camera; 0 for no limit.
     float cullDistance = 0;
+    /// Below 1 it is drawn see-through at this opacity, among transparent things: only its nearest surface shows, and
+    /// what is opaque of it only from the front, so that nothing inside it does. Its materials are let fade
+    /// (`Material::LetFade`) before, or a software renderer stalls on the first frame that draws it so.
+    float opacity = 1;
+    /// See-through renderers of one group other than 0 are drawn as one thing, whose nearest surface alone shows:
+    /// the parts of a vehicle, for instance.
+    int seeThroughGroup = 0;
 
     /// One for each submesh. A submesh without one is not drawn.
     const std::vector<MaterialPtr>& SharedMaterials() const { return materials_; }

@@ -20,6 +20,7 @@ struct DrawState {
     Cull cull = Cull::Back;
     bool depthTest = true;
     bool depthWrite = true;
+    bool colorWrite = true;  ///< Off for a pass that lays down depth alone.
     bool decal = false;  ///< Wins against a surface in the same plane, however far away: road markings, blob shadows.
     int queue = kOpaqueQueue;
 };

@@ -21,6 +21,11 @@ public:
     }
 
 protected:
+    /// Counts this one among the fresh again, for a way of drawing it that it has been given since.
+    void Freshen() const {
+        if (collected && std::ranges::find(fresh_, Self()) == fresh_.end()) fresh_.push_back(Self());
+    }
+
     Tracked() { Enter(); }
     Tracked(const Tracked&) { Enter(); }
     Tracked& operator=(const Tracked&) { return *this; }

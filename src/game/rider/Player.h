@@ -148,6 +148,8 @@ public:
     // Crashing and coming back (PlayerCrash.cpp).
     bool IsAlive() const { return alive_; }
     bool IsRespawning() const { return respawning_; }
+    /// The box of the rider and the bike, whether it can crash them now or not.
+    Ref<Collider> CrashCollider() const { return crashCollider_; }
     void Crash(Object* crashObject, int collisionLayer);
     void GhostCrash(bool ghostIsAlive);
     void Respawn() { RespawnInSeconds(0); }

@@ -95,6 +95,35 @@ TEST_F(DrawingTest, TransparentThingsGoFarToNearUnlessSorted) {
     EXPECT_THAT(SeenAt(kAhead), Shows(kBlue));
 }
 
+TEST_F(DrawingTest, ASeeThroughThingShowsOnlyItsNearestSurfaceFromOutside) {
+    AddPanel({0, 0, 30}, kRed).Owner().SetLocalScale(40);
+    MeshRenderer& shell = AddMesh(Box({4, 4, 4}), kAhead, MakeMaterial("Unlit", kGreen));
+    // Inside it, and drawn on both sides: a seat, or the lettering on the inside of a trailer's wall.
+    MeshRenderer& inside = AddMesh(Panel({2, 2}), kAhead, MakeMaterial("Cutout", kBlue));
+    inside.SharedMaterial()->state.queue = kOpaqueQueue + 1;
+    EXPECT_THAT(SeenAt(kAhead), Shows(kGreen));
+
+    for (MeshRenderer* part : {&shell, &inside}) {
+        part->opacity = 0.4f;
+        part->seeThroughGroup = shell.Owner().Id();
+    }
+    EXPECT_THAT(SeenAt(kAhead), Shows(Lerp(kRed, kGreen, 0.4f))) << "the red behind it, through its front alone";
+    inside.seeThroughGroup = 0;
+    EXPECT_THAT(SeenAt(kAhead), testing::Not(Shows(Lerp(kRed, kGreen, 0.4f)))) << "apart, it shows through";
+
+    // From within, its walls are seen from behind, and the panel too once it is turned away.
+    shell.Owner().SetPosition({0, 0, 1});
+    inside.Owner().SetPosition({0, 0, 2});
+    inside.opacity = 1;
+    const Vec3 lit = SeenAt({0, 0, 2});
+    inside.opacity = 0.4f;
+    EXPECT_THAT(SeenAt({0, 0, 2}), IsNear(Lerp(Vec3{1, 0, 0}, lit, 0.4f), 0.03f));
+    inside.Owner().SetLocalEuler({0, 180, 0});
+    EXPECT_THAT(SeenAt({0, 0, 2}), Shows(kRed));
+    inside.opacity = 1;
+    EXPECT_THAT(SeenAt({0, 0, 2}), IsNear(lit, 0.03f)) << "drawn from both sides, once it is opaque again";
+}
+
 TEST_F(DrawingTest, OwnMaterialsAndDistanceLevelsAffectOneRenderer) {
     MeshRenderer& own = AddPanel({-2, 0, 10}, kWhite);
     MeshRenderer& other = AddMesh(Panel({2, 2}), kAhead, own.SharedMaterial());
@@ -147,6 +176,25 @@ TEST_F(DrawingTest, WhatAnOpeningMakesIsReadyBeforeItIsFirstDrawn) {
     shown.batch.texture = photo;
     Picture();
     EXPECT_EQ(renderSystem.Stats().firstMeetings, 0) << "a picture shown on the screen";
+}
+
+TEST_F(DrawingTest, WhatMayBeDrawnSeeThroughIsReadyBeforeItFirstIs) {
+    AddSun({50, 0, 0});
+    AddMesh(Floor({60, 60}), {0, -3, 0}, MakeMaterial("Lit", Rgb(0x999999)));
+    MeshRenderer& body = AddMesh(Box({1, 1, 1}), {0, -2, 10}, MakeMaterial("Glossy", kRed));
+    MeshRenderer& lamp = AddMesh(Panel({1, 1}), {0, -2, 9}, MakeMaterial("Transparent", kGreen));
+    for (int frame = 0; frame < 40; ++frame) Picture();
+    ASSERT_EQ(renderSystem.Stats().firstMeetings, 0);
+
+    // Told only after they were first drawn, as shared materials are by the first vehicle that uses them.
+    for (MeshRenderer* part : {&body, &lamp}) part->SharedMaterial()->LetFade();
+    for (int frame = 0; frame < 40; ++frame) Picture();
+    for (MeshRenderer* part : {&body, &lamp}) part->opacity = 0.5f;
+    Picture();
+    EXPECT_EQ(renderSystem.Stats().firstMeetings, 0);
+    camera.atmosphere = false;
+    Picture();
+    EXPECT_EQ(renderSystem.Stats().firstMeetings, 0) << "as a photo's camera draws, without the sun's shadow";
 }
 
 TEST_F(DrawingTest, WhatEarlierScenesKeptIsReadyBeforeTheNextOneShowsIt) {

@@ -150,7 +150,7 @@ void GlBackend::DrawCamera(const Camera& camera, const GlFrame& frame) {
     RenderView view(camera);
     list_.Collect(view);
     if (list_.casters.empty() || std::ranges::none_of(list_.opaque, &DrawItem::shadowed)) {
-        for (auto* items : {&list_.opaque, &list_.transparent}) {
+        for (auto* items : {&list_.opaque, &list_.transparent, &list_.seeThrough}) {
             for (DrawItem& item : *items) item.shadowed = false;
         }
     } else {
@@ -170,6 +170,8 @@ void GlBackend::DrawCamera(const Camera& camera, const GlFrame& frame) {
     for (const DrawItem& item : list_.transparent) {
         if (item.overlay) {
             painter_.DrawOverlay(*item.overlay, frame, ClipDepth(camera, item.distance));
+        } else if (!item.seeThrough.empty()) {
+            painter_.DrawSeeThrough(item.seeThrough);
         } else {
             painter_.Draw(item);
         }

@@ -38,6 +38,23 @@ bool IsSampler(const GlProgram::Property& property) {
     return property.type == GL_SAMPLER_2D || property.type == GL_SAMPLER_CUBE;
 }
 
+/// How a part of a see-through thing is coloured: over what is behind it, and never over a nearer part of the thing.
+/// Seen from behind, what is opaque of it does not show, or the inside of a vehicle would, lettering and all.
+DrawState SeeThroughState(const DrawState& own) {
+    DrawState state = own;
+    if (own.blend == Blend::Opaque) {
+        state.blend = Blend::Alpha;
+        state.cull = Cull::Back;
+    }
+    state.depthWrite = false;
+    return state;
+}
+
+/// The depth of a see-through thing's nearest surface, laid down first. What is blended or painted on does not count.
+bool LaysDepth(const DrawState& own) { return own.blend == Blend::Opaque && !own.decal; }
+
+constexpr DrawState kNearestSurface{.cull = Cull::Back, .colorWrite = false, .decal = true};
+
 void SetBones(GLint location, std::span<const Mat4> bones) {
     // Three rows to a bone: whole matrices would not fit the uniforms that every device has.
     std::array<glm::mat3x4, SkinnedMeshRenderer::kMaxBones> rows;
@@ -72,6 +89,7 @@ void GlPainter::BeginPass(const RenderView& view, const Mat4& toClip) {
 
 void GlPainter::Clear(GLbitfield buffers, Color color) {
     glDepthMask(GL_TRUE);
+    WriteColor(true);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(buffers);
 }
@@ -84,14 +102,28 @@ void GlPainter::DrawDepth(const DrawItem& item) {
     DrawGeometry(item, kDepthOnly, {.cull = item.material->state.cull, .decal = true});
 }
 
+void GlPainter::DrawSeeThrough(std::span<const DrawItem> parts) {
+    // Pushed a little away, so that the colour of the nearest surface is not lost to the rounding of another program.
+    glPolygonOffset(1, 2);
+    for (const DrawItem& part : parts) {
+        if (LaysDepth(part.material->state)) DrawGeometry(part, kDepthOnly, kNearestSurface);
+    }
+    WriteColor(true);
+    for (const DrawItem& part : parts) {
+        DrawGeometry(part, kFaded | (part.shadowed ? kShadowed : 0u), SeeThroughState(part.material->state));
+    }
+}
+
 void GlPainter::DrawGeometry(const DrawItem& item, unsigned features, const DrawState& state) {
     const Geometry& geometry = item.geometry;
     if (!geometry.bones.empty()) features |= kSkinned;
-    if (state.blend != Blend::Opaque) features |= kBlended;
+    // By the material's own blending, which a see-through thing's opaque parts keep in their arithmetic.
+    if (item.material->state.blend != Blend::Opaque) features |= kBlended;
     const GlProgram* program = Use(*item.material, features, item.material->MainTexture());
     if (!program) return;
     Apply(state);
     if (state.decal && !(features & kDepthOnly)) glPolygonOffset(-1, -4);
+    if (features & kFaded) glUniform1f(program->opacity, item.opacity);
 
     Mat4 model{geometry.basis};
     model[3] = Vec4{Vec3{geometry.origin - eye_}, 1};
@@ -233,6 +265,7 @@ void GlPainter::Apply(const DrawState& state) {
                 .blend = state.blend,
                 .depthTest = state.depthTest,
                 .depthWrite = state.depthWrite,
+                .colorWrite = state.colorWrite,
                 .offset = state.decal,
                 .target = target};
     meetsFirst_ = met_.insert(pairing_).second;
@@ -249,7 +282,14 @@ void GlPainter::SetState(const DrawState& state) {
     glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
     Switch(GL_DEPTH_TEST, state.depthTest);
     glDepthMask(state.depthWrite);
+    WriteColor(state.colorWrite);
     Switch(GL_POLYGON_OFFSET_FILL, state.decal);
+}
+
+void GlPainter::WriteColor(bool on) {
+    if (std::exchange(writesColor_, on) == on) return;
+    const GLboolean mask = on ? GL_TRUE : GL_FALSE;
+    glColorMask(mask, mask, mask, mask);
 }
 
 void GlPainter::Submit(const GlMesh& mesh, uint32_t firstIndex, size_t indexCount) {
@@ -283,6 +323,11 @@ void GlPainter::Prepare(const Material& material) {
         QueueFor(material, nullptr, blended | shadowed, own, GlTarget::Picture);
     }
     if (!blended) QueueFor(material, nullptr, kDepthOnly, {.cull = own.cull, .decal = true}, GlTarget::ShadowMap);
+    if (!material.Fades()) return;
+    for (const unsigned shadowed : {0u, unsigned{kShadowed}}) {
+        QueueFor(material, nullptr, kFaded | blended | shadowed, SeeThroughState(own), GlTarget::Picture);
+    }
+    if (LaysDepth(own)) QueueFor(material, nullptr, kDepthOnly, kNearestSurface, GlTarget::Picture);
 }
 
 void GlPainter::Prepare(const Texture& picture) {
@@ -303,6 +348,7 @@ void GlPainter::QueueFor(const Material& material, const Texture* mainTexture, u
     GlPairing pairing{.blend = state.blend,
                       .depthTest = state.depthTest,
                       .depthWrite = state.depthWrite,
+                      .colorWrite = state.colorWrite,
                       .offset = state.decal,
                       .target = kind};
     for (const GlProgram::Property& property : program.properties) {
@@ -387,6 +433,7 @@ void GlPainter::Rehearse(GlTarget kind, const GlFrame& frame, std::chrono::stead
                   .cull = Cull::None,
                   .depthTest = pairing.depthTest,
                   .depthWrite = pairing.depthWrite,
+                  .colorWrite = pairing.colorWrite,
                   .decal = pairing.offset});
         if (kind == GlTarget::ShadowMap) {
             glPolygonOffset(1.5f, 3);

@@ -29,6 +29,8 @@ public:
     void Clear(GLbitfield buffers, Color color = kClear);
     void Draw(const DrawItem& item);
     void DrawDepth(const DrawItem& item);
+    /// The parts of one see-through thing: of all their surfaces, only the nearest shows.
+    void DrawSeeThrough(std::span<const DrawItem> parts);
     /// `depth` is in clip space; without one, nothing hides the overlay.
     void DrawOverlay(Overlay& overlay, const GlFrame& frame, std::optional<float> depth);
     /// Covers whatever is still at the far plane.
@@ -80,6 +82,8 @@ private:
     void DrawGeometry(const DrawItem& item, unsigned features, const DrawState& state);
     void DrawOverFrame(const Material& material, const TexturePtr& picture, const DrawState& state);
     void Submit(const GlMesh& mesh, uint32_t firstIndex, size_t indexCount);
+    /// Only a see-through thing's depth is laid down without colour, so the mask changes only around it.
+    void WriteColor(bool on);
 
     std::map<std::pair<const Shader*, unsigned>, GlProgram> programs_;
     /// Every pairing drawn with so far.
@@ -91,6 +95,7 @@ private:
     /// Textures of each form that a rehearsal needs, by `GlTexture::Form`.
     std::map<unsigned, TexturePtr> standIns_;
     bool meetsFirst_ = false;
+    bool writesColor_ = true;
     bool drawsOverlay_ = false;
     GlCache<const Mesh, GlMesh> meshes_;
     GlCache<Texture, GlTexture> textures_;

@@ -15,9 +15,10 @@ std::string GlPairing::Describe(const std::string& programName) const {
     for (uint64_t rest = textureForms; rest != 0; rest >>= GlTexture::kFormBits) {
         forms.insert(0, GlTexture::DescribeForm(rest) + (forms.empty() ? "" : ", "));
     }
-    return fmt::format("{} into {}, {}{}{}{}, textures [{}]", programName, kTargets[static_cast<size_t>(target)],
+    return fmt::format("{} into {}, {}{}{}{}{}, textures [{}]", programName, kTargets[static_cast<size_t>(target)],
                        kBlends[static_cast<size_t>(blend)], depthTest ? ", depth test" : "",
-                       depthWrite ? ", depth write" : "", offset ? ", offset" : "", forms);
+                       depthWrite ? ", depth write" : "", colorWrite ? "" : ", no colour", offset ? ", offset" : "",
+                       forms);
 }
 
 }  // namespace velo

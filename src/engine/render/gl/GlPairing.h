@@ -25,7 +25,7 @@ struct GlPairing {
     const GlProgram* program = nullptr;
     uint64_t textureForms = 0;  ///< `GlTexture::Form` of each unit the program samples, in turn.
     Blend blend = Blend::Opaque;
-    bool depthTest = true, depthWrite = true;
+    bool depthTest = true, depthWrite = true, colorWrite = true;
     bool offset = false;  ///< Polygon offset, whose amounts are fixed for each kind of target.
     GlTarget target = GlTarget::Picture;
 

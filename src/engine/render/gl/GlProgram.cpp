@@ -8,7 +8,7 @@ namespace velo {
 namespace {
 
 constexpr std::array kFeatureMacros{"TEXTURED", "SKINNED",  "SHADOWED",   "BLENDED",  "MIRRORS_CUBE", "ON_SCREEN",
-                                    "SIMPLE",   "FAST_GPU", "DEPTH_ONLY", "ADJUSTED", "ADDITIVE"};
+                                    "SIMPLE",   "FAST_GPU", "DEPTH_ONLY", "ADJUSTED", "ADDITIVE",     "FADED"};
 
 std::string Source(const Shader& shader, unsigned features) {
     std::string source = fmt::format("#define MAX_BONES {}\n", SkinnedMeshRenderer::kMaxBones);
@@ -64,6 +64,7 @@ void GlProgram::FindUniforms() {
     normalMatrix = glGetUniformLocation(name_, "uNormalMatrix");
     bones = glGetUniformLocation(name_, "uBones");
     uvTransform = glGetUniformLocation(name_, "uUvTransform");
+    opacity = glGetUniformLocation(name_, "uOpacity");
     glUniform1i(glGetUniformLocation(name_, "uShadowMap"), kShadowUnit);
     if (const GLuint block = glGetUniformBlockIndex(name_, "Scene"); block != GL_INVALID_INDEX) {
         glUniformBlockBinding(name_, block, kSceneBlock);

@@ -21,6 +21,7 @@ enum ShaderFeature : unsigned {
     kDepthOnly = 1 << 8,
     kAdjusted = 1 << 9,
     kAdditive = 1 << 10,
+    kFaded = 1 << 11,  ///< Drawn see-through, at the opacity of "uOpacity".
 };
 
 inline constexpr GLuint kSceneBlock = 0;
@@ -46,7 +47,7 @@ public:
     GLuint Name() const { return name_; }
 
     std::vector<Property> properties;
-    GLint model = -1, normalMatrix = -1, bones = -1, uvTransform = -1;
+    GLint model = -1, normalMatrix = -1, bones = -1, uvTransform = -1, opacity = -1;
 
 private:
     void FindUniforms();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/Volume.h"
+#include "game/frame/Script.h"
+
+namespace velo {
+
+class Renderer;
+
+/// Draws see-through every vehicle, hazard or barrier that a camera or a riding rider is in, from a moment before
+/// either comes into it until a moment after it has left, so that no picture shows the inside of a vehicle or a rider
+/// sunk in one. A respawned rider rides through traffic for a while, and the camera behind it goes along.
+class SeeThroughTraffic : public Script {
+public:
+    /// The layers of what is solid in traffic: what is on them is judged by its colliders.
+    static LayerMask Layers();
+
+    /// The opacity of a vehicle with a camera or a rider in it.
+    static constexpr float kSeeThrough = 0.3f;
+    /// Seconds before a camera or a rider would come into a vehicle, at the speed at which they near each other, at
+    /// which it begins to fade. It has faded wholly by the time they meet, however few frames that takes.
+    static constexpr float kWarning = 0.15f;
+    /// Seconds in which it turns opaque again once they are clear of it.
+    static constexpr float kFadeBack = 0.4f;
+
+private:
+    /// Once every camera and rider stands where it is drawn.
+    int Order() const override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    /// Something that must not be seen inside a vehicle, as it is drawn in this frame.
+    struct Subject {
+        Volume shape;
+        Vec3 velocity;  ///< Units a second.
+        /// False for a rider that can crash: it only keeps see-through what it is still in.
+        bool entering = true;
+    };
+    /// A vehicle that is see-through, or turning opaque again.
+    struct Faded {
+        Ref<Object> vehicle;
+        std::vector<Ref<Renderer>> renderers;
+        float opacity = 1;
+        float target = 1;  ///< For this frame.
+    };
+    /// Where an object was drawn in the last frame.
+    struct Track {
+        int id;
+        PreciseVec3 position;
+    };
+
+    void FindSubjects();
+    /// Fades what of traffic touches `around` as far as the subject is in it or near to coming into it.
+    void Judge(const Subject& subject, const Volume& around);
+    void AddSubject(const Object& object, const Volume& shape, bool entering = true);
+    bool SeeThrough(const Object& vehicle) const;
+    void FadeTowards(Object& vehicle, float opacity);
+    static void Apply(Faded& faded);
+
+    std::vector<Subject> subjects_;
+    std::vector<Track> tracks_, lastTracks_;
+    std::vector<Faded> faded_;
+};
+
+}  // namespace velo
