@@ -48,6 +48,15 @@ Value Cut(const Driver&) {
     return cut;
 }
 
+/// The 3D texts that are drawn reading from right to left, or seen from behind.
+Value Mirrored(const Driver&) {
+    Value mirrored = Value::array();
+    for (const VisibleText& text : DrawnTexts()) {
+        if (text.mirrored) mirrored.push_back(text.text);
+    }
+    return mirrored;
+}
+
 std::vector<DumpField> AllFields() {
     std::vector<DumpField> fields{
         {"time", [](const Driver& driver) -> Value { return driver.Seconds(); }},
@@ -55,6 +64,7 @@ std::vector<DumpField> AllFields() {
         {"texts", Texts},
         {"targets", Targets},
         {"cut", Cut},
+        {"mirrored", Mirrored},
         {"objects", [](const Driver&) -> Value { return World::Current().ObjectCount(); }},
         {"memory", Memory},
         {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},

@@ -35,6 +35,7 @@ bool OnScreenWhole(CanvasState state, const Rect& local) {
 struct Coverage {
     Rect area;
     bool whole = false;
+    bool mirrored = false;
 };
 
 /// The cameras whose pictures end up on the screen, the foremost first.
@@ -49,8 +50,8 @@ std::vector<const Camera*> ScreenCameras() {
     return cameras;
 }
 
-/// The pixels that the text covers in the camera's picture; none when the camera sees it from behind, as a dial's
-/// digits are from in front of the bike, where its back and the lamp hide them and they would read mirrored.
+/// The pixels that the text covers in the camera's picture, and whether they read mirrored there: seen from behind, as
+/// a dial's digits are from in front of the bike, or turned so that they run from right to left.
 Coverage Covered(TextMesh& text, const Camera& camera) {
     if (!(camera.cullingMask & MaskOf(text.Owner().Layer()))) return {};
     const Rect extent = text.Extent();
@@ -64,12 +65,13 @@ Coverage Covered(TextMesh& text, const Camera& camera) {
         min = glm::min(min, Vec2(point));
         max = glm::max(max, Vec2(point));
     }
-    // From bottom-left: the left edge goes up, the bottom edge to the right, unless it is seen from behind.
+    // From bottom-left: the left edge goes up and the bottom edge to the right, unless it is seen from behind; and the
+    // lines run rightwards, unless it is turned over.
     const Vec2 up = seen[1] - seen[0], right = seen[3] - seen[0];
-    if (right.x * up.y - right.y * up.x <= 0) return {};
+    const bool mirrored = right.x * up.y - right.y * up.x <= 0 || right.x < 0;
     const bool whole = OnScreenWhole(min, max);
     min = glm::max(min, Vec2{});
-    return {{min, glm::min(max, Screen::Size()) - min}, whole};
+    return {{min, glm::min(max, Screen::Size()) - min}, whole, mirrored};
 }
 
 std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& control, const RefusesTap& refuses) {
@@ -88,12 +90,15 @@ std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& contr
 
 }  // namespace
 
-std::vector<VisibleText> VisibleTexts() {
+std::vector<VisibleText> DrawnTexts() {
     std::vector<VisibleText> texts;
     const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object) {
         std::string text = StripMarkup(markup);
         const bool visible = alpha > kFaintest && CoversPixels(seen.area) && !Trim(text).empty();
-        if (visible) texts.push_back({std::move(text), seen.area.Center(), &object, seen.whole, seen.area});
+        if (visible) {
+            texts.push_back(
+                {std::move(text), seen.area.Center(), &object, seen.whole, seen.area, alpha, seen.mirrored});
+        }
         return visible;
     };
 
@@ -115,6 +120,12 @@ std::vector<VisibleText> VisibleTexts() {
             if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner())) break;
         }
     }
+    return texts;
+}
+
+std::vector<VisibleText> VisibleTexts() {
+    std::vector<VisibleText> texts = DrawnTexts();
+    std::erase_if(texts, [](const VisibleText& text) { return text.mirrored; });
     return texts;
 }
 

@@ -12,13 +12,16 @@ void FloatingText::Spawn(std::string_view text) {
     SetShown(true);
     SetOpacity(1);
     timer_ = 0;
-    if (const Camera* camera = Camera::Main()) Owner().SetRotation(camera->Owner().Rotation());
+    FaceCamera();
+    // Spawned by a score inside a physics step, it would otherwise be drawn on its way from where the last one went.
+    Owner().Snap();
 }
 
 void FloatingText::OnLateFrame() {
     if (!timer_) return;
     *timer_ += Time::Delta();
     Owner().Move(moveVel * Time::Delta());
+    FaceCamera();
     if (*timer_ <= fadeStart) return;
 
     const float opacity = 1 - (*timer_ - fadeStart) / fadeLength;
@@ -26,6 +29,12 @@ void FloatingText::OnLateFrame() {
     timer_.reset();
     SetShown(false);
     if (autoDestroy) Owner().Destroy();
+}
+
+void FloatingText::FaceCamera() {
+    // A cut scene may look through a camera of its own.
+    if (const Camera* camera = viewer_ ? viewer_.Get() : Camera::Main())
+        Owner().SetRotation(camera->Owner().Rotation());
 }
 
 void FloatingText::SetShown(bool shown) {

@@ -4,14 +4,17 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/render/Camera.h"
 #include "game/frame/Script.h"
+#include "game/presentation/CameraManager.h"
 
 namespace velo {
 
 class Renderer;
 class TextMesh;
 
-/// A text in the world that faces the camera, drifts and fades.
+/// A text in the world that faces the camera, drifts and fades. It turns with the camera on every frame, so that it
+/// reads from left to right whichever way the camera or what carries the text turns.
 class FloatingText : public Script {
 public:
     Color originalColor;
@@ -26,11 +29,17 @@ public:
 
 private:
     void OnCreate() override { SetShown(false); }
+    void OnEnable() override {
+        Listen(CameraManager::mainCameraUpdatedEvent, [this](Camera& camera) { viewer_ = camera; });
+    }
     void OnLateFrame() override;
 
+    /// Turns it the way that the camera looks, with the camera's up.
+    void FaceCamera();
     void SetShown(bool shown);
     void SetOpacity(float opacity);
 
+    Ref<Camera> viewer_;  ///< The one that is looked through, once one has been announced.
     std::optional<Vec3> startPos_;
     std::optional<float> timer_;  ///< While it shows.
 };
