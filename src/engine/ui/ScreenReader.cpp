@@ -11,6 +11,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenCover.h"
 #include "engine/ui/ScrollView.h"
 
 namespace velo {
@@ -74,6 +75,16 @@ Coverage Covered(TextMesh& text, const Camera& camera) {
     return {{min, glm::min(max, Screen::Size()) - min}, whole, mirrored};
 }
 
+/// Points spread over a text's box, all of which something must hide for none of it to be seen.
+std::array<Vec2, 9> Samples(const Rect& area) {
+    std::array<Vec2, 9> points;
+    size_t next = 0;
+    for (const float y : {0.15f, 0.5f, 0.85f}) {
+        for (const float x : {0.15f, 0.5f, 0.85f}) points[next++] = area.PointAt({x, y});
+    }
+    return points;
+}
+
 std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& control, const RefusesTap& refuses) {
     const Rect area = placed.state.Covered(placed.graphic->Frame().LocalRect());
     if (!CoversPixels(area)) return std::nullopt;
@@ -91,33 +102,37 @@ std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& contr
 }  // namespace
 
 std::vector<VisibleText> DrawnTexts() {
+    const std::vector<const Camera*> cameras = ScreenCameras();
+    const std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
+    const ScreenCover cover(cameras, graphics);
     std::vector<VisibleText> texts;
-    const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object) {
+    // Whether it is drawn at all; then, whether something opaque drawn after it leaves nothing of it to be seen.
+    const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object,
+                              const auto& hidden) {
         std::string text = StripMarkup(markup);
-        const bool visible = alpha > kFaintest && CoversPixels(seen.area) && !Trim(text).empty();
-        if (visible) {
+        if (alpha <= kFaintest || !CoversPixels(seen.area) || Trim(text).empty()) return false;
+        if (!hidden(Samples(seen.area))) {
             texts.push_back(
                 {std::move(text), seen.area.Center(), &object, seen.whole, seen.area, alpha, seen.mirrored});
         }
-        return visible;
+        return true;
     };
 
-    std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
-    std::reverse(graphics.begin(), graphics.end());  // Topmost first.
-    for (const auto& [graphic, state] : graphics) {
+    for (size_t index = graphics.size(); index-- > 0;) {  // Topmost first.
+        const auto& [graphic, state] = graphics[index];
         if (auto* label = dynamic_cast<Label*>(graphic)) {
             const Rect extent = label->Layout().extent;
             add(label->Text(), label->color.a * state.tint.a, {state.Covered(extent), OnScreenWhole(state, extent)},
-                label->Owner());
+                label->Owner(), [&](const auto& pixels) { return cover.HidesGraphic(index, pixels); });
         }
     }
 
-    const std::vector<const Camera*> cameras = ScreenCameras();
     for (Renderer* renderer : Renderer::All()) {
         auto* text = dynamic_cast<TextMesh*>(renderer);
         if (!text) continue;
         for (const Camera* camera : cameras) {
-            if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner())) break;
+            const auto hidden = [&](const auto& pixels) { return cover.HidesText(*text, *camera, pixels); };
+            if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner(), hidden)) break;
         }
     }
     return texts;

@@ -32,8 +32,8 @@ struct TapTarget {
 };
 
 /// Every label and 3D text that is active, enabled, not blank, not transparent, and on the screen through a canvas or
-/// a camera, judged by the foremost camera that draws it; the foremost first. One that something else is drawn over
-/// still counts.
+/// a camera, judged by the foremost camera that draws it; the foremost first. One that something opaque is drawn over
+/// (see `ScreenCover`) counts while any of it is left to be seen.
 std::vector<VisibleText> DrawnTexts();
 
 /// Those of the drawn texts that read as they should: a 3D text only from its front.

@@ -10,31 +10,31 @@ void FloatingText::Spawn(std::string_view text) {
     textMesh->SetText(text);
     Owner().SetLocalPosition(*startPos_);
     SetShown(true);
-    SetOpacity(1);
     timer_ = 0;
-    FaceCamera();
+    const Camera* camera = FaceCamera();
     // Spawned by a score inside a physics step, it would otherwise be drawn on its way from where the last one went.
     Owner().Snap();
+    // Where it would come up over the interface, it does not show at all.
+    SetOpacity(camera ? clearance.Start(*textMesh, *camera) : 1);
 }
 
 void FloatingText::OnLateFrame() {
     if (!timer_) return;
     *timer_ += Time::Delta();
     Owner().Move(moveVel * Time::Delta());
-    FaceCamera();
-    if (*timer_ <= fadeStart) return;
-
-    const float opacity = 1 - (*timer_ - fadeStart) / fadeLength;
-    if (opacity >= 0) return SetOpacity(opacity);
+    const Camera* camera = FaceCamera();
+    const float opacity = *timer_ <= fadeStart ? 1 : 1 - (*timer_ - fadeStart) / fadeLength;
+    if (opacity >= 0) return SetOpacity(opacity * (camera ? clearance.Step(*textMesh, *camera) : 1));
     timer_.reset();
     SetShown(false);
     if (autoDestroy) Owner().Destroy();
 }
 
-void FloatingText::FaceCamera() {
+const Camera* FloatingText::FaceCamera() {
     // A cut scene may look through a camera of its own.
-    if (const Camera* camera = viewer_ ? viewer_.Get() : Camera::Main())
-        Owner().SetRotation(camera->Owner().Rotation());
+    const Camera* camera = viewer_ ? viewer_.Get() : Camera::Main();
+    if (camera) Owner().SetRotation(camera->Owner().Rotation());
+    return camera;
 }
 
 void FloatingText::SetShown(bool shown) {

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/frame/Script.h"
 #include "game/presentation/CameraManager.h"
+#include "game/ui/ClearOfInterface.h"
 
 namespace velo {
 
@@ -14,7 +15,8 @@ class Renderer;
 class TextMesh;
 
 /// A text in the world that faces the camera, drifts and fades. It turns with the camera on every frame, so that it
-/// reads from left to right whichever way the camera or what carries the text turns.
+/// reads from left to right whichever way the camera or what carries the text turns, and it keeps out of the way of
+/// the interface.
 class FloatingText : public Script {
 public:
     Color originalColor;
@@ -23,6 +25,7 @@ public:
     Ref<TextMesh> textMesh;
     Ref<Renderer> gasCapRenderer;  ///< An icon that fades with it. May be empty.
     bool autoDestroy = true;       ///< Otherwise it hides, and can be spawned again.
+    ClearOfInterface clearance;
 
     /// Begins anew, from where it stood when it was first spawned.
     void Spawn(std::string_view text);
@@ -34,8 +37,8 @@ private:
     }
     void OnLateFrame() override;
 
-    /// Turns it the way that the camera looks, with the camera's up.
-    void FaceCamera();
+    /// Turns it the way that the camera looks, with the camera's up; that camera, if any.
+    const Camera* FaceCamera();
     void SetShown(bool shown);
     void SetOpacity(float opacity);
 
