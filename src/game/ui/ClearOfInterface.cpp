@@ -49,17 +49,27 @@ float ClearOfInterface::Step(bool clear) {
     return shown_ = clear ? std::min(shown_ + step, 1.f) : 0;
 }
 
-namespace {
-
-bool IsClear(TextMesh& text, const Camera& camera) {
-    const std::optional<Rect> area = ScreenArea(text, camera);
-    return area && !Obstructed(*area);
+void ClearOfInterface::Enter(TextMesh& text) {
+    text_ = text;
+    if (std::ranges::find(entered_, this) == entered_.end()) entered_.push_back(this);
 }
 
-}  // namespace
+void ClearOfInterface::Leave() {
+    std::erase(entered_, this);
+    text_ = nullptr;
+}
 
-float ClearOfInterface::Step(TextMesh& text, const Camera& camera) { return Step(IsClear(text, camera)); }
-
-float ClearOfInterface::Start(TextMesh& text, const Camera& camera) { return shown_ = IsClear(text, camera) ? 1 : 0; }
+bool ClearOfInterface::IsClear(TextMesh& text, const Camera& camera) const {
+    const std::optional<Rect> area = ScreenArea(text, camera);
+    if (!area || Obstructed(*area)) return false;
+    return std::ranges::none_of(entered_, [&](const ClearOfInterface* other) {
+        TextMesh* above = other->standing_ > standing_ ? other->text_.Get() : nullptr;
+        if (!above || !above->ActiveAndEnabled() || above->TextColor().a <= kFaintest) return false;
+        const std::optional<Rect> drawn = ScreenArea(*above, camera);
+        if (!drawn) return false;
+        const Vec2 overlap = glm::min(drawn->Max(), area->Max()) - glm::max(drawn->Min(), area->Min());
+        return overlap.x > 0 && overlap.y > 0;
+    });
+}
 
 }  // namespace velo

@@ -23,15 +23,19 @@ public:
     Rangef scaleRange{4, 10};
     /// Of its letters on the screen, in canvas units (the screen is 720 high).
     Rangef heightRange{18, 36};
-    ClearOfInterface clearance;
+    ClearOfInterface clearance{ClearOfInterface::Standing::Name};
 
     /// Where it stands on the screen, in pixels; none when it is not in front of the camera.
     std::optional<Rect> ScreenArea(const Camera& camera) const;
 
 private:
+    /// After the close calls' words, and before the labels that give way to it.
+    int Order() const override { return 2; }
     void OnEnable() override {
         Listen(CameraManager::mainCameraUpdatedEvent, [this](Camera& camera) { viewer_ = camera; });
+        if (textMesh) clearance.Enter(*textMesh);
     }
+    void OnDisable() override { clearance.Leave(); }
     void OnLateFrame() override;
 
     /// Scales it so that its letters stand within `heightRange` on the screen.

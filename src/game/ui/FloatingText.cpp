@@ -5,6 +5,11 @@
 
 namespace velo {
 
+void FloatingText::OnEnable() {
+    Listen(CameraManager::mainCameraUpdatedEvent, [this](Camera& camera) { viewer_ = camera; });
+    if (textMesh) clearance.Enter(*textMesh);
+}
+
 void FloatingText::Spawn(std::string_view text) {
     if (!startPos_) startPos_ = Owner().LocalPosition();
     textMesh->SetText(text);

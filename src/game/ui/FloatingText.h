@@ -25,16 +25,17 @@ public:
     Ref<TextMesh> textMesh;
     Ref<Renderer> gasCapRenderer;  ///< An icon that fades with it. May be empty.
     bool autoDestroy = true;       ///< Otherwise it hides, and can be spawned again.
-    ClearOfInterface clearance;
+    ClearOfInterface clearance{ClearOfInterface::Standing::Message};
 
     /// Begins anew, from where it stood when it was first spawned.
     void Spawn(std::string_view text);
 
 private:
     void OnCreate() override { SetShown(false); }
-    void OnEnable() override {
-        Listen(CameraManager::mainCameraUpdatedEvent, [this](Camera& camera) { viewer_ = camera; });
-    }
+    /// After the camera, and before the texts that give way to it.
+    int Order() const override { return 1; }
+    void OnEnable() override;
+    void OnDisable() override { clearance.Leave(); }
     void OnLateFrame() override;
 
     /// Turns it the way that the camera looks, with the camera's up; that camera, if any.

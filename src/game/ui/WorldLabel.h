@@ -11,14 +11,16 @@
 
 namespace velo {
 
-/// A text that stands in the world for the player to read, such as a power-up's, and that fades away wherever it would
-/// lie under the interface or run past the screen's edge.
+/// A text that stands in the world for the player to read, such as a power-up's, and that goes wherever it would lie
+/// under the interface or another text of the world, or run past the screen's edge.
 class WorldLabel : public Script {
 public:
     Ref<TextMesh> text;
-    ClearOfInterface clearance;
+    ClearOfInterface clearance{ClearOfInterface::Standing::Label};
 
 private:
+    /// After the texts that it gives way to.
+    int Order() const override { return 3; }
     void OnEnable() override {
         Listen(CameraManager::mainCameraUpdatedEvent, [this](Camera& camera) { viewer_ = camera; });
     }

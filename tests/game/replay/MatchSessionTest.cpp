@@ -174,9 +174,10 @@ TEST_F(MatchSession, TheRivalsNameKeepsAReadableSizeAndNeverLiesOverTheHudOrPast
     EXPECT_GT(hidden, 5) << "some places put it under the interface or past an edge";
 }
 
-// The marker of a trailing rival leans towards their side of the road, over the toast of close calls and beside the
-// speedometer, whole on the screen at every size of the window, whichever side they trail on.
-TEST_F(MatchSession, NoTextOfTheRunLiesOverAnotherWhileTheRivalTrails) {
+// No text of a match lies over another at any size of the window: the marker of a trailing rival leans towards their
+// side of the road, over the toast of close calls and beside the speedometer, whole on the screen whichever side they
+// trail on; and the match's end scene.
+TEST_F(MatchSession, NoTextOfAMatchLiesOverAnotherAtAnySize) {
     RideAlone();
     Player& local = *GameState::i().Player;
     Player& opponent = *GameState::i().Opponent;
@@ -207,6 +208,8 @@ TEST_F(MatchSession, NoTextOfTheRunLiesOverAnotherWhileTheRivalTrails) {
     EXPECT_GT(marked, 500);
     EXPECT_THAT(overlaps, testing::IsEmpty());
     EXPECT_THAT(cut, testing::IsEmpty());
+    Do("watch overlaps == []\nuntil state EndGame 70\nuntil text \" pts\" 10\n"
+       "resize 960x720 1280x720 2560x1080 600x900 1");
 }
 
 TEST_F(MatchSession, TheTitleSaysThatItWaitsForTheOtherPlayerUntilTheyAnswer) {
