@@ -136,7 +136,7 @@ struct ScreenCover::Surface {
     }
 };
 
-ScreenCover::ScreenCover(std::vector<const Camera*> cameras, std::vector<PlacedGraphic> graphics)
+ScreenCover::ScreenCover(std::vector<const Camera*> cameras, const std::vector<PlacedGraphic>& graphics)
     : cameras_(std::move(cameras)) {
     std::ranges::reverse(cameras_);
     for (const PlacedGraphic& placed : graphics) {

@@ -21,7 +21,7 @@ class ScreenCover {
 public:
     /// `cameras`: those whose pictures reach the screen, the foremost first. `graphics`: the canvases' on the screen,
     /// from back to front.
-    ScreenCover(std::vector<const Camera*> cameras, std::vector<PlacedGraphic> graphics);
+    ScreenCover(std::vector<const Camera*> cameras, const std::vector<PlacedGraphic>& graphics);
     ~ScreenCover();
 
     /// Whether every one of the pixels is hidden from the graphic at `index` of the graphics.
