@@ -154,9 +154,17 @@ void PressPadButton(Driver& driver, Arguments& arguments) {
     for (const bool down : states) Give(driver, PadButtonEvent{static_cast<PadButton>(index), down});
 }
 
+/// One size; or several, each in turn for as many seconds.
 void Resize(Driver& driver, Arguments& arguments) {
-    driver.App().Resize(ParseSize(arguments.Word()));
-    driver.Step();
+    std::vector<std::string> sizes{arguments.Word()};
+    while (arguments.Count() > 1) sizes.push_back(arguments.Word());
+    const std::optional<float> seconds = arguments.Empty() ? std::nullopt : std::optional(arguments.Seconds());
+    if (sizes.size() > 1 && !seconds) Fail("several sizes need the seconds for each");
+    for (const std::string& size : sizes) {
+        driver.App().Resize(ParseSize(size));
+        driver.Step();
+        if (seconds) driver.Wait(*seconds);
+    }
 }
 
 void Listen(Driver& driver, Arguments& arguments) {
@@ -184,6 +192,13 @@ constexpr Command kCommands[] = {
     {"until gone", UntilText<false>},
     {"until scene", UntilScene},
     {"expect", [](Driver& driver, Arguments& arguments) { Comparison(arguments).Await(driver, 0); }},
+    {"watch off", [](Driver& driver, Arguments&) { driver.watches.clear(); }},
+    {"watch",
+     [](Driver& driver, Arguments& arguments) {
+         Comparison comparison(arguments);
+         comparison.Check(driver);
+         driver.watches.emplace_back([comparison = std::move(comparison)](const Driver& at) { comparison.Check(at); });
+     }},
     {"tap text", TapText<false>},
     {"tap object", TapObject<false>},
     {"tap", [](Driver& driver, Arguments& arguments) { driver.Tap(ReadPlace(arguments)); }},

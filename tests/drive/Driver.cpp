@@ -79,6 +79,7 @@ void Driver::Step() {
     if (pilot) pilot();
     application_->Frame(seconds, options_.draw);
     if (options_.draw) RenderSystem::Current()->Finish();
+    for (const auto& watch : watches) watch(*this);
 }
 
 float Driver::FrameLength() {

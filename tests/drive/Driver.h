@@ -61,6 +61,8 @@ public:
 
     /// Runs before each frame: an autopilot sends its input from here.
     std::function<void()> pilot;
+    /// Run after each frame; one that throws ends the script there.
+    std::vector<std::function<void(const Driver&)>> watches;
     /// Where the fingers of `touch` are.
     std::map<int, Vec2> fingers;
     /// For the driver's own choices, which must not disturb the game's.

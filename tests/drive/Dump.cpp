@@ -48,6 +48,34 @@ Value Cut(const Driver&) {
     return cut;
 }
 
+/// The 3D texts that are drawn reading from right to left, or seen from behind.
+Value Mirrored(const Driver&) {
+    Value mirrored = Value::array();
+    for (const VisibleText& text : DrawnTexts()) {
+        if (text.mirrored) mirrored.push_back(text.text);
+    }
+    return mirrored;
+}
+
+/// Pairs of visible texts, each by its two texts, that are drawn over each other: more than a quarter of the smaller
+/// one's box under the other's, both drawn more opaque than a faint fade.
+Value Overlaps(const Driver&) {
+    constexpr float kFaded = 0.3f, kShare = 0.25f;
+    std::vector<VisibleText> texts = VisibleTexts();
+    std::erase_if(texts, [](const VisibleText& text) { return text.opacity <= kFaded; });
+    const auto size = [](const Rect& box) { return box.size.x * box.size.y; };
+    Value pairs = Value::array();
+    for (auto one = texts.begin(); one != texts.end(); ++one) {
+        for (auto other = one + 1; other != texts.end(); ++other) {
+            const Vec2 common = glm::max(
+                glm::min(one->area.Max(), other->area.Max()) - glm::max(one->area.Min(), other->area.Min()), Vec2{});
+            if (common.x * common.y > kShare * std::min(size(one->area), size(other->area)))
+                pairs.push_back({one->text, other->text});
+        }
+    }
+    return pairs;
+}
+
 std::vector<DumpField> AllFields() {
     std::vector<DumpField> fields{
         {"time", [](const Driver& driver) -> Value { return driver.Seconds(); }},
@@ -55,6 +83,8 @@ std::vector<DumpField> AllFields() {
         {"texts", Texts},
         {"targets", Targets},
         {"cut", Cut},
+        {"mirrored", Mirrored},
+        {"overlaps", Overlaps},
         {"objects", [](const Driver&) -> Value { return World::Current().ObjectCount(); }},
         {"memory", Memory},
         {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},
@@ -113,6 +143,11 @@ void Comparison::Await(Driver& driver, float seconds) const {
     if (!driver.Until([&] { return HoldsFor(Field(driver, field_)); }, seconds)) {
         Fail("{} is {}", field_, AsText(Field(driver, field_)));
     }
+}
+
+void Comparison::Check(const Driver& driver) const {
+    const Value actual = Field(driver, field_);
+    if (!HoldsFor(actual)) Fail("{} is {} at {:.2f} s", field_, AsText(actual), driver.Seconds());
 }
 
 bool Comparison::HoldsFor(const Value& actual) const {

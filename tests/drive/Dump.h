@@ -32,6 +32,8 @@ public:
 
     /// Fails unless it holds now or within `seconds`.
     void Await(Driver& driver, float seconds) const;
+    /// Fails unless it holds now.
+    void Check(const Driver& driver) const;
 
 private:
     bool HoldsFor(const Value& actual) const;

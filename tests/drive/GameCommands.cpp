@@ -301,11 +301,17 @@ Value Course(const Driver&) {
     return cars;
 }
 
-/// "key progress" of the run's multi-run goal, earlier runs included.
+/// "key progress" of the run's multi-run goal, earlier runs included; outside a run that rides towards one, of the goal
+/// that the save holds, with the progress saved.
 Value MultiRun(const Driver&) {
-    if (!ChallengeManager::Exists() || !ChallengeManager::i()->CurrentMultiRunChallenge()) return nullptr;
-    const ChallengeManager& goals = *ChallengeManager::i();
-    return fmt::format("{} {}", goals.CurrentMultiRunChallenge()->key, goals.MultiRunChallengeScore());
+    if (ChallengeManager::Exists() && ChallengeManager::i()->CurrentMultiRunChallenge()) {
+        const ChallengeManager& goals = *ChallengeManager::i();
+        return fmt::format("{} {}", goals.CurrentMultiRunChallenge()->key, goals.MultiRunChallengeScore());
+    }
+    if (!ChallengeInfoManager::Exists() || !PlayerDataManager::Exists()) return nullptr;
+    const std::shared_ptr<ChallengeInfo> held = ChallengeInfoManager::i()->GetMultiRunChallenge();
+    if (!held) return nullptr;
+    return fmt::format("{} {}", held->key, PlayerDataManager::i()->GetChallengeMultiRunProgress(held->key));
 }
 
 Value Achievements(const Driver&) {

@@ -8,6 +8,7 @@
 #include "game/replay/MultiplayerTutorial.h"
 #include "game/replay/OpponentDistanceUI.h"
 #include "game/replay/PlayerMatchStartUI.h"
+#include "game/screens/BottomTextUI.h"
 #include "game/ui/FloatingName.h"
 #include "game/ui/FloatingText.h"
 #include "game/ui/SkillGroup.h"
@@ -34,20 +35,44 @@ void BuildNameTag(Object& root) {
 }
 
 void AddRespawnCountdown(Scene& scene) {
+    // Below the tutorial's header and the match's hint, and growing down from there as it fades, so that it never
+    // comes over them; both stand under the score and the buttons at the top.
+    constexpr float kGap = 12;
+    float top = -kGap;
+    const Object* tutorial = scene.Find("Tutorial UI");
+    if (const Ref<Object> header = tutorial ? tutorial->Child("Header") : nullptr) {
+        const RectTransform& band = RectTransform::Of(*header);
+        top += band.AnchoredPosition().y - band.Size().y;
+    }
     Object& canvas = style::AddCanvas(scene, "Respawn Countdown");
     auto& countdown = canvas.Add<MPRespawnCountdownUI>();
-    countdown.text = style::AddLabel(canvas, "Text", style::Around(anchor::kCenter, {0, 150}, {400, 100}), {},
-                                     style::HeadingText(72));
+    countdown.text =
+        style::AddLabel(canvas, "Text", style::At(anchor::kTop, {0, top}, {400, 100}), {}, style::HeadingText(72));
     countdown.tickClip = AudioClip::Named("ui/tick");
     countdown.rideClip = AudioClip::Named("ui/main-button");
 }
 
 void AddOpponentDistance(Scene& scene) {
     using namespace style;
+    constexpr Vec2 kSize{260, 52};
+    constexpr float kGap = 8;
+    // Over the band of the HUD's toast, as high as its text rises while it fades, and beside the speedometer.
+    float bottom = kGap;
+    std::vector<Ref<RectTransform>> neighbours;
+    const Object* hud = scene.Find("HUD");
+    if (const Ref<Object> toast = hud ? hud->Child("Toast") : nullptr) {
+        RectTransform& band = RectTransform::Of(*toast);
+        const BottomTextUI& shown = *toast->Get<BottomTextUI>();
+        bottom += band.AnchoredPosition().y + band.Size().y + shown.moveVel.y * (shown.fadeStart + shown.fadeLength);
+        neighbours.push_back(band);
+    }
+    if (const Ref<Object> dial = hud ? hud->Child("Speedometer") : nullptr)
+        neighbours.push_back(RectTransform::Of(*dial));
+
     Object& canvas = AddCanvas(scene, "Opponent Distance");
     auto& marker = canvas.Add<OpponentDistanceUI>();
-    marker.textMesh =
-        AddLabel(canvas, "Distance", Around(anchor::kBottom, {0, 70}, {260, 52}), {}, NumberText(40), kGold);
+    marker.textMesh = AddLabel(canvas, "Distance", At(anchor::kBottom, {0, bottom}, kSize), {}, NumberText(40), kGold);
+    marker.neighbours = std::move(neighbours);
 }
 
 void AddOpponentBanner(Scene& scene) {

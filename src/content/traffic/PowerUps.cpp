@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/TextMesh.h"
 #include "game/frame/PhysicsManager.h"
+#include "game/ui/WorldLabel.h"
 #include "game/world/PowerUp.h"
 #include "game/world/PowerUpManager.h"
 
@@ -52,7 +53,10 @@ Template PickUp(std::string name, PowerUpType type, Color color, const Outline& 
         center.Add<Hover>();
         center.Add<MeshRenderer>(mesh, bright);
         AddLamp(center, "Glow", glow);
-        if (!text.empty()) center.AddChild("Text", {0, 0, -0.4f}).Add<TextMesh>(text, style::HeadingText(1.9f));
+        if (!text.empty()) {
+            center.Add<WorldLabel>().text =
+                center.AddChild("Text", {0, 0, -0.4f}).Add<TextMesh>(text, style::HeadingText(1.9f));
+        }
 
         auto& sparks = root.AddChild("Sparks").Add<ParticleSystem>();
         sparks.material = bright;

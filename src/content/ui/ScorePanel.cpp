@@ -31,7 +31,9 @@ void AddBadge(ScoreUI& panel) {
 void AddOpponent(ScoreUI& panel) {
     Object& plate = AddPlate(panel.Owner(), "Opponent", At(anchor::kTopLeft, {0, -98}, {250, 68}));
     panel.opponentRectTransform = RectTransform::Of(plate);
-    panel.opponentScoreText = AddLabel(plate, "Points", Across(1, -4, 40, 24), "0", NumberText(36), Rgb(0xFF8A7A));
+    // About its bottom edge, over the caption, which its pop grows away from: 40 high, 4 under the top.
+    const Place points{{0, 1}, {1, 1}, anchor::kBottom, {0, -44}, {-48, 40}};
+    panel.opponentScoreText = AddLabel(plate, "Points", points, "0", NumberText(36), Rgb(0xFF8A7A));
     panel.opponentFooterText =
         AddLabel(plate, "Caption", Across(0, 6, 20, 20), "OPPONENT SCORE", HeadingText(17), kMuted);
 }
@@ -42,7 +44,9 @@ ScoreUI& AddScorePanel(Object& canvas) {
     Object& root = AddRect(canvas, "Score", At(anchor::kTopLeft, {18, -16}, {410, 170}));
     auto& panel = root.Add<ScoreUI>();
     Object& plate = AddImage(root, "Plate", At(anchor::kTopLeft, {}, {310, 92}), "hud/score-plate").Owner();
-    panel.pointsText = AddLabel(plate, "Points", Around(anchor::kCenter, {8, 12}, {236, 60}), "0", NumberText(56));
+    // About its bottom edge, over the caption, which its pop grows away from: 60 high, its middle 12 over the plate's.
+    const Place points{anchor::kCenter, anchor::kCenter, anchor::kBottom, {8, -18}, {236, 60}};
+    panel.pointsText = AddLabel(plate, "Points", points, "0", NumberText(56));
     panel.footerText = AddLabel(plate, "Caption", Across(0, 8, 24, 34), "SCORE", HeadingText(20), kMuted);
     AddOpponent(panel);
     AddBadge(panel);

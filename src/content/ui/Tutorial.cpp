@@ -5,6 +5,7 @@
 
 #include "content/style/Widgets.h"
 #include "content/ui/Interface.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/frame/GameTutorial.h"
 #include "game/frame/GameTutorialUI.h"
 #include "game/frame/TutorialDeviceTilt.h"
@@ -123,6 +124,7 @@ void AddHeader(GameTutorialUI& ui, Object& root) {
     // Under the score and the buttons at the top, so that it fits the narrowest screen.
     Object& header = AddPlate(root, "Header", At(anchor::kTop, {0, -124}, {900, 84}));
     ui.upperRect = RectTransform::Of(header);
+    ui.upperGroup = header.Add<CanvasGroup>();
     ui.topText = AddLabel(header, "Text", Filling({40, 0}), {}, HeadingText(36));
 }
 

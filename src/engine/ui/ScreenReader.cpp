@@ -11,6 +11,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenCover.h"
 #include "engine/ui/ScrollView.h"
 
 namespace velo {
@@ -35,6 +36,7 @@ bool OnScreenWhole(CanvasState state, const Rect& local) {
 struct Coverage {
     Rect area;
     bool whole = false;
+    bool mirrored = false;
 };
 
 /// The cameras whose pictures end up on the screen, the foremost first.
@@ -49,8 +51,8 @@ std::vector<const Camera*> ScreenCameras() {
     return cameras;
 }
 
-/// The pixels that the text covers in the camera's picture; none when the camera sees it from behind, as a dial's
-/// digits are from in front of the bike, where its back and the lamp hide them and they would read mirrored.
+/// The pixels that the text covers in the camera's picture, and whether they read mirrored there: seen from behind, as
+/// a dial's digits are from in front of the bike, or turned so that they run from right to left.
 Coverage Covered(TextMesh& text, const Camera& camera) {
     if (!(camera.cullingMask & MaskOf(text.Owner().Layer()))) return {};
     const Rect extent = text.Extent();
@@ -64,12 +66,23 @@ Coverage Covered(TextMesh& text, const Camera& camera) {
         min = glm::min(min, Vec2(point));
         max = glm::max(max, Vec2(point));
     }
-    // From bottom-left: the left edge goes up, the bottom edge to the right, unless it is seen from behind.
+    // From bottom-left: the left edge goes up and the bottom edge to the right, unless it is seen from behind; and the
+    // lines run rightwards, unless it is turned over.
     const Vec2 up = seen[1] - seen[0], right = seen[3] - seen[0];
-    if (right.x * up.y - right.y * up.x <= 0) return {};
+    const bool mirrored = right.x * up.y - right.y * up.x <= 0 || right.x < 0;
     const bool whole = OnScreenWhole(min, max);
     min = glm::max(min, Vec2{});
-    return {{min, glm::min(max, Screen::Size()) - min}, whole};
+    return {{min, glm::min(max, Screen::Size()) - min}, whole, mirrored};
+}
+
+/// Points spread over a text's box, all of which something must hide for none of it to be seen.
+std::array<Vec2, 9> Samples(const Rect& area) {
+    std::array<Vec2, 9> points;
+    size_t next = 0;
+    for (const float y : {0.15f, 0.5f, 0.85f}) {
+        for (const float x : {0.15f, 0.5f, 0.85f}) points[next++] = area.PointAt({x, y});
+    }
+    return points;
 }
 
 std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& control, const RefusesTap& refuses) {
@@ -88,33 +101,46 @@ std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& contr
 
 }  // namespace
 
-std::vector<VisibleText> VisibleTexts() {
+std::vector<VisibleText> DrawnTexts() {
+    const std::vector<const Camera*> cameras = ScreenCameras();
+    const std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
+    const ScreenCover cover(cameras, graphics);
     std::vector<VisibleText> texts;
-    const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object) {
+    // Whether it is drawn at all; then, whether something opaque drawn after it leaves nothing of it to be seen.
+    const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object,
+                              const auto& hidden) {
         std::string text = StripMarkup(markup);
-        const bool visible = alpha > kFaintest && CoversPixels(seen.area) && !Trim(text).empty();
-        if (visible) texts.push_back({std::move(text), seen.area.Center(), &object, seen.whole, seen.area});
-        return visible;
+        if (alpha <= kFaintest || !CoversPixels(seen.area) || Trim(text).empty()) return false;
+        if (!hidden(Samples(seen.area))) {
+            texts.push_back(
+                {std::move(text), seen.area.Center(), &object, seen.whole, seen.area, alpha, seen.mirrored});
+        }
+        return true;
     };
 
-    std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
-    std::reverse(graphics.begin(), graphics.end());  // Topmost first.
-    for (const auto& [graphic, state] : graphics) {
+    for (size_t index = graphics.size(); index-- > 0;) {  // Topmost first.
+        const auto& [graphic, state] = graphics[index];
         if (auto* label = dynamic_cast<Label*>(graphic)) {
             const Rect extent = label->Layout().extent;
             add(label->Text(), label->color.a * state.tint.a, {state.Covered(extent), OnScreenWhole(state, extent)},
-                label->Owner());
+                label->Owner(), [&](const auto& pixels) { return cover.HidesGraphic(index, pixels); });
         }
     }
 
-    const std::vector<const Camera*> cameras = ScreenCameras();
     for (Renderer* renderer : Renderer::All()) {
         auto* text = dynamic_cast<TextMesh*>(renderer);
         if (!text) continue;
         for (const Camera* camera : cameras) {
-            if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner())) break;
+            const auto hidden = [&](const auto& pixels) { return cover.HidesText(*text, *camera, pixels); };
+            if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner(), hidden)) break;
         }
     }
+    return texts;
+}
+
+std::vector<VisibleText> VisibleTexts() {
+    std::vector<VisibleText> texts = DrawnTexts();
+    std::erase_if(texts, [](const VisibleText& text) { return text.mirrored; });
     return texts;
 }
 

@@ -18,8 +18,11 @@ struct VisibleText {
     std::string text;  ///< Without markup.
     Vec2 position;     ///< The middle of the part that is on the screen.
     Object* object;
-    bool whole;  ///< None of it runs past an edge of the screen, though something may hide a part.
-    Rect area;   ///< The part that is on the screen.
+    bool whole;     ///< None of it runs past an edge of the screen, though something may hide a part.
+    Rect area;      ///< The part that is on the screen.
+    float opacity;  ///< Of its letters, their canvas's fading included.
+    /// A 3D text whose letters run from right to left on the screen, or that is seen from behind.
+    bool mirrored = false;
 };
 
 struct TapTarget {
@@ -29,7 +32,11 @@ struct TapTarget {
 };
 
 /// Every label and 3D text that is active, enabled, not blank, not transparent, and on the screen through a canvas or
-/// a camera, a 3D text only from its front; the foremost first. One that something else is drawn over still counts.
+/// a camera, judged by the foremost camera that draws it; the foremost first. One that something opaque is drawn over
+/// (see `ScreenCover`) counts while any of it is left to be seen.
+std::vector<VisibleText> DrawnTexts();
+
+/// Those of the drawn texts that read as they should: a 3D text only from its front.
 std::vector<VisibleText> VisibleTexts();
 
 /// Whether a control that a tap at that pixel reaches would still refuse it, as a handler that looks at what else lies

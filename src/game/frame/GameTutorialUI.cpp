@@ -1,5 +1,6 @@
 #include "game/frame/GameTutorialUI.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -92,6 +93,9 @@ void GameTutorialUI::HideHeader(bool immediately) {
 
 void GameTutorialUI::PlaceHeader(float raised) {
     upperRect->Owner().SetLocalPosition(startPos_ + Vec3{0, kSlideHeight * raised, 0});
+    // Gone once it has risen by half its height, where it would begin to come over the top row.
+    const float fadeHeight = upperRect->Size().y / 2;
+    if (upperGroup && fadeHeight > 0) upperGroup->alpha = Clamp01(1 - kSlideHeight * raised / fadeHeight);
 }
 
 Routine GameTutorialUI::SlideInHeader() {

@@ -13,8 +13,11 @@ class CanvasImage;
 class Label;
 class RectTransform;
 class TutorialDeviceTilt;
+class CanvasGroup;
 
-/// The tutorial's lesson panels, and the header with the lesson's words that slides down from the top and back.
+/// The tutorial's lesson panels, and the header with the lesson's words that slides down from the top and back. The
+/// header rests under the HUD's top row, and fades as it moves away from there, so that on its way it is never read
+/// over the score or the buttons.
 class GameTutorialUI : public SingletonScript<GameTutorialUI> {
 public:
     static constexpr float kSlideSeconds = 0.62f;  ///< Real time.
@@ -22,6 +25,7 @@ public:
 
     std::array<Ref<Object>, kTutorialSectionCount> screenTransforms;  ///< One panel for each section.
     Ref<RectTransform> upperRect;
+    Ref<CanvasGroup> upperGroup;  ///< Fades the header. May be empty.
     Ref<Label> topText;
     std::vector<Ref<CanvasImage>> brakeImages, boostImages;  ///< Grey while the rider brakes, or boosts.
     std::vector<Ref<Object>> speedUpText;                    ///< For a rider who brakes too long.

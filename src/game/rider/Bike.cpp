@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/text/TextMesh.h"
 #include "game/presentation/FirstPersonCameraPath.h"
 #include "game/rider/BikeLight.h"
 #include "game/rider/MotorcycleEngine.h"
@@ -46,6 +47,7 @@ void Bike::OnCreate() {
     firstPersonCameraPath_ = Owner().GetInChildren<velo::FirstPersonCameraPath>();
     hudSpeed_ = Owner().GetInChildren<MotorcycleHUDText>();
     hudNeedle_ = Owner().GetInChildren<MotorcycleHUDNeedle>();
+    ShowCockpitFigure();
     FindTargets();
     SetFlames(false);
     SetRearSmoke(false);
@@ -151,8 +153,20 @@ void Bike::ShowTireTracks(bool e) {
 }
 
 void Bike::SetVisibility(bool enabled) {
+    visible_ = enabled;
     for (Renderer* renderer : renderers) renderer->SetEnabled(enabled);
+    ShowCockpitFigure();
     ShowRearLights(false);
+}
+
+void Bike::SetCockpitSeen(bool seen) {
+    cockpitSeen_ = seen;
+    ShowCockpitFigure();
+}
+
+void Bike::ShowCockpitFigure() {
+    if (TextMesh* figure = hudSpeed_ ? hudSpeed_->GetComponent<TextMesh>().Get() : nullptr)
+        figure->SetEnabled(visible_ && cockpitSeen_);
 }
 
 void Bike::SetColor(Color col) {

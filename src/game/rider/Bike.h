@@ -59,6 +59,9 @@ public:
     void ShowTireTracks(bool e);
     /// The brake light goes off either way.
     void SetVisibility(bool enabled);
+    /// Whether the rider's own eyes look at the dashboard, the one place from which its figure is seen: from behind or
+    /// above the rider's body hides it, and from in front the dial's back does.
+    void SetCockpitSeen(bool seen);
     void SetColor(Color col);
     /// Also switches every child object.
     void SetEnabled(bool enabled);
@@ -88,6 +91,7 @@ private:
     void PlaceByRecord();
     void SpinWheels();
     void FeedGauges();
+    void ShowCockpitFigure();
 
     const velo::BikeInfo* bikeInfo_ = nullptr;
     Ref<Player> player_;
@@ -95,6 +99,7 @@ private:
     Ref<MotorcycleEngine> engine_;
     Ref<velo::FirstPersonCameraPath> firstPersonCameraPath_;
     Ref<MotorcycleHUDText> hudSpeed_;
+    bool visible_ = true, cockpitSeen_ = false;
     Ref<MotorcycleHUDNeedle> hudNeedle_;
     Ref<BikeLight> rearLights_, frontLights_;
     Ref<Object> leftHandleBarIKTarget_, rightHandleBarIKTarget_, leftFootPegIKTarget_, rightFootPegIKTarget_;

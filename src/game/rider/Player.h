@@ -215,6 +215,8 @@ private:
     void OnDestroy() override;
 
     void CreateLabels();
+    /// Shows the dashboard's figure while the rider rides and looks at it.
+    void ShowCockpit();
     void CreateSphere();
     /// Null without a bike.
     MotorcycleEngine* Engine() const;

@@ -59,6 +59,7 @@ void Player::GhostCrash(bool ghostIsAlive) {
 void Player::Crash(Object* crashObject, int collisionLayer) {
     if (!std::exchange(alive_, false)) return;
     if (crashObject) ReportCrashInto(*crashObject);
+    ShowCockpit();
 
     isBoosting = false;
     SetFlames(false, false);
@@ -225,6 +226,7 @@ void Player::RespawnSetup() {
     if (riderRagdoll_) riderRagdoll_->Owner().SetActive(false);
     characterController_->EndGlide();
     alive_ = true;
+    ShowCockpit();
 }
 
 void Player::SetCanCrash(bool crash) { crashCollider_->Owner().SetActive(crash); }

@@ -66,11 +66,16 @@ void Player::ShowFigure(bool visible) {
 
 void Player::SetFirstPersonView(bool firstPerson) {
     firstPerson_ = firstPerson;
+    ShowCockpit();
     if (character && alive_) {
         ShowFigure(true);
         if (!firstPerson && bike) bike->Animator()->Play("Idle State", 0, 0.f);
     }
     if (MotorcycleEngine* engine = Engine()) engine->SetVolume(firstPerson ? 1 : MotorcycleEngine::kUsualVolume);
+}
+
+void Player::ShowCockpit() {
+    if (bike) bike->SetCockpitSeen(firstPerson_ && alive_);
 }
 
 void Player::SetColor(Color color) {

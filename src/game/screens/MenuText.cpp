@@ -67,10 +67,9 @@ void MenuText::Hide() {
 }
 
 Routine MenuText::HideHelper() {
-    constexpr float kLength = 0.4f;
     collider_->SetEnabled(false);
-    for (float timer = 0; timer < kLength; timer += Time::Delta()) {
-        Scale(Lerp(1, kSpeck, timer / kLength));
+    for (float timer = 0; timer < kHideSeconds; timer += Time::Delta()) {
+        Scale(Lerp(1, kSpeck, timer / kHideSeconds));
         co_await NextFrame();
     }
     SetDrawn(false);

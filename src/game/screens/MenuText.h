@@ -11,6 +11,8 @@ class Renderer;
 /// layer `MenuText`. It is hidden until it is shown.
 class MenuText : public Script {
 public:
+    static constexpr float kHideSeconds = 0.4f;  ///< For which it shrinks away once hidden.
+
     ButtonType buttonType = ButtonType::NewGame;
 
     /// The item that a press at this pixel would reach; none behind a dialog.

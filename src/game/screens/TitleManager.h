@@ -117,6 +117,7 @@ private:
     Routine ShowGameTypesHelper();
     void Launch(GameType gametype);
     Routine NewGameHelper();
+    Routine ShowStoreHelper();
     Routine HideStoreHelper();
 
     Ref<Player> titleMotorcycle_;

@@ -213,7 +213,8 @@ void TitleManager::Back() {
         Restart("ShowMainMenuHelper", ShowMainMenuHelper());
         return;
     }
-    if (StoreScreen::Exists() && StoreScreen::i()->IsVisible()) {
+    if (RoutineRunning("ShowStoreHelper") || (StoreScreen::Exists() && StoreScreen::i()->IsVisible())) {
+        StopRoutine("ShowStoreHelper");
         if (!RoutineRunning("HideStoreHelper")) StartRoutine("HideStoreHelper", HideStoreHelper());
         return;
     }
@@ -223,18 +224,26 @@ void TitleManager::Back() {
 void TitleManager::ShowStore() {
     HideMenus();
     BackButton::i()->Show();
-    StoreScreen::i()->Show();
     MusicManager::i()->PlayGameMusic();
     GameCamera::i()->TransitionView(CameraViewType::StoreOrbit, kStoreTransitionSeconds);
+    Restart("ShowStoreHelper", ShowStoreHelper());
+}
+
+Routine TitleManager::ShowStoreHelper() {
+    // The store's tabs and cards stand where the menu's items were, and would come up over them as they shrink away.
+    co_await Seconds(MenuText::kHideSeconds);
+    StoreScreen::i()->Show();
 }
 
 Routine TitleManager::HideStoreHelper() {
     StoreScreen& store = *StoreScreen::i();
-    store.LeaveStore();
+    // Left before it came up, it has nothing to put back.
+    const bool opened = store.IsVisible();
+    if (opened) store.LeaveStore();
     BackButton::i()->Hide();
     GameCamera& camera = *GameCamera::i();
     camera.TransitionViewTransform(*mainTransform, kStoreTransitionSeconds);
-    if (!store.SelectionMatchesSave()) SpawnSelectedCharacter();
+    if (opened && !store.SelectionMatchesSave()) SpawnSelectedCharacter();
     MusicManager::i()->PlayTitleMusic();
     co_await Seconds(kStoreTransitionSeconds);
     ShowMainMenu();

@@ -1,9 +1,11 @@
 #include "game/ui/ScoreUI.h"
 
 #include "engine/core/Strings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/frame/Vectorx.h"
@@ -107,11 +109,21 @@ void ScoreUI::Write(Label& label, const char* routine, int points, bool jitter) 
 
 Routine ScoreUI::JitterHelper(Ref<Object> text) {
     const float length = Random().Float(0.2f, 0.25f);
+    const Vec3 popped = pointsStartScale_ * PopScale(*text);
     for (float timer = 0; timer < length; timer += Time::Delta()) {
-        text->SetLocalScale(Vector3x::Berp(pointsStartScale_ * 1.5f, pointsStartScale_, timer / length));
+        text->SetLocalScale(Vector3x::Berp(popped, pointsStartScale_, timer / length));
         co_await NextFrame();
     }
     text->SetLocalScale(pointsStartScale_);
+}
+
+float ScoreUI::PopScale(Object& text) {
+    constexpr float kPop = 1.5f;
+    // Its rectangle grows up from its bottom edge, clear of the caption under it, and not past the screen's top.
+    const std::array<Vec3, 4> corners = RectTransform::Of(text).WorldCorners();
+    const float bottom = corners[0].y, height = corners[1].y - bottom;
+    const float room = Canvas::Size().y / 2 - bottom;
+    return height > 0 ? std::clamp(room / height, 1.f, kPop) : kPop;
 }
 
 void ScoreUI::powerUpStartEvent(PowerUpType pu) {

@@ -57,6 +57,8 @@ private:
 
     void Write(Label& label, const char* routine, int points, bool jitter);
     Routine JitterHelper(Ref<Object> text);
+    /// How large a count pops when it changes: as far as the room above it lets it.
+    static float PopScale(Object& text);
     void ShowMultiplier(int multiplier);
     void ShowCharge(float progress);
     void EnableBadge(bool enabled);

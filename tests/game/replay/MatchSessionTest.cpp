@@ -1,7 +1,9 @@
 #include <random>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "drive/Dump.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -10,6 +12,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameState.h"
 #include "game/persistence/CloudPrefs.h"
+#include "game/presentation/GameCamera.h"
 #include "game/replay/MPClockUI.h"
 #include "game/replay/MatchPackets.h"
 #include "game/replay/MultiplayerGameManager.h"
@@ -20,6 +23,7 @@
 #include "game/replay/OpponentDistanceUI.h"
 #include "game/rider/CharacterController.h"
 #include "game/rider/Player.h"
+#include "game/screens/BottomTextUI.h"
 #include "game/screens/EndGameMPScene.h"
 #include "game/screens/TitleManager.h"
 #include "game/ui/FloatingName.h"
@@ -133,7 +137,7 @@ TEST_F(MatchSession, TheRivalsNameKeepsAReadableSizeAndNeverLiesOverTheHudOrPast
     // As a name over a rider that stays named while riding: a versus ghost's.
     opponent.ShowName("SPEEDJUNKIE");
     FloatingName& tag = *opponent.FloatingName();
-    tag.fadeSeconds = 0;
+    tag.clearance.fadeSeconds = 0;
     const Object& letters = tag.textMesh->Owner();
     // Leeway for the camera, which follows the rider after the name has looked.
     constexpr float kPixels = 4;
@@ -170,6 +174,44 @@ TEST_F(MatchSession, TheRivalsNameKeepsAReadableSizeAndNeverLiesOverTheHudOrPast
     EXPECT_GT(hidden, 5) << "some places put it under the interface or past an edge";
 }
 
+// No text of a match lies over another at any size of the window: the marker of a trailing rival leans towards their
+// side of the road, over the toast of close calls and beside the speedometer, whole on the screen whichever side they
+// trail on; and the match's end scene.
+TEST_F(MatchSession, NoTextOfAMatchLiesOverAnotherAtAnySize) {
+    RideAlone();
+    Player& local = *GameState::i().Player;
+    Player& opponent = *GameState::i().Opponent;
+    // The toast shows the close calls in this view.
+    GameCamera::i()->ChangeMotorcycleView(CameraViewType::Third);
+    GameCamera::i()->SetMotorcycleView();
+    Do("autopilot safe");
+    std::set<std::string> overlaps, cut;
+    int marked = 0;
+    for (const char* size : {"960x720", "1280x720", "2560x1080", "600x900"}) {
+        Do(fmt::format("resize {}", size));
+        for (const float across : {-14.f, -4.f, 0.f, 4.f, 14.f}) {
+            BottomTextUI::i()->Show("Perfect! +5");
+            for (int frame = 0; frame < 40; ++frame) {
+                const Vec3 at = local.Owner().Position();
+                Receive(Encode(MotorcycleUpdatePacket{
+                    .sharedTime = NetworkTime::Time(), .x = at.x + across, .speed = local.Speed()}));
+                opponent.SetTransform(at + Vec3{across, 0, -8}, local.Owner().Rotation());
+                driver->Step();
+                marked += OpponentDistanceUI::i()->Visible();
+                for (const drive::Value& pair : drive::Field(*driver, "overlaps"))
+                    overlaps.insert(fmt::format("{} at {} {}", pair.dump(), size, across));
+                for (const drive::Value& text : drive::Field(*driver, "cut"))
+                    cut.insert(fmt::format("{} at {} {}", text.dump(), size, across));
+            }
+        }
+    }
+    EXPECT_GT(marked, 500);
+    EXPECT_THAT(overlaps, testing::IsEmpty());
+    EXPECT_THAT(cut, testing::IsEmpty());
+    Do("watch overlaps == []\nuntil state EndGame 70\nuntil text \" pts\" 10\n"
+       "resize 960x720 1280x720 2560x1080 600x900 1");
+}
+
 TEST_F(MatchSession, TheTitleSaysThatItWaitsForTheOtherPlayerUntilTheyAnswer) {
     Do("expect texts lacks \"Searching for Match...\"");
     MultiplayerManager::SetTransport(MatchLink::Host({"127.0.0.1", 0}));
@@ -190,7 +232,8 @@ TEST_F(MatchSession, AMatchRunOpensWithItsHintForFiveSecondsAndAnArcadeRunWithou
     Do("wait 0.5");
     Receive(Encode(ClockSyncPacket{}));
     Do("until scene Game 20");
-    Do("until text \"Score more than your rival\" 1");
+    // The run comes up from black.
+    Do("until text \"Score more than your rival\" 2");
     EXPECT_TRUE(MultiplayerTutorial::visible);
     Do("until gone \"Score more than your rival\" 6");
     EXPECT_FALSE(MultiplayerTutorial::visible);
