@@ -71,7 +71,7 @@ bool InputSystem::Apply(const KeyEvent& event) {
         TextEntry::Press(event.key);
         return true;
     }
-    return event.repeat || state_.keys.at(static_cast<size_t>(event.key)).Set(event.down, state_.frame);
+    return event.repeat || state_.keys.at(static_cast<size_t>(event.key)).Set(event.down, state_.frame, event.resumed);
 }
 
 bool InputSystem::Apply(const TextEvent& event) {

@@ -48,9 +48,13 @@ void Devices::Translate(const SDL_Event& event, SDL_Window& window, std::vector<
         case SDL_KEYUP: {
             const SDL_Scancode code = event.key.keysym.scancode;
             const Key key = code == SDL_SCANCODE_AC_BACK ? Key::Escape : static_cast<Key>(code);
-            out.emplace_back(KeyEvent{key, event.type == SDL_KEYDOWN, event.key.repeat != 0});
+            const bool down = event.type == SDL_KEYDOWN;
+            out.emplace_back(KeyEvent{key, down, event.key.repeat != 0, down && regainingFocus_});
             break;
         }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) regainingFocus_ = true;
+            break;
         case SDL_TEXTINPUT: out.emplace_back(TextEvent{event.text.text}); break;
         case SDL_MOUSEMOTION: out.emplace_back(MouseAt(window, event.motion.x, event.motion.y, mouseDown_)); break;
         case SDL_MOUSEBUTTONDOWN:

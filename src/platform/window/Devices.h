@@ -21,6 +21,8 @@ public:
 
     /// Appends what one of the window library's events means for the game, if anything.
     void Translate(const SDL_Event& event, SDL_Window& window, std::vector<InputEvent>& out);
+    /// Before the events that were waiting since the last frame.
+    void BeginPoll() { regainingFocus_ = false; }
 
 private:
     struct Handles;
@@ -33,6 +35,9 @@ private:
     std::array<bool, kPadButtonCount> padButtons_{};
     PadStickEvent stick_{};
     bool mouseDown_ = false;
+    /// The window came back into focus among this poll's events. The window library lets go of every key when focus
+    /// goes, and reports the keys that are still held as pressed right after the focus returns.
+    bool regainingFocus_ = false;
 };
 
 }  // namespace velo

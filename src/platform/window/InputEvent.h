@@ -14,6 +14,8 @@ struct KeyEvent {
     Key key;
     bool down;
     bool repeat = false;  ///< The keyboard's own repetition of a held key.
+    /// Reported down as the window came back into focus: a key held all along, which is no new press.
+    bool resumed = false;
 };
 
 /// Typed characters, in UTF-8.

@@ -147,6 +147,7 @@ std::vector<InputEvent> Window::Poll() {
     std::vector<InputEvent> events;
     if (!state_->devices) return events;
     if (Minimised()) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+    state_->devices->BeginPoll();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         state_->Handle(event);
         state_->devices->Translate(event, *state_->window, events);

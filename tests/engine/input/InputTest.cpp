@@ -83,6 +83,22 @@ TEST_F(InputTest, AKeyOrFingerKnowsTheFrameItWentDownIn) {
     EXPECT_FALSE(Input::KeyPressedAfter(Key::Space, Input::Frame()));
 }
 
+TEST_F(InputTest, AKeyHeldWhileTheWindowWasAwayIsNoNewPressOnItsReturn) {
+    Frame({KeyEvent{Key::Space, true}});
+    const std::uint64_t offered = Input::Frame();
+    // Focus goes: every key is let go. It comes back: the held one is reported down again.
+    Frame({KeyEvent{Key::Space, false}});
+    Frame({KeyEvent{Key::Space, true, false, true}});
+    EXPECT_TRUE(Input::KeyHeld(Key::Space));
+    EXPECT_FALSE(Input::KeyDown(Key::Space));
+    EXPECT_FALSE(Input::KeyPressedAfter(Key::Space, offered));
+
+    Frame({KeyEvent{Key::Space, false}});
+    Frame({KeyEvent{Key::Space, true}});
+    EXPECT_TRUE(Input::KeyDown(Key::Space));
+    EXPECT_TRUE(Input::KeyPressedAfter(Key::Space, offered));
+}
+
 TEST_F(InputTest, KeysLeanGraduallyAndLevelQuicklyEvenInSlowMotion) {
     Time::SetScale(0.001f);
     Frame({KeyEvent{Key::Left, true}});
