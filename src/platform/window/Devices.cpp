@@ -1,5 +1,7 @@
 #include "platform/window/Devices.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "platform/system/Log.h"
@@ -42,18 +44,33 @@ Devices::Devices() : handles_(std::make_unique<Handles>()) {
 
 Devices::~Devices() = default;
 
+bool Devices::Resumes(Key key, std::uint32_t at) {
+    // The library reports the held keys again within a few of its polls of the focus's return; a key let go while the
+    // window was away and pressed anew later than this is a new press.
+    constexpr std::uint32_t kResumingMilliseconds = 250;
+    const auto held = std::ranges::find(heldAsFocusWent_, key);
+    if (held == heldAsFocusWent_.end() || !focusReturnedAt_) return false;
+    heldAsFocusWent_.erase(held);
+    return at - *focusReturnedAt_ <= kResumingMilliseconds;
+}
+
 void Devices::Translate(const SDL_Event& event, SDL_Window& window, std::vector<InputEvent>& out) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const SDL_Scancode code = event.key.keysym.scancode;
             const Key key = code == SDL_SCANCODE_AC_BACK ? Key::Escape : static_cast<Key>(code);
-            const bool down = event.type == SDL_KEYDOWN;
-            out.emplace_back(KeyEvent{key, down, event.key.repeat != 0, down && regainingFocus_});
+            const bool down = event.type == SDL_KEYDOWN, repeat = event.key.repeat != 0;
+            if (!down) releasedInThisPoll_.push_back(key);
+            out.emplace_back(KeyEvent{key, down, repeat, down && !repeat && Resumes(key, event.key.timestamp)});
             break;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) regainingFocus_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                heldAsFocusWent_ = releasedInThisPoll_;
+                focusReturnedAt_.reset();
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusReturnedAt_ = event.window.timestamp;
             break;
         case SDL_TEXTINPUT: out.emplace_back(TextEvent{event.text.text}); break;
         case SDL_MOUSEMOTION: out.emplace_back(MouseAt(window, event.motion.x, event.motion.y, mouseDown_)); break;

@@ -9,18 +9,18 @@
 namespace velo {
 namespace {
 
-void PushKeyDown(SDL_Scancode code) {
+void PushKey(SDL_Scancode code, bool down) {
     SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = code;
     SDL_PushEvent(&event);
 }
 
-void PushFocusGained() {
+void PushFocus(bool gained) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&event);
 }
 
@@ -32,24 +32,38 @@ std::vector<KeyEvent> KeysOf(const std::vector<InputEvent>& events) {
     return keys;
 }
 
-// The window library lets go of every key as the focus goes, and reports those still held as pressed as soon as it
-// comes back. Those are the old presses going on, not new ones that could answer what the game has just offered.
+// The window library lets go of every key as the focus goes, in the same poll, and reports those still held as pressed
+// a few polls after it comes back. Those are the old presses going on, not new ones that could answer what the game has
+// just offered; a key that was not held, or one pressed well after the return, is a new press.
 TEST(FocusReturnTest, KeysReportedDownAsTheFocusReturnsAreResumedPresses) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Window window({.size = {320, 180}});
+    PushKey(SDL_SCANCODE_SPACE, true);
     window.Poll();
 
-    PushFocusGained();
-    PushKeyDown(SDL_SCANCODE_SPACE);
+    PushKey(SDL_SCANCODE_SPACE, false);
+    PushFocus(false);
+    window.Poll();
+    PushFocus(true);
+    window.Poll();
+    PushKey(SDL_SCANCODE_UP, true);
+    PushKey(SDL_SCANCODE_SPACE, true);
     const auto returning = KeysOf(window.Poll());
-    ASSERT_EQ(returning.size(), 1u);
-    EXPECT_TRUE(returning[0].down);
-    EXPECT_TRUE(returning[0].resumed);
+    ASSERT_EQ(returning.size(), 2u);
+    EXPECT_FALSE(returning[0].resumed) << "Up was not held as the focus went";
+    EXPECT_TRUE(returning[1].down);
+    EXPECT_TRUE(returning[1].resumed);
 
-    PushKeyDown(SDL_SCANCODE_UP);
+    PushKey(SDL_SCANCODE_SPACE, false);
+    PushFocus(false);
+    window.Poll();
+    PushFocus(true);
+    window.Poll();
+    SDL_Delay(300);
+    PushKey(SDL_SCANCODE_SPACE, true);
     const auto later = KeysOf(window.Poll());
     ASSERT_EQ(later.size(), 1u);
-    EXPECT_FALSE(later[0].resumed);
+    EXPECT_FALSE(later[0].resumed) << "pressed anew well after the focus came back";
 }
 
 }  // namespace
