@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/animation/BezierPath.h"
+
 namespace velo {
 namespace {
 
@@ -12,48 +14,94 @@ using Path = MapLayout::Path;
 
 /// Where the rows' roads run out, across the map from its middle: on the beach.
 constexpr float kCoast = 62;
-/// The least that a road between two paths runs on its own: a path that starts sooner is met at a later step, and
-/// its first stretch forks off there.
-constexpr float kLeastLink = 3;
+/// The least that a road between two paths runs on its own, and the most that it runs aside for each unit that it
+/// runs on: where the next path starts nearer or farther aside than that, the two run side by side for a while.
+constexpr float kLeastLink = 3, kSteepest = 1;
+/// The most that a road between two paths that run side by side runs aside for each unit that it runs on.
+constexpr float kSteepestAside = 0.6f;
 /// How far a road between the rows keeps from a path's steps, from the road through them, and from the other points,
 /// in the map's units: clear of the pins that stand on them.
 constexpr float kStepRoom = 3.5f, kPathRoom = 2, kPlaceRoom = 2.5f;
 /// The most that a road between the rows drifts across the map on its way, and what each unit of that costs it in
 /// room: the straighter the better, all else alike.
 constexpr float kMostDrift = 8, kDriftCost = 0.05f;
-/// The most that a road between two paths runs aside for each unit that it runs on; a path that starts farther aside
-/// is met at its second step.
-constexpr float kSteepest = 0.6f;
+/// How far apart the places are where a road between the rows may join a row's road.
+constexpr float kJoinSpacing = 1;
 /// The part of a road at each end that another does not join: there it meets a path's step.
 constexpr float kJoinClear = 1.5f;
 /// The part of a road between the rows at each end that need not keep its room: there it joins a row.
 constexpr float kOwnEnds = 3;
+/// How near a road's line another road's end is joined to it: within half the width that the map draws roads with,
+/// under its surface.
+constexpr float kOnRoad = 0.55f;
 /// Of a fine line.
 constexpr float kSampleLength = 0.5f;
 
 const Vec3 kEast{1, 0, 0}, kNorth{0, 0, 1};
 
-/// The way a path's road heads at a step, as the map's curves make it: along the stretch at either end, else halfway
-/// between the stretches on both sides.
-Vec3 HeadingAt(const Path& path, size_t step) {
-    const std::vector<MapLayout::Point>& points = path.points;
-    const auto along = [&points](size_t from) { return Normalized(points[from + 1].position - points[from].position); };
-    if (step == 0) return along(0);
-    if (step + 1 == points.size()) return along(step - 1);
-    return Normalized(along(step - 1) + along(step));
+/// The road through a path's steps, as the map draws it.
+Line RoadOf(const Path& path) {
+    std::vector<BezierPath::Anchor> anchors;
+    for (const MapLayout::Point& point : path.points) anchors.push_back({point.position, {}});
+    return BezierPath::VerticesThrough(anchors);
 }
 
-/// One smooth stretch between two places, leaving the first and reaching the second heading those ways.
-Line Stretch(Vec3 from, Vec3 leaving, Vec3 to, Vec3 reaching) {
+/// The way a fine line heads at one of its points.
+Vec3 HeadingAt(const Line& line, size_t index) {
+    const size_t from = index == 0 ? 0 : index - 1, to = std::min(index + 1, line.size() - 1);
+    return Normalized(line[to] - line[from]);
+}
+
+/// Whether a road can run from one place to another, heading across the map, without a bend as sharp as a step.
+bool GentleBetween(Vec3 from, Vec3 to, float steepest = kSteepestAside) {
+    const float on = to.x - from.x;
+    return on >= kLeastLink && std::abs(to.z - from.z) <= steepest * on;
+}
+
+/// One smooth stretch between two places, leaving the first and reaching the second heading those ways, with a point
+/// about every `spacing` units. Its handles reach those parts of the way from either end.
+Line Stretch(Vec3 from, Vec3 leaving, Vec3 to, Vec3 reaching, float leavingReach = 1.0f / 3,
+             float reachingReach = 1.0f / 3, float spacing = kSampleLength) {
     const float length = Distance(from, to);
-    const Vec3 ahead = from + leaving * (length / 3), behind = to - reaching * (length / 3);
-    const int steps = std::max(8, static_cast<int>(std::ceil(length / kSampleLength)));
+    const Vec3 ahead = from + leaving * (length * leavingReach), behind = to - reaching * (length * reachingReach);
+    const int steps = std::max(8, static_cast<int>(std::ceil(length / spacing)));
     Line line;
     for (int step = 0; step <= steps; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(steps), s = 1 - t;
         line.push_back(s * s * s * from + 3 * s * s * t * ahead + 3 * s * t * t * behind + t * t * t * to);
     }
     return line;
+}
+
+/// The most that a fine line turns for each unit along it, in radians.
+float SharpestTurn(const Line& line) {
+    float sharpest = 0;
+    for (size_t index = 2; index < line.size(); ++index) {
+        const Vec3 a = line[index - 1] - line[index - 2], b = line[index] - line[index - 1];
+        const float turn = std::acos(std::clamp(Dot(Normalized(a), Normalized(b)), -1.0f, 1.0f));
+        sharpest = std::max(sharpest, turn * 2 / (Length(a) + Length(b)));
+    }
+    return sharpest;
+}
+
+/// The stretch between two places that bends least sharply. A third of the way suits most, but one that goes far
+/// aside, or leaves and arrives heading unlike, bends more gently with its handles reaching farther or less far.
+Line GentlestStretch(Vec3 from, Vec3 leaving, Vec3 to, Vec3 reaching) {
+    constexpr float kReaches[] = {0.2f, 0.25f, 0.3f, 1.0f / 3, 0.4f, 0.45f, 0.5f, 0.55f, 0.6f};
+    float gentlest = std::numeric_limits<float>::max(), leavingReach = 1.0f / 3, reachingReach = 1.0f / 3;
+    for (const float leavingTry : kReaches) {
+        for (const float reachingTry : kReaches) {
+            // Judged on a finer line than it is drawn with, which could hide a sharp turn between its points.
+            const float turn =
+                SharpestTurn(Stretch(from, leaving, to, reaching, leavingTry, reachingTry, kSampleLength / 4));
+            if (turn < gentlest - 1e-4f) {
+                gentlest = turn;
+                leavingReach = leavingTry;
+                reachingReach = reachingTry;
+            }
+        }
+    }
+    return Stretch(from, leaving, to, reaching, leavingReach, reachingReach);
 }
 
 /// The paths by rows of the regions' cells, from south to north, each row from west to east.
@@ -77,31 +125,6 @@ std::vector<std::vector<const Path*>> Rows(const MapLayout& layout) {
     return sorted;
 }
 
-/// The roads that carry a row on from coast to coast: from each path's end to the next path.
-std::vector<Line> RowLinks(const std::vector<const Path*>& row) {
-    std::vector<Line> links;
-    const Vec3 start = row.front()->points.front().position;
-    if (start.x > -kCoast + kLeastLink / 2)
-        links.push_back(Stretch({-kCoast, start.y, start.z}, kEast, start, HeadingAt(*row.front(), 0)));
-    for (size_t next = 1; next < row.size(); ++next) {
-        const Path &from = *row[next - 1], &to = *row[next];
-        const Vec3 end = from.points.back().position;
-        size_t step = 0;
-        while (step + 1 < to.points.size() && to.points[step].position.x < end.x + kLeastLink) ++step;
-        // A path that starts far to the side of where the last one ends is met at its second step instead, rather
-        // than by a bend as sharp as a step.
-        const Vec3 gap = to.points[step].position - end;
-        if (step == 0 && std::abs(gap.z) > kSteepest * gap.x) step = 1;
-        links.push_back(
-            Stretch(end, HeadingAt(from, from.points.size() - 1), to.points[step].position, HeadingAt(to, step)));
-    }
-    const Path& last = *row.back();
-    const Vec3 end = last.points.back().position;
-    if (end.x < kCoast - kLeastLink / 2)
-        links.push_back(Stretch(end, HeadingAt(last, last.points.size() - 1), {kCoast, end.y, end.z}, kEast));
-    return links;
-}
-
 float FlatDistance(Vec3 a, Vec3 b) { return Distance(Vec2{a.x, a.z}, Vec2{b.x, b.z}); }
 
 float FlatDistanceToStretch(Vec3 p, Vec3 a, Vec3 b) {
@@ -110,11 +133,87 @@ float FlatDistanceToStretch(Vec3 p, Vec3 a, Vec3 b) {
     return Distance(at, from + (to - from) * t);
 }
 
+float FlatDistanceToLine(Vec3 p, const Line& line) {
+    float nearest = std::numeric_limits<float>::max();
+    for (size_t index = 1; index < line.size(); ++index)
+        nearest = std::min(nearest, FlatDistanceToStretch(p, line[index - 1], line[index]));
+    return nearest;
+}
+
+/// How far along a fine line each of its points lies.
+std::vector<float> DistancesAlong(const Line& line) {
+    std::vector<float> along{0};
+    for (size_t index = 1; index < line.size(); ++index)
+        along.push_back(along.back() + Distance(line[index - 1], line[index]));
+    return along;
+}
+
+/// The roads that carry a row on from coast to coast. Where the next path starts well ahead of where the last one
+/// ends, one road joins them end to end. Where it starts beside it, or too far aside for that, the two run side by
+/// side: the last one's end joins the next one's road ahead, and the next one's start leaves the last one's road
+/// behind, so that neither is left as a dead end.
+std::vector<Line> RowLinks(const std::vector<Line>& roads) {
+    std::vector<Line> links;
+    const Line& first = roads.front();
+    if (first.front().x > -kCoast + kLeastLink / 2) {
+        const Vec3 start = first.front();
+        links.push_back(GentlestStretch({-kCoast, start.y, start.z}, kEast, start, HeadingAt(first, 0)));
+    }
+    for (size_t next = 1; next < roads.size(); ++next) {
+        const Line &from = roads[next - 1], &to = roads[next];
+        const Vec3 end = from.back(), start = to.front();
+        if (GentleBetween(end, start, kSteepest)) {
+            links.push_back(GentlestStretch(end, HeadingAt(from, from.size() - 1), start, HeadingAt(to, 0)));
+            continue;
+        }
+        // Side by side. Neither joins the other road within its clear part at the end, where that road meets its
+        // step; each takes the place nearest the ends that it can reach gently, or else the gentlest.
+        const std::vector<float> alongTo = DistancesAlong(to), alongFrom = DistancesAlong(from);
+        const auto steepness = [](Vec3 a, Vec3 b) {
+            return b.x - a.x < kLeastLink ? std::numeric_limits<float>::max() : std::abs(b.z - a.z) / (b.x - a.x);
+        };
+        size_t ahead = to.size() - 1;
+        for (size_t index = 0; index < to.size(); ++index) {
+            if (alongTo[index] < kJoinClear) continue;
+            if (GentleBetween(end, to[index])) {
+                ahead = index;
+                break;
+            }
+            if (steepness(end, to[index]) < steepness(end, to[ahead])) ahead = index;
+        }
+        Line joinAhead = GentlestStretch(end, HeadingAt(from, from.size() - 1), to[ahead], HeadingAt(to, ahead));
+        size_t behind = 0;
+        for (size_t index = from.size(); index-- > 0;) {
+            if (alongFrom.back() - alongFrom[index] < kJoinClear) continue;
+            if (GentleBetween(from[index], start)) {
+                behind = index;
+                break;
+            }
+            if (steepness(from[index], start) < steepness(from[behind], start)) behind = index;
+        }
+        Line leaveBehind = GentlestStretch(from[behind], HeadingAt(from, behind), start, HeadingAt(to, 0));
+        // Where one of them passes over the other's end, that end is joined already, and the two would run
+        // side by side as one doubled road.
+        const bool endOnTheWay = FlatDistanceToLine(end, leaveBehind) <= kOnRoad;
+        const bool startOnTheWay = !endOnTheWay && FlatDistanceToLine(start, joinAhead) <= kOnRoad;
+        if (!endOnTheWay) links.push_back(std::move(joinAhead));
+        if (!startOnTheWay) links.push_back(std::move(leaveBehind));
+    }
+    const Line& last = roads.back();
+    if (last.back().x < kCoast - kLeastLink / 2) {
+        const Vec3 end = last.back();
+        links.push_back(GentlestStretch(end, HeadingAt(last, last.size() - 1), {kCoast, end.y, end.z}, kEast));
+    }
+    return links;
+}
+
 /// How much room a road between the rows leaves beyond what it must keep from the steps, the paths' roads and the other
 /// points; below 0 where it comes too near one. Not at its ends, where it joins a road that runs through the steps.
-float RoomAround(const Line& road, const MapLayout& layout) {
+/// It stops looking once the room is no more than `enough`.
+float RoomAround(const Line& road, const MapLayout& layout, float enough) {
     float room = std::numeric_limits<float>::max();
     for (const Vec3& at : road) {
+        if (room <= enough) break;
         if (FlatDistance(at, road.front()) < kOwnEnds || FlatDistance(at, road.back()) < kOwnEnds) continue;
         for (const MapLayout::Region& region : layout.regions) {
             for (const auto* places : {&region.towns, &region.stops}) {
@@ -136,15 +235,16 @@ float RoomAround(const Line& road, const MapLayout& layout) {
 }
 
 /// The places along the roads where another may join them from the side, on one half of the map.
-std::vector<Vec3> Joins(const std::vector<Line>& links, bool east) {
+std::vector<Vec3> Joins(const std::vector<Line>& roads, bool east) {
     std::vector<Vec3> joins;
-    for (const Line& link : links) {
-        float along = 0;
+    for (const Line& link : roads) {
+        float along = 0, lastJoin = -kJoinSpacing;
         for (size_t index = 1; index < link.size(); ++index) {
             along += Distance(link[index - 1], link[index]);
             const bool inside = along > kJoinClear && Distance(link[index], link.back()) > kJoinClear;
-            // Every other point of the fine line: about a unit apart.
-            if (inside && (link[index].x > 0) == east && index % 2 == 0) joins.push_back(link[index]);
+            if (!inside || (link[index].x > 0) != east || along - lastJoin < kJoinSpacing) continue;
+            joins.push_back(link[index]);
+            lastJoin = along;
         }
     }
     return joins;
@@ -161,7 +261,7 @@ std::optional<Line> RoadBetween(const std::vector<Line>& south, const std::vecto
             const float drift = std::abs(to.x - from.x);
             if (drift > kMostDrift || to.z <= from.z) continue;
             Line road = Stretch(from, kNorth, to, kNorth);
-            const float room = RoomAround(road, layout) - drift * kDriftCost;
+            const float room = RoomAround(road, layout, bestRoom + drift * kDriftCost) - drift * kDriftCost;
             if (room > bestRoom) {
                 bestRoom = room;
                 best = std::move(road);
@@ -175,10 +275,14 @@ std::optional<Line> RoadBetween(const std::vector<Line>& south, const std::vecto
 
 std::vector<std::vector<Vec3>> RoadsBetweenPaths(const MapLayout& layout) {
     std::vector<Line> roads;
+    // Each row's roads: its paths' own and then those that carry it on.
     std::vector<std::vector<Line>> rows;
     for (const std::vector<const Path*>& row : Rows(layout)) {
-        rows.push_back(RowLinks(row));
-        roads.insert(roads.end(), rows.back().begin(), rows.back().end());
+        std::vector<Line>& rowRoads = rows.emplace_back();
+        for (const Path* path : row) rowRoads.push_back(RoadOf(*path));
+        std::vector<Line> links = RowLinks(rowRoads);
+        roads.insert(roads.end(), links.begin(), links.end());
+        rowRoads.insert(rowRoads.end(), std::make_move_iterator(links.begin()), std::make_move_iterator(links.end()));
     }
     // Two between each pair of rows, one on either half of the map, so that the roads cross every border.
     for (size_t row = 1; row < rows.size(); ++row) {

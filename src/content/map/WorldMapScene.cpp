@@ -93,7 +93,7 @@ void AddPath(Object& region, const MapLayout::Path& layout) {
         anchors.push_back({point.position + Vec3{0, kRoadHeight - point.position.y, 0}, {}});
     curve.SetAnchors(anchors);
     // The road is always there; the path's own line lies on it while the path is in play, over the roads that meet it.
-    AddLine(path, "Road", curve.Vertices(), kRoadWidth, kRoad);
+    AddLine(path, "Road", curve.Vertices(), kRoadWidth, kRoad).roundEnds = true;
     path.Add<ChallengeMapPath>();
     auto& drawer = path.Add<ChallengePathDrawer>();
     drawer.challengePathMat = MakeMaterial("Transparent");
@@ -109,7 +109,7 @@ void AddRoads(Object& map, const MapLayout& layout) {
     for (const std::vector<Vec3>& road : layout.roads) {
         std::vector<Vec3> points = road;
         for (Vec3& point : points) point.y = kRoadHeight;
-        AddLine(roads, "Road", std::move(points), kRoadWidth, kRoad);
+        AddLine(roads, "Road", std::move(points), kRoadWidth, kRoad).roundEnds = true;
     }
 }
 

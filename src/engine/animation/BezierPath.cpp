@@ -21,12 +21,9 @@ Vec3 HandleOf(const std::vector<BezierPath::Anchor>& anchors, size_t index, bool
     return Normalized(Normalized(behind) + Normalized(ahead)) * (0.39f * std::min(Length(behind), Length(ahead)));
 }
 
-}  // namespace
-
-void BezierPath::SetAnchors(const std::vector<Anchor>& anchors, bool closed) {
-    vertices_.clear();
-    directions_.clear();
-    distances_.clear();
+/// Each span as a cubic through its anchors' handles: the fine line's vertices and the way it heads at each.
+void Trace(const std::vector<BezierPath::Anchor>& anchors, bool closed, std::vector<Vec3>& vertices,
+           std::vector<Vec3>* directions) {
     for (size_t from = 0; from + (closed ? 0 : 1) < anchors.size(); ++from) {
         const size_t to = (from + 1) % anchors.size();
         const Vec3 a = anchors[from].position, b = a + HandleOf(anchors, from, closed);
@@ -35,13 +32,28 @@ void BezierPath::SetAnchors(const std::vector<Anchor>& anchors, bool closed) {
             const float t = static_cast<float>(step) / kStepsPerSpan;
             const Vec3 middle = Lerp(b, c, t), near = Lerp(Lerp(a, b, t), middle, t),
                        far = Lerp(middle, Lerp(c, d, t), t);
-            const Vec3 vertex = Lerp(near, far, t);
-            distances_.push_back(vertices_.empty() ? 0 : Length() + Distance(vertices_.back(), vertex));
-            vertices_.push_back(vertex);
-            directions_.push_back(Normalized(far - near));
+            vertices.push_back(Lerp(near, far, t));
+            if (directions) directions->push_back(Normalized(far - near));
         }
     }
+}
+
+}  // namespace
+
+void BezierPath::SetAnchors(const std::vector<Anchor>& anchors, bool closed) {
+    vertices_.clear();
+    directions_.clear();
+    distances_.clear();
+    Trace(anchors, closed, vertices_, &directions_);
+    for (size_t index = 0; index < vertices_.size(); ++index)
+        distances_.push_back(index == 0 ? 0 : distances_.back() + Distance(vertices_[index - 1], vertices_[index]));
     pathUpdatedEvent.Raise();
+}
+
+std::vector<Vec3> BezierPath::VerticesThrough(const std::vector<Anchor>& anchors, bool closed) {
+    std::vector<Vec3> vertices;
+    Trace(anchors, closed, vertices, nullptr);
+    return vertices;
 }
 
 Vec3 BezierPath::Sample(const std::vector<Vec3>& values, float distance, Wrap wrap) const {

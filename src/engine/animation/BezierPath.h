@@ -23,6 +23,9 @@ public:
 
     void SetAnchors(const std::vector<Anchor>& anchors, bool closed = false);
 
+    /// The fine line that `SetAnchors` makes of these anchors, for where a line must meet the path without the path.
+    static std::vector<Vec3> VerticesThrough(const std::vector<Anchor>& anchors, bool closed = false);
+
     /// The path as a fine line, in local space.
     const std::vector<Vec3>& Vertices() const { return vertices_; }
     float Length() const { return distances_.empty() ? 0 : distances_.back(); }

@@ -16,6 +16,9 @@ public:
     bool flat = false;  ///< Lies level, as tyre tracks do, instead of facing the camera.
     /// The length over which u runs from 0 to 1, for dashes and treads; 0 stretches that over the whole strip.
     float tileLength = 0;
+    /// Ends each run of the strip in a half disc, so that strips that meet at an end or join one another from the side
+    /// show no corner.
+    bool roundEnds = false;
 
     Bounds WorldBounds() final;
     Geometry GeometryFor(const Viewpoint& viewpoint) final;

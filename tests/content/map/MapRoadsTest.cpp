@@ -1,5 +1,7 @@
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/World.h"
 #include "game/map/WorldMap.h"
@@ -24,22 +26,30 @@ std::vector<std::vector<Vec2>> DrawnRoads() {
     return roads;
 }
 
-float DistanceToRoad(Vec2 point, const std::vector<Vec2>& road) {
+/// How far a point is from a road's line, and the way the road heads where it comes nearest.
+std::pair<float, Vec2> NearestOnRoad(Vec2 point, const std::vector<Vec2>& road) {
     float nearest = std::numeric_limits<float>::max();
+    Vec2 heading{};
     for (size_t index = 1; index < road.size(); ++index) {
         const Vec2 a = road[index - 1], b = road[index];
         const float t = Clamp01(glm::dot(point - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f));
-        nearest = std::min(nearest, glm::distance(point, a + (b - a) * t));
+        if (const float gap = glm::distance(point, a + (b - a) * t); gap < nearest) {
+            nearest = gap;
+            heading = glm::normalize(b - a);
+        }
     }
-    return nearest;
+    return {nearest, heading};
 }
+
+float DistanceToRoad(Vec2 point, const std::vector<Vec2>& road) { return NearestOnRoad(point, road).first; }
+
+// Two roads meet where one's line comes within its half width of the other's.
+constexpr float kHalfWidth = 0.55f;
 
 TEST_F(MapRoadsTest, TheRoadsRunOnUnbrokenFromCoastToCoastAndAcrossEveryBorderOfTheRegions) {
     Start("Title");
     const std::vector<std::vector<Vec2>> roads = DrawnRoads();
     ASSERT_GE(roads.size(), 20u) << "every path lies on a road";
-    // Two roads meet where one's line comes within its half width of the other's.
-    constexpr float kHalfWidth = 0.55f;
     std::vector<size_t> piece(roads.size());
     std::iota(piece.begin(), piece.end(), 0);
     const auto root = [&piece](size_t road) {
@@ -82,6 +92,35 @@ TEST_F(MapRoadsTest, TheRoadsRunOnUnbrokenFromCoastToCoastAndAcrossEveryBorderOf
     }
     EXPECT_LE(low, -60);
     EXPECT_GE(high, 60);
+}
+
+TEST_F(MapRoadsTest, EveryRoadEndsAtTheCoastOrWhereItJoinsAnotherAlongOrAcrossIt) {
+    Start("Title");
+    const std::vector<std::vector<Vec2>> roads = DrawnRoads();
+    for (size_t road = 0; road < roads.size(); ++road) {
+        const std::vector<Vec2>& line = roads[road];
+        for (const bool start : {true, false}) {
+            const Vec2 end = start ? line.front() : line.back();
+            // The land runs from -60 to 60 across: beyond that is the beach.
+            if (std::abs(end.x) >= 60) continue;
+            const Vec2 heading = glm::normalize(start ? line[1] - line[0] : line.back() - line[line.size() - 2]);
+            float nearest = std::numeric_limits<float>::max(), angle = 0;
+            for (size_t other = 0; other < roads.size(); ++other) {
+                if (other == road) continue;
+                const auto [gap, along] = NearestOnRoad(end, roads[other]);
+                if (gap >= nearest) continue;
+                nearest = gap;
+                angle = glm::degrees(std::acos(std::min(1.0f, std::abs(glm::dot(heading, along)))));
+            }
+            const std::string where =
+                fmt::format("the road from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}), at its {}", line.front().x,
+                            line.front().y, line.back().x, line.back().y, start ? "start" : "end");
+            EXPECT_LE(nearest, kHalfWidth) << where << ": a dead end";
+            // A road that joins another forks off it or runs on as it, or meets it at a crossroads; not at a
+            // corner between.
+            EXPECT_TRUE(angle < 30 || angle > 60) << where << ": meets another at " << angle << " degrees";
+        }
+    }
 }
 
 }  // namespace
