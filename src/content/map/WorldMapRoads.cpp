@@ -192,12 +192,16 @@ std::vector<Line> RowLinks(const std::vector<Line>& roads) {
             if (steepness(from[index], start) < steepness(from[behind], start)) behind = index;
         }
         Line leaveBehind = GentlestStretch(from[behind], HeadingAt(from, behind), start, HeadingAt(to, 0));
-        // Where one of them passes over the other's end, that end is joined already, and the two would run
-        // side by side as one doubled road.
-        const bool endOnTheWay = FlatDistanceToLine(end, leaveBehind) <= kOnRoad;
-        const bool startOnTheWay = !endOnTheWay && FlatDistanceToLine(start, joinAhead) <= kOnRoad;
-        if (!endOnTheWay) links.push_back(std::move(joinAhead));
-        if (!startOnTheWay) links.push_back(std::move(leaveBehind));
+        // Where one of them passes over the other's end, the two would run side by side as one doubled road, with
+        // that end poking out of its edge: the ends are near enough ahead of each other to be joined end to end.
+        const bool onTheWay =
+            FlatDistanceToLine(end, leaveBehind) <= kOnRoad || FlatDistanceToLine(start, joinAhead) <= kOnRoad;
+        if (onTheWay && start.x - end.x >= kJoinClear) {
+            links.push_back(GentlestStretch(end, HeadingAt(from, from.size() - 1), start, HeadingAt(to, 0)));
+            continue;
+        }
+        links.push_back(std::move(joinAhead));
+        links.push_back(std::move(leaveBehind));
     }
     const Line& last = roads.back();
     if (last.back().x < kCoast - kLeastLink / 2) {

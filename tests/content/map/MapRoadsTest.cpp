@@ -115,7 +115,9 @@ TEST_F(MapRoadsTest, EveryRoadEndsAtTheCoastOrWhereItJoinsAnotherAlongOrAcrossIt
             const std::string where =
                 fmt::format("the road from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}), at its {}", line.front().x,
                             line.front().y, line.back().x, line.back().y, start ? "start" : "end");
-            EXPECT_LE(nearest, kHalfWidth) << where << ": a dead end";
+            // On the other's line: an end that lies off it pokes out of that road's edge, and one farther off is a
+            // dead end.
+            EXPECT_LE(nearest, 0.05f) << where << ": an end " << nearest << " off the road that it joins";
             // A road that joins another forks off it or runs on as it, or meets it at a crossroads; not at a
             // corner between.
             EXPECT_TRUE(angle < 30 || angle > 60) << where << ": meets another at " << angle << " degrees";
