@@ -52,10 +52,11 @@ Vec3 HeadingAt(const Line& line, size_t index) {
     return Normalized(line[to] - line[from]);
 }
 
-/// Whether a road can run from one place to another, heading across the map, without a bend as sharp as a step.
-bool GentleBetween(Vec3 from, Vec3 to, float steepest = kSteepestAside) {
+/// How far a road from one place to another, heading across the map, runs aside for each unit that it runs on; without
+/// bound where it runs on too little for a road of its own.
+float Steepness(Vec3 from, Vec3 to) {
     const float on = to.x - from.x;
-    return on >= kLeastLink && std::abs(to.z - from.z) <= steepest * on;
+    return on < kLeastLink ? std::numeric_limits<float>::max() : std::abs(to.z - from.z) / on;
 }
 
 /// One smooth stretch between two places, leaving the first and reaching the second heading those ways, with a point
@@ -148,6 +149,24 @@ std::vector<float> DistancesAlong(const Line& line) {
     return along;
 }
 
+/// Where on a road one from a place behind its start joins it (`ahead`), or where one to a place ahead of its end
+/// leaves it: the point nearest that end that is reached gently, and clear of the end where the road meets its step;
+/// or else the gentlest.
+size_t JoinPlace(const Line& road, Vec3 place, bool ahead) {
+    const std::vector<float> along = DistancesAlong(road);
+    const auto steepness = [&](size_t index) {
+        return ahead ? Steepness(place, road[index]) : Steepness(road[index], place);
+    };
+    std::optional<size_t> gentlest;
+    for (size_t step = 0; step < road.size(); ++step) {
+        const size_t index = ahead ? step : road.size() - 1 - step;
+        if ((ahead ? along[index] : along.back() - along[index]) < kJoinClear) continue;
+        if (steepness(index) <= kSteepestAside) return index;
+        if (!gentlest || steepness(index) < steepness(*gentlest)) gentlest = index;
+    }
+    return gentlest.value_or(ahead ? road.size() - 1 : 0);
+}
+
 /// The roads that carry a row on from coast to coast. Where the next path starts well ahead of where the last one
 /// ends, one road joins them end to end. Where it starts beside it, or too far aside for that, the two run side by
 /// side: the last one's end joins the next one's road ahead, and the next one's start leaves the last one's road
@@ -161,43 +180,21 @@ std::vector<Line> RowLinks(const std::vector<Line>& roads) {
     }
     for (size_t next = 1; next < roads.size(); ++next) {
         const Line &from = roads[next - 1], &to = roads[next];
-        const Vec3 end = from.back(), start = to.front();
-        if (GentleBetween(end, start, kSteepest)) {
-            links.push_back(GentlestStretch(end, HeadingAt(from, from.size() - 1), start, HeadingAt(to, 0)));
+        const Vec3 end = from.back(), start = to.front(), leaving = HeadingAt(from, from.size() - 1);
+        if (Steepness(end, start) <= kSteepest) {
+            links.push_back(GentlestStretch(end, leaving, start, HeadingAt(to, 0)));
             continue;
         }
-        // Side by side. Neither joins the other road within its clear part at the end, where that road meets its
-        // step; each takes the place nearest the ends that it can reach gently, or else the gentlest.
-        const std::vector<float> alongTo = DistancesAlong(to), alongFrom = DistancesAlong(from);
-        const auto steepness = [](Vec3 a, Vec3 b) {
-            return b.x - a.x < kLeastLink ? std::numeric_limits<float>::max() : std::abs(b.z - a.z) / (b.x - a.x);
-        };
-        size_t ahead = to.size() - 1;
-        for (size_t index = 0; index < to.size(); ++index) {
-            if (alongTo[index] < kJoinClear) continue;
-            if (GentleBetween(end, to[index])) {
-                ahead = index;
-                break;
-            }
-            if (steepness(end, to[index]) < steepness(end, to[ahead])) ahead = index;
-        }
-        Line joinAhead = GentlestStretch(end, HeadingAt(from, from.size() - 1), to[ahead], HeadingAt(to, ahead));
-        size_t behind = 0;
-        for (size_t index = from.size(); index-- > 0;) {
-            if (alongFrom.back() - alongFrom[index] < kJoinClear) continue;
-            if (GentleBetween(from[index], start)) {
-                behind = index;
-                break;
-            }
-            if (steepness(from[index], start) < steepness(from[behind], start)) behind = index;
-        }
+        // Side by side: each end joins the other road where it can gently.
+        const size_t ahead = JoinPlace(to, end, true), behind = JoinPlace(from, start, false);
+        Line joinAhead = GentlestStretch(end, leaving, to[ahead], HeadingAt(to, ahead));
         Line leaveBehind = GentlestStretch(from[behind], HeadingAt(from, behind), start, HeadingAt(to, 0));
         // Where one of them passes over the other's end, the two would run side by side as one doubled road, with
         // that end poking out of its edge: the ends are near enough ahead of each other to be joined end to end.
         const bool onTheWay =
             FlatDistanceToLine(end, leaveBehind) <= kOnRoad || FlatDistanceToLine(start, joinAhead) <= kOnRoad;
         if (onTheWay && start.x - end.x >= kJoinClear) {
-            links.push_back(GentlestStretch(end, HeadingAt(from, from.size() - 1), start, HeadingAt(to, 0)));
+            links.push_back(GentlestStretch(end, leaving, start, HeadingAt(to, 0)));
             continue;
         }
         links.push_back(std::move(joinAhead));
