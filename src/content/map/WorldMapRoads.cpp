@@ -170,7 +170,8 @@ size_t JoinPlace(const Line& road, Vec3 place, bool ahead) {
 /// The roads that carry a row on from coast to coast. Where the next path starts well ahead of where the last one
 /// ends, one road joins them end to end. Where it starts beside it, or too far aside for that, the two run side by
 /// side: the last one's end joins the next one's road ahead, and the next one's start leaves the last one's road
-/// behind, so that neither is left as a dead end.
+/// behind, so that neither is left as a dead end. Where one of those two would pass just beside the other's end, the
+/// ends lie so near ahead of each other that a short bend joins them end to end instead.
 std::vector<Line> RowLinks(const std::vector<Line>& roads) {
     std::vector<Line> links;
     const Line& first = roads.front();
@@ -190,7 +191,7 @@ std::vector<Line> RowLinks(const std::vector<Line>& roads) {
         Line joinAhead = GentlestStretch(end, leaving, to[ahead], HeadingAt(to, ahead));
         Line leaveBehind = GentlestStretch(from[behind], HeadingAt(from, behind), start, HeadingAt(to, 0));
         // Where one of them passes over the other's end, the two would run side by side as one doubled road, with
-        // that end poking out of its edge: the ends are near enough ahead of each other to be joined end to end.
+        // that end poking out of its edge.
         const bool onTheWay =
             FlatDistanceToLine(end, leaveBehind) <= kOnRoad || FlatDistanceToLine(start, joinAhead) <= kOnRoad;
         if (onTheWay && start.x - end.x >= kJoinClear) {
