@@ -130,6 +130,8 @@ private:
     /// comes in reaches the pin.
     void PlaceBody(Vec2 position);
     Routine FadeBodyInHelper();
+    /// The glow grows from nothing to `size` over `seconds`, fading from `startAlpha` to clear.
+    Routine GlowOnce(float seconds, float size, float startAlpha);
     Routine ShowPinUpdateHelper();
     Routine PulsePinHelper();
     Routine GiveRewardHelper(MapPin pin, std::optional<StoreItemContainer> reward);

@@ -192,14 +192,18 @@ Routine WorldMapPinUI::FadeBodyInHelper() {
     SetGroupAlpha(1);
 }
 
-Routine WorldMapPinUI::ShowPinUpdateHelper() {
+Routine WorldMapPinUI::GlowOnce(float seconds, float size, float startAlpha) {
     glowShowPinIcon->SetEnabled(true);
-    for (float t = 0; t < kMoveInLength; t += Time::Delta()) {
-        const float b = Mathfx::Berp(0, 1, t / kMoveInLength);
-        glowShowPin->Owner().SetLocalScale({b * 2, b * 2, 1});
-        glowShowPinIcon->color = {kGlowColor.r, kGlowColor.g, kGlowColor.b, Lerp(0.1f, 0.0f, b)};
+    for (float t = 0; t < seconds; t += Time::Delta()) {
+        const float b = Mathfx::Berp(0, 1, t / seconds);
+        glowShowPin->Owner().SetLocalScale({b * size, b * size, 1});
+        glowShowPinIcon->color = {kGlowColor.r, kGlowColor.g, kGlowColor.b, Lerp(startAlpha, 0.0f, b)};
         co_await NextFrame();
     }
+}
+
+Routine WorldMapPinUI::ShowPinUpdateHelper() {
+    co_await GlowOnce(kMoveInLength, 2, 0.1f);
     glowShowPinIcon->SetEnabled(false);
     glowShowPinIcon->color = kClearWhite;
 }
@@ -212,13 +216,7 @@ void WorldMapPinUI::PulsePin() {
 Routine WorldMapPinUI::PulsePinHelper() {
     co_await Seconds(3);
     for (;;) {
-        glowShowPinIcon->SetEnabled(true);
-        for (float t = 0; t < kPulseLength; t += Time::Delta()) {
-            const float b = Mathfx::Berp(0, 1, t / kPulseLength);
-            glowShowPin->Owner().SetLocalScale({b * 0.8f, b * 0.8f, 1});
-            glowShowPinIcon->color = {kGlowColor.r, kGlowColor.g, kGlowColor.b, Lerp(1.0f, 0.0f, b)};
-            co_await NextFrame();
-        }
+        co_await GlowOnce(kPulseLength, 0.8f, 1);
         co_await Seconds(1);
     }
 }
