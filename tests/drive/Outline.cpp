@@ -27,10 +27,6 @@ bool Separates(const Outline& one, const Outline& other) {
 
 }  // namespace
 
-Outline OutlineOf(const Rect& box) {
-    return {box.Min(), {box.Max().x, box.Min().y}, box.Max(), {box.Min().x, box.Max().y}};
-}
-
 Outline HullOf(std::vector<Vec2> points) {
     // Monotone chain, anticlockwise.
     std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/math/Shapes.h"
 #include "engine/math/Vector.h"
 
 namespace velo::drive {
@@ -10,7 +9,6 @@ namespace velo::drive {
 /// A convex shape on the screen, its corners in order round it, in pixels.
 using Outline = std::vector<Vec2>;
 
-Outline OutlineOf(const Rect& box);
 /// The smallest convex shape around the points.
 Outline HullOf(std::vector<Vec2> points);
 /// How far apart two shapes stand: 0 where they touch or overlap.

@@ -8,15 +8,15 @@ namespace velo::drive {
 namespace {
 
 TEST(OutlineTest, ApartMeasuresTheGapBetweenShapesAsDrawn) {
-    const Outline square = OutlineOf({{0, 0}, {10, 10}});
+    const Outline square = HullOf({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     struct Case {
         Outline other;
         float apart;
     } cases[] = {
-        {OutlineOf({{13, 2}, {5, 5}}), 3},   // beside it
-        {OutlineOf({{5, 5}, {10, 10}}), 0},  // over it
-        {OutlineOf({{10, 10}, {5, 5}}), 0},  // corner to corner
-        {OutlineOf({{13, 14}, {5, 5}}), 5},  // off a corner, 3 across and 4 up
+        {HullOf({{13, 2}, {18, 2}, {18, 7}, {13, 7}}), 3},      // beside it
+        {HullOf({{5, 5}, {15, 5}, {15, 15}, {5, 15}}), 0},      // over it
+        {HullOf({{10, 10}, {15, 10}, {15, 15}, {10, 15}}), 0},  // corner to corner
+        {HullOf({{13, 14}, {18, 14}, {18, 19}, {13, 19}}), 5},  // off a corner, 3 across and 4 up
         // Turned shapes, whose boxes along the axes would stand nearer: 4.2 and 2.
         {HullOf({{13, 18}, {18, 13}, {23, 18}, {18, 23}}), 11 / std::sqrt(2.f)},
         {HullOf({{-5, 20}, {25, 12}, {25, 30}}), 180 / std::sqrt(964.f)},

@@ -143,7 +143,8 @@ void AddTitleMenu(TitleManager& title, Object& panel) {
     menu.SetLocalScale(kMenuDistance * std::tan(glm::radians(CameraUtilities::defaultFOV / 2)));
     menu.SetLocalEuler({0, kMenuYaw, 0});
 
-    const std::vector<Placed> placed = FittedLayout();
+    // The same at every opening of the title, and some thousands of projections: found once.
+    static const std::vector<Placed> placed = FittedLayout();
     for (size_t index = 0; index < placed.size(); ++index)
         title.mainMenuButtons.emplace_back(AddItem(menu, kMainMenu[index], placed[index]));
 }
