@@ -8,6 +8,10 @@
 #include "drive/Driver.h"
 #include "drive/GameCommands.h"
 #include "engine/core/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "platform/services/Analytics.h"
 
 namespace velo::drive {
@@ -76,6 +80,29 @@ Value Overlaps(const Driver&) {
     return pairs;
 }
 
+/// The visible texts, drawn more opaque than a faint fade, of which more than a quarter lies under a graphic drawn
+/// after them, each by its text and the name of what covers the most of it. What belongs to the text's own control, as
+/// its button's face does, and a backdrop that dims the whole picture, do not count.
+Value Covered(const Driver&) {
+    constexpr float kFaded = 0.3f, kShare = 0.25f;
+    // A 3D button is the object with its collider.
+    const auto controlOf = [](const Object& text) -> const Object* {
+        for (const Object* each = &text; each; each = each->Parent()) {
+            if (each->Get<Control>() || each->Get<Collider>()) return each;
+        }
+        return nullptr;
+    };
+    const auto passes = [&controlOf](const Object& text, const Object& thing, const Rect& area) {
+        const bool backdrop = area.size.x >= Screen::Size().x - 1 && area.size.y >= Canvas::kHeight * Canvas::Scale() - 1;
+        const Object* control = controlOf(text);
+        return backdrop || (control && thing.IsUnder(*control));
+    };
+    Value covered = Value::array();
+    for (const CoveredText& text : CoveredTexts(kFaded, kShare, passes))
+        covered.push_back({text.text.text, text.cover->Name()});
+    return covered;
+}
+
 std::vector<DumpField> AllFields() {
     std::vector<DumpField> fields{
         {"time", [](const Driver& driver) -> Value { return driver.Seconds(); }},
@@ -85,6 +112,7 @@ std::vector<DumpField> AllFields() {
         {"cut", Cut},
         {"mirrored", Mirrored},
         {"overlaps", Overlaps},
+        {"covered", Covered},
         {"objects", [](const Driver&) -> Value { return World::Current().ObjectCount(); }},
         {"memory", Memory},
         {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},

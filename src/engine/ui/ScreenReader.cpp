@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
@@ -108,12 +109,12 @@ std::vector<VisibleText> DrawnTexts() {
     std::vector<VisibleText> texts;
     // Whether it is drawn at all; then, whether something opaque drawn after it leaves nothing of it to be seen.
     const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object,
-                              const auto& hidden) {
+                              const auto& hidden, const Camera* camera = nullptr) {
         std::string text = StripMarkup(markup);
         if (alpha <= kFaintest || !CoversPixels(seen.area) || Trim(text).empty()) return false;
         if (!hidden(Samples(seen.area))) {
             texts.push_back(
-                {std::move(text), seen.area.Center(), &object, seen.whole, seen.area, alpha, seen.mirrored});
+                {std::move(text), seen.area.Center(), &object, seen.whole, seen.area, alpha, seen.mirrored, camera});
         }
         return true;
     };
@@ -132,7 +133,7 @@ std::vector<VisibleText> DrawnTexts() {
         if (!text) continue;
         for (const Camera* camera : cameras) {
             const auto hidden = [&](const auto& pixels) { return cover.HidesText(*text, *camera, pixels); };
-            if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner(), hidden)) break;
+            if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner(), hidden, camera)) break;
         }
     }
     return texts;
@@ -142,6 +143,41 @@ std::vector<VisibleText> VisibleTexts() {
     std::vector<VisibleText> texts = DrawnTexts();
     std::erase_if(texts, [](const VisibleText& text) { return text.mirrored; });
     return texts;
+}
+
+std::vector<CoveredText> CoveredTexts(float faded, float share, const PassesOver& passes) {
+    constexpr int kAcross = 8, kUp = 4;
+    constexpr float kHiding = 0.5f;
+    const std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
+    const ScreenCover cover(ScreenCameras(), graphics, kHiding);
+    std::vector<CoveredText> covered;
+    for (const VisibleText& text : VisibleTexts()) {
+        if (text.opacity <= faded) continue;
+        const auto label = std::ranges::find_if(graphics, [&text](const PlacedGraphic& placed) {
+            return &placed.graphic->Owner() == text.object && dynamic_cast<const Label*>(placed.graphic);
+        });
+        TextMesh* mesh = text.camera ? text.object->Get<TextMesh>() : nullptr;
+        if (label == graphics.end() && !mesh) continue;
+        const ScreenCover::Passes over = [&](const Object& thing, const Rect& area) {
+            return passes && passes(*text.object, thing, area);
+        };
+        std::map<const Object*, int> hidden;
+        for (int row = 0; row < kUp; ++row) {
+            for (int column = 0; column < kAcross; ++column) {
+                const Vec2 pixel = text.area.PointAt({(column + 0.5f) / kAcross, (row + 0.5f) / kUp});
+                const Object* thing =
+                    mesh ? cover.OverText(*mesh, *text.camera, pixel, over)
+                         : cover.OverGraphic(static_cast<size_t>(label - graphics.begin()), pixel, over);
+                if (thing) ++hidden[thing];
+            }
+        }
+        int all = 0;
+        for (const auto& [thing, count] : hidden) all += count;
+        if (static_cast<float>(all) <= share * kAcross * kUp) continue;
+        const auto most = std::ranges::max_element(hidden, {}, [](const auto& each) { return each.second; });
+        covered.push_back({text, most->first});
+    }
+    return covered;
 }
 
 std::vector<TapTarget> TapTargets(const RefusesTap& refuses) {

@@ -9,6 +9,7 @@
 
 namespace velo {
 
+class Camera;
 class Control;
 class Object;
 
@@ -23,6 +24,12 @@ struct VisibleText {
     float opacity;  ///< Of its letters, their canvas's fading included.
     /// A 3D text whose letters run from right to left on the screen, or that is seen from behind.
     bool mirrored = false;
+    const Camera* camera = nullptr;  ///< The one that draws a 3D text; none for a label.
+};
+
+struct CoveredText {
+    VisibleText text;
+    const Object* cover;  ///< What hides the most of it.
 };
 
 struct TapTarget {
@@ -38,6 +45,13 @@ std::vector<VisibleText> DrawnTexts();
 
 /// Those of the drawn texts that read as they should: a 3D text only from its front.
 std::vector<VisibleText> VisibleTexts();
+
+/// Whether something drawn over a text is not to count at a pixel: `area` is the box around it on the screen.
+using PassesOver = std::function<bool(const Object& text, const Object& thing, const Rect& area)>;
+
+/// The visible texts drawn more opaque than `faded` of which more than `share` of the box lies under something, not
+/// a text, that is drawn after them and lets less than half of what is behind it through; the foremost first.
+std::vector<CoveredText> CoveredTexts(float faded, float share, const PassesOver& passes);
 
 /// Whether a control that a tap at that pixel reaches would still refuse it, as a handler that looks at what else lies
 /// there may.
