@@ -93,7 +93,8 @@ Value Covered(const Driver&) {
         return nullptr;
     };
     const auto passes = [&controlOf](const Object& text, const Object& thing, const Rect& area) {
-        const bool backdrop = area.size.x >= Screen::Size().x - 1 && area.size.y >= Canvas::kHeight * Canvas::Scale() - 1;
+        const bool backdrop =
+            area.size.x >= Screen::Size().x - 1 && area.size.y >= Canvas::kHeight * Canvas::Scale() - 1;
         const Object* control = controlOf(text);
         return backdrop || (control && thing.IsUnder(*control));
     };

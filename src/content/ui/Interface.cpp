@@ -9,6 +9,7 @@
 #include "game/ui/DialogManager.h"
 #include "game/ui/Fader.h"
 #include "game/ui/InputBlocker.h"
+#include "game/ui/RunCanvas.h"
 #include "game/ui/SafeAreaPanel.h"
 #include "game/ui/Swiper.h"
 #include "game/ui/UICamera.h"
@@ -72,6 +73,12 @@ Object& AddInterface(Scene& scene) {
     Object& panel = AddRect(canvas, "Safe Area Panel");
     panel.Add<SafeAreaPanel>();
     return panel;
+}
+
+Object& AddRunCanvas(Scene& scene, std::string name, int sortOrder) {
+    Object& canvas = AddCanvas(scene, std::move(name), sortOrder);
+    canvas.Add<RunCanvas>();
+    return canvas;
 }
 
 Object& AddFlatRoot(Scene& scene, std::string name, Vec3 position) {

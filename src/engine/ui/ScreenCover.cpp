@@ -239,8 +239,7 @@ bool ScreenCover::HidesGraphic(size_t index, std::span<const Vec2> pixels) const
 }
 
 bool ScreenCover::HidesText(TextMesh& text, const Camera& camera, std::span<const Vec2> pixels) const {
-    return !pixels.empty() &&
-           std::ranges::all_of(pixels, [&](Vec2 pixel) { return OverText(text, camera, pixel); });
+    return !pixels.empty() && std::ranges::all_of(pixels, [&](Vec2 pixel) { return OverText(text, camera, pixel); });
 }
 
 }  // namespace velo

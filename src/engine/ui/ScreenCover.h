@@ -26,8 +26,7 @@ public:
     /// `cameras`: those whose pictures reach the screen, the foremost first. `graphics`: the canvases' on the screen,
     /// from back to front. `opaque`: how little of what is behind a thing's colour must let through for it to hide it,
     /// as the share of that colour's alpha.
-    ScreenCover(std::vector<const Camera*> cameras, const std::vector<PlacedGraphic>& graphics,
-                float opaque = kOpaque);
+    ScreenCover(std::vector<const Camera*> cameras, const std::vector<PlacedGraphic>& graphics, float opaque = kOpaque);
     ~ScreenCover();
 
     /// What lets almost nothing of what is behind it through hides it: white letters under a scrim of 92% can still

@@ -10,6 +10,7 @@ namespace velo {
 
 void PauseScreen::Show() {
     if (InputBlocker::Exists()) InputBlocker::i()->Unblock();
+    shown_ = true;
     Utilityx::SetVisibility(Owner(), true);
     for (UIButton* button : buttons) button->Show();
 
@@ -20,6 +21,7 @@ void PauseScreen::Show() {
 }
 
 void PauseScreen::Hide() {
+    shown_ = false;
     Utilityx::SetVisibility(Owner(), false);
     for (UIButton* button : buttons) button->Hide(true);
 }

@@ -17,11 +17,14 @@ public:
 
     void Show();
     void Hide();
+    bool IsShown() const { return shown_; }
 
 private:
     /// After its buttons.
     int Order() const override { return 1; }
     void OnCreate() override { Hide(); }
+
+    bool shown_ = false;
 };
 
 }  // namespace velo
