@@ -51,6 +51,7 @@ void AddSwiper(Object& canvas) {
     Object& root = AddRect(canvas, "Swiper");
     auto& swiper = root.Add<Swiper>();
     swiper.blackImg = AddImage(root, "Black", beside(1), {}, kBlack);
+    swiper.blackImg->backdrop = true;
     swiper.blackTransform = swiper.blackImg->Frame();
     swiper.endTransform = RectTransform::Of(AddRect(root, "End", beside(-1)));
 }
@@ -64,7 +65,7 @@ Object& AddInterface(Scene& scene) {
 
     Object& curtains = AddCanvas(scene, "Curtains", kCurtainCanvasOrder);
     AddSwiper(curtains);
-    CanvasImage& black = AddImage(curtains, "Fader", Filling(), {}, kBlack);
+    CanvasImage& black = AddBackdrop(curtains, "Fader", {}, kBlack);
     black.Owner().Add<Fader>().fadeImg = black;
 
     Object& canvas = AddCanvas(scene, "+UI Canvas", kMainCanvasOrder);

@@ -1,6 +1,7 @@
 #include "game/frame/PauseScreen.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/frame/GameState.h"
 #include "game/frame/Utilityx.h"
 #include "game/ui/InputBlocker.h"
@@ -12,6 +13,7 @@ void PauseScreen::Show() {
     if (InputBlocker::Exists()) InputBlocker::i()->Unblock();
     shown_ = true;
     Utilityx::SetVisibility(Owner(), true);
+    if (scrim) scrim->SetEnabled(true);
     for (UIButton* button : buttons) button->Show();
 
     // A run against another player's ghost cannot be started over.
@@ -23,6 +25,7 @@ void PauseScreen::Show() {
 void PauseScreen::Hide() {
     shown_ = false;
     Utilityx::SetVisibility(Owner(), false);
+    if (scrim) scrim->SetEnabled(false);
     for (UIButton* button : buttons) button->Hide(true);
 }
 

@@ -6,6 +6,7 @@
 
 namespace velo {
 
+class Canvas;
 class Renderer;
 class UIButton;
 
@@ -14,6 +15,7 @@ class PauseScreen : public SingletonScript<PauseScreen> {
 public:
     std::vector<Ref<UIButton>> buttons;  ///< The second is the restart button.
     Ref<Renderer> restartButtonRenderer;
+    Ref<Canvas> scrim;  ///< Dims what is behind the screen. May be empty.
 
     void Show();
     void Hide();
