@@ -82,24 +82,24 @@ Value Overlaps(const Driver&) {
 
 /// The visible texts, drawn more opaque than a faint fade, of which more than a quarter lies under a graphic drawn
 /// after them, each by its text and the name of what covers the most of it. What belongs to the text's own control, as
-/// its button's face does, and a backdrop that dims the whole picture, do not count.
+/// its button's face does, does not count; nor does a backdrop as wide as the screen and as tall as the canvas, a dim
+/// or a fade, which leaves what it is drawn over behind its screen, and so not judged.
 Value Covered(const Driver&) {
     constexpr float kFaded = 0.3f, kShare = 0.25f;
-    // A 3D button is the object with its collider.
-    const auto controlOf = [](const Object& text) -> const Object* {
-        for (const Object* each = &text; each; each = each->Parent()) {
-            if (each->Get<Control>() || each->Get<Collider>()) return each;
-        }
-        return nullptr;
-    };
-    const auto passes = [&controlOf](const Object& text, const Object& thing, const Rect& area) {
-        const bool backdrop =
-            area.size.x >= Screen::Size().x - 1 && area.size.y >= Canvas::kHeight * Canvas::Scale() - 1;
-        const Object* control = controlOf(text);
-        return backdrop || (control && thing.IsUnder(*control));
-    };
+    const CoverRules rules{.backdrop =
+                               [](const Object&, const Rect& area) {
+                                   return area.size.x >= Screen::Size().x - 1 &&
+                                          area.size.y >= Canvas::kHeight * Canvas::Scale() - 1;
+                               },
+                           // A 3D button is the object with its collider.
+                           .controlOf = [](const Object& text) -> const Object* {
+                               for (const Object* each = &text; each; each = each->Parent()) {
+                                   if (each->Get<Control>() || each->Get<Collider>()) return each;
+                               }
+                               return nullptr;
+                           }};
     Value covered = Value::array();
-    for (const CoveredText& text : CoveredTexts(kFaded, kShare, passes))
+    for (const CoveredText& text : CoveredTexts(kFaded, kShare, rules))
         covered.push_back({text.text.text, text.cover->Name()});
     return covered;
 }

@@ -215,7 +215,8 @@ const Object* ScreenCover::OverGraphic(size_t index, Vec2 pixel, const Passes& p
     return nearer && nearer->distance < own.distance - kSameDepth ? nearer->thing : nullptr;
 }
 
-const Object* ScreenCover::OverText(TextMesh& text, const Camera& camera, Vec2 pixel, const Passes& passes) const {
+const Object* ScreenCover::OverText(TextMesh& text, const Camera& camera, Vec2 pixel, const Passes& passes,
+                                    bool ownDepth) const {
     const int rank = Rank(&camera);
     const MaterialPtr material = text.SharedMaterial();
     const bool depthTested = material && material->state.depthTest;
@@ -230,7 +231,7 @@ const Object* ScreenCover::OverText(TextMesh& text, const Camera& camera, Vec2 p
         if (Rank(later) <= rank) continue;
         if (const std::optional<Hit> hit = NearestSurface(*later, pixel, passes)) return hit->thing;
     }
-    const std::optional<Hit> nearer = depthTested ? NearestSurface(camera, pixel, passes) : std::nullopt;
+    const std::optional<Hit> nearer = depthTested && ownDepth ? NearestSurface(camera, pixel, passes) : std::nullopt;
     return nearer && nearer->distance < depth - kSameDepth ? nearer->thing : nullptr;
 }
 

@@ -39,9 +39,11 @@ public:
     bool HidesText(TextMesh& text, const Camera& camera, std::span<const Vec2> pixels) const;
 
     /// What hides the pixel from the graphic at `index`, or from the text as the camera draws it, leaving out what
-    /// `passes` lets by; null where nothing does.
+    /// `passes` lets by; null where nothing does. Without `ownDepth`, what the text's camera draws nearer to it than
+    /// the text does not count, as a car before a rider's name in the world's depth.
     const Object* OverGraphic(size_t index, Vec2 pixel, const Passes& passes = {}) const;
-    const Object* OverText(TextMesh& text, const Camera& camera, Vec2 pixel, const Passes& passes = {}) const;
+    const Object* OverText(TextMesh& text, const Camera& camera, Vec2 pixel, const Passes& passes = {},
+                           bool ownDepth = true) const;
 
 private:
     struct Sheet;

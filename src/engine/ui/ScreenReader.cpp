@@ -145,11 +145,15 @@ std::vector<VisibleText> VisibleTexts() {
     return texts;
 }
 
-std::vector<CoveredText> CoveredTexts(float faded, float share, const PassesOver& passes) {
+std::vector<CoveredText> CoveredTexts(float faded, float share, const CoverRules& rules) {
     constexpr int kAcross = 8, kUp = 4;
-    constexpr float kHiding = 0.5f;
+    // What takes more than this share of what is behind it dims it, and what takes more than half hides it.
+    constexpr float kDimming = 0.3f, kHiding = 0.5f;
     const std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
-    const ScreenCover cover(ScreenCameras(), graphics, kHiding);
+    const ScreenCover cover(ScreenCameras(), graphics, kHiding), dim(ScreenCameras(), graphics, kDimming);
+    const ScreenCover::Passes notBackdrop = [&rules](const Object& thing, const Rect& area) {
+        return !rules.backdrop(thing, area);
+    };
     std::vector<CoveredText> covered;
     for (const VisibleText& text : VisibleTexts()) {
         if (text.opacity <= faded) continue;
@@ -158,17 +162,20 @@ std::vector<CoveredText> CoveredTexts(float faded, float share, const PassesOver
         });
         TextMesh* mesh = text.camera ? text.object->Get<TextMesh>() : nullptr;
         if (label == graphics.end() && !mesh) continue;
-        const ScreenCover::Passes over = [&](const Object& thing, const Rect& area) {
-            return passes && passes(*text.object, thing, area);
+        const auto over = [&](const ScreenCover& by, Vec2 pixel, const ScreenCover::Passes& passes) {
+            return mesh ? by.OverText(*mesh, *text.camera, pixel, passes, text.camera->orthographic)
+                        : by.OverGraphic(static_cast<size_t>(label - graphics.begin()), pixel, passes);
+        };
+        if (over(dim, text.area.Center(), notBackdrop)) continue;
+        const Object* control = rules.controlOf(*text.object);
+        const ScreenCover::Passes passes = [&](const Object& thing, const Rect& area) {
+            return rules.backdrop(thing, area) || (control && thing.IsUnder(*control));
         };
         std::map<const Object*, int> hidden;
         for (int row = 0; row < kUp; ++row) {
             for (int column = 0; column < kAcross; ++column) {
                 const Vec2 pixel = text.area.PointAt({(column + 0.5f) / kAcross, (row + 0.5f) / kUp});
-                const Object* thing =
-                    mesh ? cover.OverText(*mesh, *text.camera, pixel, over)
-                         : cover.OverGraphic(static_cast<size_t>(label - graphics.begin()), pixel, over);
-                if (thing) ++hidden[thing];
+                if (const Object* thing = over(cover, pixel, passes)) ++hidden[thing];
             }
         }
         int all = 0;
