@@ -9,6 +9,10 @@
 #include "drive/GameCommands.h"
 #include "drive/Outline.h"
 #include "engine/core/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "platform/services/Analytics.h"
 
 namespace velo::drive {
@@ -99,6 +103,30 @@ Value Crowded(const Driver&) {
     return pairs;
 }
 
+/// The visible texts, drawn more opaque than a faint fade, of which more than a quarter lies under a graphic drawn
+/// after them, each by its text and the name of what covers the most of it. What belongs to the text's own control, as
+/// its button's face does, does not count; nor does a backdrop as wide as the screen and as tall as the canvas, a dim
+/// or a fade, which leaves what it is drawn over behind its screen, and so not judged.
+Value Covered(const Driver&) {
+    constexpr float kFaded = 0.3f, kShare = 0.25f;
+    const CoverRules rules{.backdrop =
+                               [](const Object&, const Rect& area) {
+                                   return area.size.x >= Screen::Size().x - 1 &&
+                                          area.size.y >= Canvas::kHeight * Canvas::Scale() - 1;
+                               },
+                           // A 3D button is the object with its collider.
+                           .controlOf = [](const Object& text) -> const Object* {
+                               for (const Object* each = &text; each; each = each->Parent()) {
+                                   if (each->Get<Control>() || each->Get<Collider>()) return each;
+                               }
+                               return nullptr;
+                           }};
+    Value covered = Value::array();
+    for (const CoveredText& text : CoveredTexts(kFaded, kShare, rules))
+        covered.push_back({text.text.text, text.cover->Name()});
+    return covered;
+}
+
 std::vector<DumpField> AllFields() {
     std::vector<DumpField> fields{
         {"time", [](const Driver& driver) -> Value { return driver.Seconds(); }},
@@ -109,6 +137,7 @@ std::vector<DumpField> AllFields() {
         {"mirrored", Mirrored},
         {"overlaps", Overlaps},
         {"crowded", Crowded},
+        {"covered", Covered},
         {"objects", [](const Driver&) -> Value { return World::Current().ObjectCount(); }},
         {"memory", Memory},
         {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},

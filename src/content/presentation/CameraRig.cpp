@@ -66,10 +66,8 @@ void AddOverlays(Scene& scene, Camera& camera) {
     overlays.SetLayer(Layer::TransparentFX);
     overlays.Get<Canvas>()->camera = camera;
     overlays.Get<Canvas>()->planeDistance = kOverlayDistance;
-    style::AddImage(overlays, "Vignette", style::Filling(), "overlays/vignette").Owner().Add<Vignette>();
-    style::AddImage(overlays, "Brake Vignette", style::Filling(), "overlays/brake-vignette")
-        .Owner()
-        .Add<BrakeVignette>();
+    style::AddBackdrop(overlays, "Vignette", "overlays/vignette").Owner().Add<Vignette>();
+    style::AddBackdrop(overlays, "Brake Vignette", "overlays/brake-vignette").Owner().Add<BrakeVignette>();
 
     MeshRenderer& flash = style::AddQuad(camera.Owner(), "White Overlay", {0, 0, kOverlayDistance}, {2, 2}, "");
     flash.Owner().SetLayer(Layer::TransparentFX);
