@@ -82,7 +82,8 @@ Value Overlaps(const Driver&) {
 }
 
 /// Pairs of tap targets, each by their two names, whose boxes overlap or stand closer than a finger's slip apart, in
-/// pixels. A control inside another (a button on a panel that takes a tap) is part of it, not a pair with it.
+/// pixels. A control inside another (a button on a panel that takes a tap) is part of it, not a pair with it. A map pin
+/// is measured by what of its touch area takes a tap: the bars keep the rest.
 Value Crowded(const Driver&) {
     constexpr float kApart = 4;
     const std::vector<TapTarget> targets = AllTapTargets();
@@ -92,12 +93,21 @@ Value Crowded(const Driver&) {
         }
         return false;
     };
+    std::vector<std::vector<Outline>> areas;
+    for (const TapTarget& target : targets) areas.push_back(TapAreasOf(target));
+    const auto apart = [&areas](size_t one, size_t other) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Outline& mine : areas[one]) {
+            for (const Outline& theirs : areas[other]) nearest = std::min(nearest, Apart(mine, theirs));
+        }
+        return nearest;
+    };
     Value pairs = Value::array();
-    for (auto one = targets.begin(); one != targets.end(); ++one) {
-        for (auto other = one + 1; other != targets.end(); ++other) {
-            if (within(*one->object, *other->object) || within(*other->object, *one->object)) continue;
-            if (Apart(one->outline, other->outline) < kApart)
-                pairs.push_back({one->object->Name(), other->object->Name()});
+    for (size_t one = 0; one < targets.size(); ++one) {
+        for (size_t other = one + 1; other < targets.size(); ++other) {
+            const Object &mine = *targets[one].object, &theirs = *targets[other].object;
+            if (within(mine, theirs) || within(theirs, mine)) continue;
+            if (apart(one, other) < kApart) pairs.push_back({mine.Name(), theirs.Name()});
         }
     }
     return pairs;
