@@ -7,6 +7,7 @@
 #include "drive/Autopilot.h"
 #include "drive/Driver.h"
 #include "drive/VehicleInside.h"
+#include "drive/ViewBlockers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -429,6 +430,7 @@ constexpr DumpField kFields[] = {
     {"traffic", Traffic},
     {"cameraInside", CameraInside},
     {"riderInside", RiderInside},
+    {"blockers", Blockers},
     {"ragdoll", RagdollOverlap},
     {"sharedTime",
      [](const Driver&) { return MultiplayerManager::Exists() ? Value(NetworkTime::Time()) : Value(nullptr); }},

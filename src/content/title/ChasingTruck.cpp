@@ -4,6 +4,7 @@
 #include "content/traffic/VehicleModels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "game/frame/PhysicsManager.h"
 #include "game/screens/TitleTire.h"
 #include "game/screens/TitleTruck.h"
 #include "game/world/CarManager.h"
@@ -32,6 +33,9 @@ TitleTruck& AddChasingTruck(Scene& scene, Vec3 position) {
     const MaterialPtr paint = MakeMaterial(CarManager::HighQualityCarShader().name);
 
     Object& root = scene.Add("Title Truck", position);
+    // Its bulk, which nothing meets but a camera that looks for what stands in its way.
+    root.SetLayer(PhysicsManager::IgnoreRaycast);
+    root.Add<BoxCollider>(model.size, kUp * (model.size.y / 2));
     auto& truck = root.Add<TitleTruck>();
     Object& body = root.AddChild("Body");
     truck.truckBodyTransform = body;
