@@ -9,9 +9,10 @@ namespace velo {
 
 class Renderer;
 
-/// Draws see-through every vehicle, hazard or barrier that a camera or a riding rider is in, from a moment before
-/// either comes into it until a moment after it has left, so that no picture shows the inside of a vehicle or a rider
-/// sunk in one. A respawned rider rides through traffic for a while, and the camera behind it goes along.
+/// Draws see-through every vehicle, hazard or barrier that a riding rider is in, and not at all one that a camera is
+/// in, from a moment before either comes into it until a moment after it has left, so that no picture shows the inside
+/// of a vehicle or a rider sunk in one. A respawned rider rides through traffic for a while, and the camera behind it
+/// goes along. The rider stays in sight through what it is in; from inside, a vehicle would only be a flat slab.
 class SeeThroughTraffic : public Script {
 public:
     /// The layers of what is solid in traffic: what is on them is judged by its colliders.

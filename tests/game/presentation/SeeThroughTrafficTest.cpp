@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Dump.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 #include "game/frame/GameState.h"
@@ -133,7 +133,8 @@ TextMesh* FigureInSight() {
     TextMesh* figure = digits ? digits->Owner().Get<TextMesh>().Get() : nullptr;
     if (!figure || !figure->ActiveAndEnabled() || figure->Text().empty()) return nullptr;
     const Object& eyes = GameCamera::i()->MainCamera()->Owner();
-    return glm::distance(eyes.PrecisePosition(), figure->Owner().PrecisePosition()) < kEyesToDashboard ? figure : nullptr;
+    return glm::distance(eyes.PrecisePosition(), figure->Owner().PrecisePosition()) < kEyesToDashboard ? figure
+                                                                                                       : nullptr;
 }
 
 /// The pixels of the figure that are drawn in the picture of this frame: those nearly white within its box on the
