@@ -91,22 +91,21 @@ void ClearView::OnLateFrame() {
         const Vec3 seen = camera->WorldToViewportPoint(Vec3(*subject));
         if (seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 || seen.z <= 0) subject.reset();
     }
-    const Volume around = subject ? Sight(eye, *subject, kRiderReach.y) : Volume{.center = eye, .radius = kFirstUnits};
+    const Volume around =
+        subject ? Sight(eye, *subject, kRiderReach.y) : Volume{.center = eye, .radius = kFirstUnits + kFadeUnits};
 
     std::array<Ref<Collider>, kMostInTheWay> nearby;
     const int count = PhysicsSystem::Current().Overlap(around, nearby, Layers(), Triggers::Ignore);
     for (const Ref<Collider>& collider : std::span(nearby).first(static_cast<size_t>(count))) {
         if (collider->WorldVolume().kind == Volume::Kind::Plane) continue;
-        if (InTheWay(*camera, *collider, eye, subject ? &*subject : nullptr)) {
-            seeThrough_->FadeTowards(collider->Owner(), SeeThroughTraffic::kHidden);
-        }
+        seeThrough_->FadeTowards(collider->Owner(), Opacity(*camera, *collider, eye, subject ? &*subject : nullptr));
     }
 }
 
-bool ClearView::InTheWay(const Camera& camera, const Collider& collider, const PreciseVec3& eye,
-                         const PreciseVec3* subject) const {
+float ClearView::Opacity(const Camera& camera, const Collider& collider, const PreciseVec3& eye,
+                         const PreciseVec3* subject) {
     const Volume& shape = collider.WorldVolume();
-    float reach = kFirstUnits;
+    float reach = kFirstUnits + kFadeUnits;
     if (subject) {
         // It hides the rider where it cuts most of the lines of sight to its middle, sides, head and wheels.
         const Vec3 across = camera.Owner().TransformDirection(kRight) * kRiderReach.x;
@@ -116,18 +115,23 @@ bool ClearView::InTheWay(const Camera& camera, const Collider& collider, const P
             const Vec3 sight = Vec3(*subject - eye) + offset;
             cut += Entry(shape, eye, Normalized(sight)) < Length(sight) ? 1 : 0;
         }
-        if (cut < 3) return false;
+        if (cut < 3) return 1;
         reach = static_cast<float>(glm::distance(*subject, eye));
     }
     int covered = 0;
+    float nearest = kNowhere;
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
             const Vec2 at{(static_cast<float>(column) + 0.5f) / kColumns, (static_cast<float>(row) + 0.5f) / kRows};
             const Vec3 sight(PreciseVec3(camera.ViewportToWorldPoint({at, 1})) - eye);
-            covered += Entry(shape, eye, Normalized(sight)) < reach ? 1 : 0;
+            const float entry = Entry(shape, eye, Normalized(sight));
+            covered += entry < reach ? 1 : 0;
+            nearest = std::min(nearest, entry);
         }
     }
-    return static_cast<float>(covered) > kBlocking * kColumns * kRows;
+    if (static_cast<float>(covered) <= kBlocking * kColumns * kRows) return 1;
+    // What hides the rider goes at once; what only the camera nears fades as it comes into the camera's first units.
+    return subject ? SeeThroughTraffic::kHidden : InverseLerp(kFirstUnits, kFirstUnits + kFadeUnits, nearest);
 }
 
 }  // namespace velo

@@ -24,6 +24,8 @@ public:
     static constexpr float kBlocking = 0.2f;
     /// Units: where a camera shows no rider, what is nearer than this counts.
     static constexpr float kFirstUnits = 3;
+    /// Units beyond the first over which what a camera nears fades out, rather than vanishing at once.
+    static constexpr float kFadeUnits = 2;
 
 private:
     /// After the cameras, and before `SeeThroughTraffic` applies what it and this have asked for.
@@ -31,9 +33,10 @@ private:
     void OnCreate() override;
     void OnLateFrame() override;
 
-    /// Whether the collider's thing is in the way of a camera at `eye` looking at `subject` (or at nothing).
-    bool InTheWay(const Camera& camera, const Collider& collider, const PreciseVec3& eye,
-                  const PreciseVec3* subject) const;
+    /// How opaque the collider's thing may be drawn, in the view of a camera at `eye` looking at `subject` (or at
+    /// nothing): 1 where it is not in the way.
+    static float Opacity(const Camera& camera, const Collider& collider, const PreciseVec3& eye,
+                         const PreciseVec3* subject);
 
     Ref<SeeThroughTraffic> seeThrough_;
 };
