@@ -143,7 +143,7 @@ struct Thing {
     std::vector<Renderer*> parts;
 };
 
-/// The things drawn above 0.1 opacity, but for the subject's own and the pieces of the land and the road.
+/// The things drawn above 0.1 opacity, but for the followed rider's own and the pieces of the land and the road.
 std::vector<Thing> DrawnThings(const Camera& camera, const std::optional<Subject>& subject) {
     std::vector<Thing> things;
     for (Renderer* renderer : Renderer::All()) {
@@ -177,17 +177,18 @@ Value Blockers(const Driver&) {
     const Camera* camera = GameCamera::Exists() ? GameCamera::i()->MainCamera().Get() : nullptr;
     if (!camera || !camera->ActiveAndEnabled() || camera->orthographic) return names;
     const PreciseVec3& eye = camera->Owner().PrecisePosition();
-    std::optional<Subject> subject = Followed(*camera);
+    const std::optional<Subject> followed = Followed(*camera);
     // Nothing stands between a camera and the rider whose eyes it is. Else a rider counts where it is on the picture,
     // and where it is not, what is close to the camera does.
-    if (subject && glm::distance(subject->outline[0], eye) <= kFirstUnits) return names;
+    if (followed && glm::distance(followed->outline[0], eye) <= kFirstUnits) return names;
+    std::optional<Subject> subject = followed;
     if (subject) {
         const Vec3 seen = camera->WorldToViewportPoint(Vec3(subject->outline[0]));
         if (seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 || seen.z <= 0) subject.reset();
     }
     const float reach = subject ? static_cast<float>(glm::distance(subject->outline[0], eye)) : kFirstUnits;
 
-    for (const Thing& thing : DrawnThings(*camera, subject)) {
+    for (const Thing& thing : DrawnThings(*camera, followed)) {
         // Between: it cuts most of the sight lines from the camera to the subject before they reach it.
         const auto cuts = [&](const PreciseVec3& point) {
             const Vec3 sight(point - eye);
@@ -195,11 +196,12 @@ Value Blockers(const Driver&) {
         };
         if (subject && 2 * std::ranges::count_if(subject->outline, cuts) < std::ssize(subject->outline)) continue;
         int covered = 0;
-        for (int sample = 0; sample < kColumns * kRows; ++sample) {
-            const Vec2 at{(static_cast<float>(sample % kColumns) + 0.5f) / kColumns,
-                          (static_cast<float>(sample / kColumns) + 0.5f) / kRows};
-            const Vec3 sight = Normalized(Vec3(PreciseVec3(camera->ViewportToWorldPoint({at, 1})) - eye));
-            if (Entry(thing, eye, sight) < reach) ++covered;
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = 0; row < kRows; ++row) {
+                const Vec2 at{(static_cast<float>(column) + 0.5f) / kColumns, (static_cast<float>(row) + 0.5f) / kRows};
+                const Vec3 sight = Normalized(Vec3(PreciseVec3(camera->ViewportToWorldPoint({at, 1})) - eye));
+                if (Entry(thing, eye, sight) < reach) ++covered;
+            }
         }
         if (4 * covered > kColumns * kRows) names.push_back(thing.root->Name());
     }

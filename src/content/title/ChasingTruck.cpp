@@ -33,9 +33,6 @@ TitleTruck& AddChasingTruck(Scene& scene, Vec3 position) {
     const MaterialPtr paint = MakeMaterial(CarManager::HighQualityCarShader().name);
 
     Object& root = scene.Add("Title Truck", position);
-    // Its bulk, which nothing meets but a camera that looks for what stands in its way.
-    root.SetLayer(PhysicsManager::IgnoreRaycast);
-    root.Add<BoxCollider>(model.size, kUp * (model.size.y / 2));
     auto& truck = root.Add<TitleTruck>();
     Object& body = root.AddChild("Body");
     truck.truckBodyTransform = body;
@@ -52,6 +49,11 @@ TitleTruck& AddChasingTruck(Scene& scene, Vec3 position) {
     engine.SetClip(AudioClip::Named("traffic/engine-truck"));
     engine.loop = engine.playOnEnable = true;
     engine.volume = 0.2f;
+
+    // Its bulk, which nothing meets but a camera that looks for what stands in its way. The layer is set last, as
+    // children take their parent's: the tyre must stay where a tap finds it.
+    root.SetLayer(PhysicsManager::IgnoreRaycast);
+    root.Add<BoxCollider>(model.size, kUp * (model.size.y / 2));
     return truck;
 }
 
