@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "drive/Outline.h"
 #include "drive/VehicleInside.h"
+#include "drive/ViewBlockers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -430,6 +431,7 @@ constexpr DumpField kFields[] = {
     {"traffic", Traffic},
     {"cameraInside", CameraInside},
     {"riderInside", RiderInside},
+    {"blockers", Blockers},
     {"ragdoll", RagdollOverlap},
     {"sharedTime",
      [](const Driver&) { return MultiplayerManager::Exists() ? Value(NetworkTime::Time()) : Value(nullptr); }},

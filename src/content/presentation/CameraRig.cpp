@@ -11,6 +11,7 @@
 #include "game/presentation/CameraShake.h"
 #include "game/presentation/CameraSway.h"
 #include "game/presentation/CameraViewMasks.h"
+#include "game/presentation/ClearView.h"
 #include "game/presentation/CrashViews.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/RidingViews.h"
@@ -125,6 +126,7 @@ CameraRig AddCameraRig(Scene& scene) {
     rig.Add<CameraEffects>();
     rig.Add<CameraManager>();
     rig.Add<SeeThroughTraffic>();
+    rig.Add<ClearView>();
     AddMasks(rig, camera);
     AddOverlays(scene, camera);
 

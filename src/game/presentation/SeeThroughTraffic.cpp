@@ -52,9 +52,7 @@ float SecondsUntilInside(const Volume& vehicle, const Volume& shape, Vec3 veloci
     return enter <= leave ? static_cast<float>(enter) : kNever;
 }
 
-float OpacityAhead(float seconds) {
-    return Lerp(SeeThroughTraffic::kSeeThrough, 1, seconds / SeeThroughTraffic::kWarning);
-}
+float OpacityAhead(float seconds, float inside) { return Lerp(inside, 1, seconds / SeeThroughTraffic::kWarning); }
 
 }  // namespace
 
@@ -75,7 +73,6 @@ void SeeThroughTraffic::OnDisable() {
 
 void SeeThroughTraffic::OnLateFrame() {
     FindSubjects();
-    for (Faded& faded : faded_) faded.target = 1;
     for (const Subject& subject : subjects_) {
         // What it is in, however crowded the road is, and then what it may come into soon.
         const float lookout = Length(subject.shape.Extents()) + (Length(subject.velocity) + kTrafficSpeed) * kWarning;
@@ -83,11 +80,12 @@ void SeeThroughTraffic::OnLateFrame() {
         Judge(subject, {.center = subject.shape.center, .radius = lookout});
     }
 
-    const float regain = Time::Delta() * (1 - kSeeThrough) / kFadeBack;
+    const float regain = Time::Delta() / kFadeBack;
     std::erase_if(faded_, [regain](Faded& faded) {
         const bool shown = faded.vehicle && faded.vehicle->ActiveInHierarchy();
         // See-through at once, however quick the approach; opaque again over time, however quick the parting.
         faded.opacity = !shown ? 1 : std::min(faded.target, faded.opacity + regain);
+        faded.target = 1;
         Apply(faded);
         return faded.opacity >= 1;
     });
@@ -103,7 +101,7 @@ void SeeThroughTraffic::Judge(const Subject& subject, const Volume& around) {
         const Vec3 closing = subject.velocity - (body ? body->velocity : kZero);
         const float seconds = SecondsUntilInside(vehicle, subject.shape, closing);
         if (subject.entering || (seconds == 0 && SeeThrough(collider->Owner()))) {
-            FadeTowards(collider->Owner(), OpacityAhead(seconds));
+            FadeTowards(collider->Owner(), OpacityAhead(seconds, subject.inside));
         }
     }
 }
@@ -115,6 +113,7 @@ void SeeThroughTraffic::FindSubjects() {
     for (const Camera* camera : Camera::All()) {
         if (camera->orthographic || !(camera->cullingMask & Layers())) continue;
         AddSubject(camera->Owner(), {.center = camera->Owner().PrecisePosition(), .radius = NearReach(*camera)});
+        subjects_.back().inside = kHidden;
     }
     // A rider goes through vehicles while its crash collider is off. Once it is on again, the rider may still be in one
     // until the crash, but it goes into none, however close it passes.
