@@ -72,6 +72,11 @@ Template PickUp(std::string name, PowerUpType type, Color color, const Outline& 
         sparks.spin = {-400, 400};
         sparks.sizeOverLife = {1, 1, 0};
 
+        // The medal's bulk, which nothing meets but a camera that looks for what stands in its way, as one gliding
+        // back to a rider does. The layer is set last, as children take their parent's.
+        center.SetLayer(PhysicsManager::IgnoreRaycast);
+        center.Add<BoxCollider>(Vec3{2 * kRadius, 2 * kRadius, 0.6f}, Vec3{0, 0, -0.15f});
+
         auto& powerUp = root.Add<PowerUp>();
         powerUp.type = type;
         powerUp.center = center;

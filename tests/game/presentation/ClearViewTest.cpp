@@ -96,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(InTheWay{"StoreDrag", "", kStoreDrag, "Title Truck", 4},
                     InTheWay{"VanBehindTheRider", "Game",
                              "skip-onboarding\nride Arcade 1000\nuntil riding 60\nautopilot safe\nwait 2",
-                             "Delivery Van", 2, true}),
+                             "Delivery Van", 2, true},
+                    // The camera glides back to a rider who comes back after a crash, through a medal on the road.
+                    InTheWay{"MedalOnTheGlide", "Game",
+                             "skip-onboarding\nride ChallengeScore 1001 Score-180\nuntil riding 60\nautopilot crash",
+                             "PowerUps", 15}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
