@@ -62,8 +62,9 @@ protected:
     /// value that is sent.
     template <class T, class... Argument>
     void Answer(std::string_view message, void (T::*method)(Argument...)) {
-        answers_.emplace_back(message, [this, method]([[maybe_unused]] const std::any& argument) {
-            (static_cast<T*>(this)->*method)(Unpack<Argument>(argument)...);
+        // The method alone is held, which is small enough for the handler to be copied without the heap.
+        answers_.emplace_back(message, [method](Component& self, [[maybe_unused]] const std::any& argument) {
+            (static_cast<T&>(self).*method)(Unpack<Argument>(argument)...);
         });
     }
 
@@ -142,7 +143,7 @@ private:
 
     Object* owner_ = nullptr;
     std::vector<std::shared_ptr<RoutineTask>> routines_;
-    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> answers_;
+    std::vector<std::pair<std::string, std::function<void(Component&, const std::any&)>>> answers_;
     std::vector<Subscription> untilDisabled_, untilDestroyed_;
     uint8_t unhandled_ = 0;  ///< Phases without a handler.
     uint8_t listed_ = 0;     ///< Phases whose lists hold this component.
