@@ -99,5 +99,21 @@ TEST_F(DriverTest, CutAndTextsNameATitleItemOnlyWhenItRunsPastAnEdgeOrFacesAway)
     Do("wait 0.1\nexpect texts lacks QUIT\nexpect texts has SCORES");
 }
 
+TEST_F(DriverTest, CrowdedNamesTitleItemsByTheirFacesAsTheCameraSeesThem) {
+    Start("Title");
+    Do("skip-onboarding\nuntil targets has Quit 10\nwait 1\nresize 1024x768\nwait 0.2");
+    // Turned and seen in perspective, the boxes around the items along the screen's axes overlap; their faces do not.
+    Do("expect crowded == []");
+    // Let down onto the corner buttons, and back.
+    Object& quit = TitleManager::i()->mainMenuButtons.back()->Owner();
+    const Vec3 home = quit.LocalPosition();
+    quit.SetLocalPosition(home - Vec3{0, 0.1f, 0});
+    Do("wait 0.1\nexpect crowded has \"Maker Button\"");
+    quit.SetLocalPosition(home);
+    Do("wait 0.1\nexpect crowded == []");
+    // Held, an item grows over its neighbours.
+    Do("touch 0 0.2 0.3\nwait 0.3\nexpect crowded has LocalScores");
+}
+
 }  // namespace
 }  // namespace velo

@@ -7,6 +7,7 @@
 
 #include "drive/Driver.h"
 #include "drive/GameCommands.h"
+#include "drive/Outline.h"
 #include "engine/core/Strings.h"
 #include "platform/services/Analytics.h"
 
@@ -76,6 +77,28 @@ Value Overlaps(const Driver&) {
     return pairs;
 }
 
+/// Pairs of tap targets, each by their two names, whose boxes overlap or stand closer than a finger's slip apart, in
+/// pixels. A control inside another (a button on a panel that takes a tap) is part of it, not a pair with it.
+Value Crowded(const Driver&) {
+    constexpr float kApart = 4;
+    const std::vector<TapTarget> targets = AllTapTargets();
+    const auto within = [](const Object& inner, const Object& outer) {
+        for (const Object* each = &inner; each; each = each->Parent()) {
+            if (each == &outer) return true;
+        }
+        return false;
+    };
+    Value pairs = Value::array();
+    for (auto one = targets.begin(); one != targets.end(); ++one) {
+        for (auto other = one + 1; other != targets.end(); ++other) {
+            if (within(*one->object, *other->object) || within(*other->object, *one->object)) continue;
+            if (Apart(one->outline, other->outline) < kApart)
+                pairs.push_back({one->object->Name(), other->object->Name()});
+        }
+    }
+    return pairs;
+}
+
 std::vector<DumpField> AllFields() {
     std::vector<DumpField> fields{
         {"time", [](const Driver& driver) -> Value { return driver.Seconds(); }},
@@ -85,6 +108,7 @@ std::vector<DumpField> AllFields() {
         {"cut", Cut},
         {"mirrored", Mirrored},
         {"overlaps", Overlaps},
+        {"crowded", Crowded},
         {"objects", [](const Driver&) -> Value { return World::Current().ObjectCount(); }},
         {"memory", Memory},
         {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},

@@ -6,6 +6,7 @@
 
 #include "drive/Autopilot.h"
 #include "drive/Driver.h"
+#include "drive/Outline.h"
 #include "drive/VehicleInside.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -442,22 +443,26 @@ std::span<const DumpField> GameFields() { return kFields; }
 
 namespace {
 
-/// Whether the box of a 3D control lies on the camera's picture from edge to edge. A box is measured by its own
-/// corners: those of the box around it along the world's axes stand off a turned control's face.
-bool SeenWhole(const Camera& camera, const Collider* collider) {
-    if (!collider) return true;
+/// A 3D control as a tap target: its box's corners as the camera sees them, and whether they all lie on the picture. A
+/// box is measured by its own corners: those of the box around it along the world's axes stand off a turned control's
+/// face.
+TapTarget Target3D(Object& object, Vec2 pixel, const Camera& camera, const Collider* collider) {
+    if (!collider) return {&object, pixel, true, {}};
     const Volume& shape = collider->WorldVolume();
     const bool box = shape.kind == Volume::Kind::Box;
     const Mat3 axes = box ? shape.axes : Mat3{1};
     const Vec3 half = box ? shape.half : collider->WorldBounds().extents;
+    std::vector<Vec2> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 world =
             Vec3(shape.center) + axes * (half * Vec3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1});
-        const Vec2 pixel = camera.WorldToScreenPoint(world);
-        if (glm::any(glm::lessThan(pixel, Vec2{-1})) || glm::any(glm::greaterThan(pixel, Screen::Size() + 1.f)))
-            return false;
+        corners.push_back(camera.WorldToScreenPoint(world));
     }
-    return true;
+    const bool whole = std::ranges::all_of(corners, [](Vec2 pixel) {
+        return glm::all(glm::greaterThanEqual(pixel, Vec2{-1})) &&
+               glm::all(glm::lessThanEqual(pixel, Screen::Size() + 1.f));
+    });
+    return {&object, pixel, whole, HullOf(std::move(corners))};
 }
 
 }  // namespace
@@ -492,13 +497,13 @@ std::vector<TapTarget> AllTapTargets() {
         const Vec2 pixel = camera->WorldToScreenPoint(collider->WorldBounds().center);
         const bool onScreen = Rect{{}, Screen::Size()}.Contains(pixel);
         if (onScreen && UIButton::ObjectAt(*camera, pixel, object.Layer()) == &object)
-            targets.push_back({&object, pixel, SeenWhole(*camera, collider)});
+            targets.push_back(Target3D(object, pixel, *camera, collider));
     }
     for (const MenuText* item : World::Current().FindAll<MenuText>()) {
         const Camera& camera = *GameCamera::i()->MainCamera();
         const Vec2 pixel = camera.WorldToScreenPoint(item->Owner().Position());
         if (MenuText::At(pixel) == item)
-            targets.push_back({&item->Owner(), pixel, SeenWhole(camera, item->GetComponent<Collider>())});
+            targets.push_back(Target3D(item->Owner(), pixel, camera, item->GetComponent<Collider>()));
     }
     return targets;
 }

@@ -216,7 +216,9 @@ void AddCurrencyBar(Object& panel) {
 }
 
 void AddGasCapsBadge(Object& panel) {
-    Object& root = AddRect(panel, "Gas Caps Badge", At(anchor::kTopLeft, {40, -178}, {190, 46}));
+    constexpr float kHeight = 46;
+    Object& root =
+        AddRect(panel, "Gas Caps Badge", At(anchor::kTopLeft, {40, kHeight - kGasCapsBadgeBottom}, {190, kHeight}));
     Object& slide = AddRect(root, "Slide");
     Object& from = AddRect(root, "Slide From");
     from.SetLocalPosition({-260, 0, 0});

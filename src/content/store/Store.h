@@ -27,6 +27,8 @@ StoreIconStudio& AddIconStudio(Scene& scene);
 void AddCareerScreens(Object& panel);
 /// A currency's icon and an amount, for a price or a prize.
 RewardGroup& AddRewardRow(Object& parent, std::string name, const style::Place& place);
+/// How far below the top edge of the canvas the bottom of the title's count of gas caps stands, in canvas units.
+inline constexpr float kGasCapsBadgeBottom = 178 + 46;
 /// The title's count of gas caps, which opens the store.
 void AddGasCapsBadge(Object& panel);
 /// The pictures of the currencies' particles.

@@ -15,6 +15,8 @@ namespace {
 using namespace style;
 
 constexpr Vec2 kSize{84, 66};
+/// From one button's middle to the next along an edge: a gap between their tap areas that no finger slips across.
+constexpr float kPitch = kSize.x + 8;
 
 class StoreLink final : public Component {
 public:
@@ -25,7 +27,9 @@ private:
 };
 
 /// `place` counts along the edge from the corner.
-void Pin(UIButton& button, Vec2 corner, float place) { PinToCorner(button.Owner(), corner, {62 + 84 * place, 50}); }
+void Pin(UIButton& button, Vec2 corner, float place) {
+    PinToCorner(button.Owner(), corner, {62 + kPitch * place, kCornerButtonsTop - kSize.y / 2});
+}
 
 template <class T>
 T& AddPlain(Object& root, std::string name, std::string_view icon, Object& target, std::string message) {

@@ -14,13 +14,17 @@ namespace {
 
 using namespace style;
 
-/// In the top-right corner, `inset` from the right edge.
+constexpr Vec2 kRunButtonSize{88, 68};
+
+/// In the top-right corner, `place` buttons from the right edge, with a gap between their tap areas that no finger
+/// slips across.
 template <class T>
-Object& AddRunButton(Object& root, std::string name, const char* icon, float inset, GameUI& hud, const char* message) {
-    T& button = AddUIButton<T>(root, std::move(name), {}, {.icon = icon, .size = {88, 68}}, &hud.Owner(), message);
+Object& AddRunButton(Object& root, std::string name, const char* icon, float place, GameUI& hud, const char* message) {
+    T& button =
+        AddUIButton<T>(root, std::move(name), {}, {.icon = icon, .size = kRunButtonSize}, &hud.Owner(), message);
     // The HUD plays the click itself.
     button.buttonCrumb = {};
-    PinToCorner(button.Owner(), anchor::kTopRight, {inset, 52});
+    PinToCorner(button.Owner(), anchor::kTopRight, {62 + (kRunButtonSize.x + 8) * place, 52});
     return button.Owner();
 }
 
@@ -66,9 +70,9 @@ void AddHud(Scene& scene) {
 
     Object& buttons = AddFlatRoot(scene, "HUD Buttons");
     hud.pauseButton =
-        AddRunButton<GameBackButton>(buttons, "Pause Button", "icons/pause", 62, hud, "PauseButtonPressed");
+        AddRunButton<GameBackButton>(buttons, "Pause Button", "icons/pause", 0, hud, "PauseButtonPressed");
     hud.cameraViewButton =
-        AddRunButton<ChangeViewButton>(buttons, "View Button", "icons/camera", 150, hud, "ChangeViewButtonPressed");
+        AddRunButton<ChangeViewButton>(buttons, "View Button", "icons/camera", 1, hud, "ChangeViewButtonPressed");
 }
 
 }  // namespace velo

@@ -99,6 +99,21 @@ std::optional<Vec2> PlaceToTap(const PlacedGraphic& placed, const Control& contr
     return std::nullopt;
 }
 
+/// The corners of the box around every graphic of the canvases that passes a tap to the control, as it is clipped on
+/// the screen.
+std::vector<Vec2> TapBox(const std::vector<PlacedGraphic>& graphics, const Control& control) {
+    Vec2 min{1e9f}, max{-1e9f};
+    for (const PlacedGraphic& placed : graphics) {
+        if (!placed.graphic->takesPointer || PointerRouter::ControlOf(placed) != &control) continue;
+        const Rect area = placed.state.Covered(placed.graphic->Frame().LocalRect());
+        if (!CoversPixels(area)) continue;
+        min = glm::min(min, area.Min());
+        max = glm::max(max, area.Max());
+    }
+    if (glm::any(glm::greaterThanEqual(min, max))) return {};
+    return {min, {max.x, min.y}, max, {min.x, max.y}};
+}
+
 }  // namespace
 
 std::vector<VisibleText> DrawnTexts() {
@@ -154,7 +169,7 @@ std::vector<TapTarget> TapTargets(const RefusesTap& refuses) {
         if (std::ranges::find(targets, &control->Owner(), &TapTarget::object) != targets.end()) continue;
         if (const auto pixel = PlaceToTap(placed, *control, refuses)) {
             const bool whole = OnScreenWhole(placed.state, placed.graphic->Frame().LocalRect());
-            targets.push_back({&control->Owner(), *pixel, whole});
+            targets.push_back({&control->Owner(), *pixel, whole, TapBox(graphics, *control)});
         }
     }
     return targets;

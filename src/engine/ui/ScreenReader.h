@@ -29,6 +29,9 @@ struct TapTarget {
     Object* object;  ///< The control's.
     Vec2 position;   ///< A tap here reaches it.
     bool whole;      ///< None of it runs past an edge of the screen.
+    /// Round all that takes a tap on it, anticlockwise: on a canvas the box around its graphics and its own children's,
+    /// as far as they are on the screen; a 3D control's box as the camera sees it. Empty when it has no area.
+    std::vector<Vec2> outline;
 };
 
 /// Every label and 3D text that is active, enabled, not blank, not transparent, and on the screen through a canvas or
