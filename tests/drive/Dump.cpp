@@ -9,6 +9,10 @@
 #include "drive/GameCommands.h"
 #include "drive/Outline.h"
 #include "engine/core/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "platform/services/Analytics.h"
 
 namespace velo::drive {
@@ -78,7 +82,8 @@ Value Overlaps(const Driver&) {
 }
 
 /// Pairs of tap targets, each by their two names, whose boxes overlap or stand closer than a finger's slip apart, in
-/// pixels. A control inside another (a button on a panel that takes a tap) is part of it, not a pair with it.
+/// pixels. A control inside another (a button on a panel that takes a tap) is part of it, not a pair with it. A map pin
+/// is measured by what of its touch area takes a tap: the bars keep the rest.
 Value Crowded(const Driver&) {
     constexpr float kApart = 4;
     const std::vector<TapTarget> targets = AllTapTargets();
@@ -88,15 +93,48 @@ Value Crowded(const Driver&) {
         }
         return false;
     };
+    std::vector<std::vector<Outline>> areas;
+    for (const TapTarget& target : targets) areas.push_back(TapAreasOf(target));
+    const auto apart = [&areas](size_t one, size_t other) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Outline& mine : areas[one]) {
+            for (const Outline& theirs : areas[other]) nearest = std::min(nearest, Apart(mine, theirs));
+        }
+        return nearest;
+    };
     Value pairs = Value::array();
-    for (auto one = targets.begin(); one != targets.end(); ++one) {
-        for (auto other = one + 1; other != targets.end(); ++other) {
-            if (within(*one->object, *other->object) || within(*other->object, *one->object)) continue;
-            if (Apart(one->outline, other->outline) < kApart)
-                pairs.push_back({one->object->Name(), other->object->Name()});
+    for (size_t one = 0; one < targets.size(); ++one) {
+        for (size_t other = one + 1; other < targets.size(); ++other) {
+            const Object &mine = *targets[one].object, &theirs = *targets[other].object;
+            if (within(mine, theirs) || within(theirs, mine)) continue;
+            if (apart(one, other) < kApart) pairs.push_back({mine.Name(), theirs.Name()});
         }
     }
     return pairs;
+}
+
+/// The visible texts, drawn more opaque than a faint fade, of which more than a quarter lies under a graphic drawn
+/// after them, each by its text and the name of what covers the most of it. What belongs to the text's own control, as
+/// its button's face does, does not count; nor does a backdrop as wide as the screen and as tall as the canvas, a dim
+/// or a fade, which leaves what it is drawn over behind its screen, and so not judged.
+Value Covered(const Driver&) {
+    constexpr float kFaded = 0.3f, kShare = 0.25f;
+    const CoverRules rules{.backdrop =
+                               [](const Object&, const Rect& area) {
+                                   return area.size.x >= Screen::Size().x - 1 &&
+                                          area.size.y >= Canvas::kHeight * Canvas::Scale() - 1;
+                               },
+                           // A 3D button is the object with its collider.
+                           .controlOf = [](const Object& text) -> const Object* {
+                               for (const Object* each = &text; each; each = each->Parent()) {
+                                   if (each->Get<Control>() || each->Get<Collider>()) return each;
+                               }
+                               return nullptr;
+                           }};
+    Value covered = Value::array();
+    for (const CoveredText& text : CoveredTexts(kFaded, kShare, rules))
+        covered.push_back({text.text.text, text.cover->Name()});
+    return covered;
 }
 
 std::vector<DumpField> AllFields() {
@@ -109,6 +147,7 @@ std::vector<DumpField> AllFields() {
         {"mirrored", Mirrored},
         {"overlaps", Overlaps},
         {"crowded", Crowded},
+        {"covered", Covered},
         {"objects", [](const Driver&) -> Value { return World::Current().ObjectCount(); }},
         {"memory", Memory},
         {"errors", [](const Driver& driver) -> Value { return driver.errors.size(); }},

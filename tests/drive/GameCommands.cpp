@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "drive/Outline.h"
 #include "drive/VehicleInside.h"
+#include "drive/ViewBlockers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -430,6 +431,7 @@ constexpr DumpField kFields[] = {
     {"traffic", Traffic},
     {"cameraInside", CameraInside},
     {"riderInside", RiderInside},
+    {"blockers", Blockers},
     {"ragdoll", RagdollOverlap},
     {"sharedTime",
      [](const Driver&) { return MultiplayerManager::Exists() ? Value(NetworkTime::Time()) : Value(nullptr); }},
@@ -483,10 +485,26 @@ bool IsMapPin(const Object& object) {
     });
 }
 
+std::vector<Outline> TapAreasOf(const TapTarget& target) {
+    if (!IsMapPin(*target.object) || target.outline.empty()) return {target.outline};
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Vec2& corner : target.outline) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    const Vec2 screen = glm::max(Screen::Size(), Vec2{1});
+    std::vector<Outline> areas;
+    for (const velo::Rect& part : PinTouchBesideBars({low / screen, (high - low) / screen})) {
+        const Vec2 from = part.Min() * screen, to = part.Max() * screen;
+        areas.push_back({from, {to.x, from.y}, to, {from.x, to.y}});
+    }
+    return areas;
+}
+
 std::vector<TapTarget> AllTapTargets() {
     // A pin's button takes no tap that a flat button drawn over it takes first.
     const auto refuses = [](const Control& control, Vec2 pixel) {
-        return IsMapPin(control.Owner()) && WorldMapUI::i()->FlatButtonAt(pixel);
+        return IsMapPin(control.Owner()) && WorldMapUI::i()->PinsRefuseTapAt(pixel);
     };
     std::vector<TapTarget> targets = TapTargets(refuses);
     for (const UIButton* button : World::Current().FindAll<UIButton>()) {

@@ -6,6 +6,7 @@
 
 #include "drive/Commands.h"
 #include "drive/Dump.h"
+#include "drive/Outline.h"
 #include "engine/ui/ScreenReader.h"
 
 // All that the driver knows about the game; the rest of it knows only the engine.
@@ -22,5 +23,8 @@ bool IsMapPin(const Object& object);
 
 /// What would take a tap now, the foremost first.
 std::vector<TapTarget> AllTapTargets();
+/// What of a target takes a tap, as shapes that together cover it: its outline, but for a map pin only the part of its
+/// touch area that the bars leave to it.
+std::vector<Outline> TapAreasOf(const TapTarget& target);
 
 }  // namespace velo::drive

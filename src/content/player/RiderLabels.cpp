@@ -2,6 +2,7 @@
 
 #include "content/style/Flat3D.h"
 #include "content/style/Widgets.h"
+#include "content/ui/Interface.h"
 #include "content/ui/SkillStars.h"
 #include "game/frame/PhysicsManager.h"
 #include "game/replay/MPRespawnCountdownUI.h"
@@ -44,7 +45,7 @@ void AddRespawnCountdown(Scene& scene) {
         const RectTransform& band = RectTransform::Of(*header);
         top += band.AnchoredPosition().y - band.Size().y;
     }
-    Object& canvas = style::AddCanvas(scene, "Respawn Countdown");
+    Object& canvas = AddRunCanvas(scene, "Respawn Countdown");
     auto& countdown = canvas.Add<MPRespawnCountdownUI>();
     countdown.text =
         style::AddLabel(canvas, "Text", style::At(anchor::kTop, {0, top}, {400, 100}), {}, style::HeadingText(72));
@@ -69,7 +70,7 @@ void AddOpponentDistance(Scene& scene) {
     if (const Ref<Object> dial = hud ? hud->Child("Speedometer") : nullptr)
         neighbours.push_back(RectTransform::Of(*dial));
 
-    Object& canvas = AddCanvas(scene, "Opponent Distance");
+    Object& canvas = AddRunCanvas(scene, "Opponent Distance");
     auto& marker = canvas.Add<OpponentDistanceUI>();
     marker.textMesh = AddLabel(canvas, "Distance", At(anchor::kBottom, {0, bottom}, kSize), {}, NumberText(40), kGold);
     marker.neighbours = std::move(neighbours);
@@ -77,7 +78,7 @@ void AddOpponentDistance(Scene& scene) {
 
 void AddOpponentBanner(Scene& scene) {
     using namespace style;
-    Object& canvas = AddCanvas(scene, "Opponent Banner");
+    Object& canvas = AddRunCanvas(scene, "Opponent Banner");
     auto& banner = canvas.Add<PlayerMatchStartUI>();
     Object& plate = AddPanel(canvas, "Plate", At(anchor::kTop, {0, -110}, {460, 176}));
     AddLabel(plate, "Caption", Across(1, -24, 30), "YOUR RIVAL", HeadingText(26), kAccent);
@@ -87,7 +88,7 @@ void AddOpponentBanner(Scene& scene) {
 
 void AddMatchHint(Scene& scene) {
     using namespace style;
-    Object& canvas = AddCanvas(scene, "Match Hint");
+    Object& canvas = AddRunCanvas(scene, "Match Hint");
     auto& hint = canvas.Add<MultiplayerTutorial>();
     Object& plate = AddPlate(canvas, "Plate", At(anchor::kTop, {0, -120}, {720, 64}));
     hint.textTransform = plate;

@@ -11,6 +11,7 @@
 #include "game/presentation/CameraShake.h"
 #include "game/presentation/CameraSway.h"
 #include "game/presentation/CameraViewMasks.h"
+#include "game/presentation/ClearView.h"
 #include "game/presentation/CrashViews.h"
 #include "game/presentation/GameCamera.h"
 #include "game/presentation/RidingViews.h"
@@ -66,10 +67,8 @@ void AddOverlays(Scene& scene, Camera& camera) {
     overlays.SetLayer(Layer::TransparentFX);
     overlays.Get<Canvas>()->camera = camera;
     overlays.Get<Canvas>()->planeDistance = kOverlayDistance;
-    style::AddImage(overlays, "Vignette", style::Filling(), "overlays/vignette").Owner().Add<Vignette>();
-    style::AddImage(overlays, "Brake Vignette", style::Filling(), "overlays/brake-vignette")
-        .Owner()
-        .Add<BrakeVignette>();
+    style::AddBackdrop(overlays, "Vignette", "overlays/vignette").Owner().Add<Vignette>();
+    style::AddBackdrop(overlays, "Brake Vignette", "overlays/brake-vignette").Owner().Add<BrakeVignette>();
 
     MeshRenderer& flash = style::AddQuad(camera.Owner(), "White Overlay", {0, 0, kOverlayDistance}, {2, 2}, "");
     flash.Owner().SetLayer(Layer::TransparentFX);
@@ -127,6 +126,7 @@ CameraRig AddCameraRig(Scene& scene) {
     rig.Add<CameraEffects>();
     rig.Add<CameraManager>();
     rig.Add<SeeThroughTraffic>();
+    rig.Add<ClearView>();
     AddMasks(rig, camera);
     AddOverlays(scene, camera);
 

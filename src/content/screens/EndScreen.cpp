@@ -108,7 +108,7 @@ void AddBottomRows(EndGameScreen& screen) {
 void AddEndScreen(Object& safeArea) {
     Object& root = AddRect(safeArea, "End Screen");
     auto& screen = root.Add<EndGameScreen>();
-    screen.backgroundImg = AddImage(root, "Background", Filling(), {}, kInk.WithAlpha(0.5f));
+    screen.backgroundImg = AddBackdrop(root, "Background", {}, kInk.WithAlpha(0.5f));
     screen.headerGroup = AddHeader(root);
     AddCategories(screen);
     screen.scoreGroup = AddScoreResults(root);

@@ -12,7 +12,7 @@ void AddGhostDownloadStatus(Scene& scene) {
     // Over the curtain that hides the road while the run is set up.
     Object& root = AddCanvas(scene, "Ghost Download Status", kCurtainCanvasOrder + 1);
     auto& status = root.Add<GhostDownloadStatusUI>();
-    AddImage(root, "Backdrop", Filling(), {}, kInk).takesPointer = true;
+    AddBackdrop(root, "Backdrop", {}, kInk).takesPointer = true;
     AddLabel(root, "Caption", Around(anchor::kCenter, {0, 96}, {800, 40}), "FETCHING YOUR OPPONENT'S RUN", BodyText(26),
              kMuted);
     status.text = AddLabel(root, "Text", Around(anchor::kCenter, {0, 30}, {800, 80}), "LOADING...", HeadingText(60));

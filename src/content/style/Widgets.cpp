@@ -51,8 +51,14 @@ Object& AddPlate(Object& parent, std::string name, const Place& place) {
     return AddImage(parent, std::move(name), place, "ui/plate-dark").Owner();
 }
 
+CanvasImage& AddBackdrop(Object& parent, std::string name, std::string_view sprite, Color color) {
+    CanvasImage& backdrop = AddImage(parent, std::move(name), Filling(), sprite, color);
+    backdrop.backdrop = true;
+    return backdrop;
+}
+
 CanvasImage& AddScrim(Object& parent) {
-    CanvasImage& scrim = AddImage(parent, "Scrim", Filling(), {}, kScrim);
+    CanvasImage& scrim = AddBackdrop(parent, "Scrim", {}, kScrim);
     scrim.takesPointer = true;
     return scrim;
 }

@@ -29,6 +29,9 @@ CanvasImage& AddIcon(Object& parent, std::string name, const Place& place, std::
 Object& AddPanel(Object& parent, std::string name, const Place& place);
 /// A slanted dark strip behind a counter or caption.
 Object& AddPlate(Object& parent, std::string name, const Place& place);
+/// A picture or colour over the whole window, whatever its shape: a dim, a fade, the ground of a whole screen. It fills
+/// `parent` across, and the window from top to bottom.
+CanvasImage& AddBackdrop(Object& parent, std::string name, std::string_view sprite, Color color = kWhite);
 /// Darkens all that is behind it, and stops the pointer.
 CanvasImage& AddScrim(Object& parent);
 

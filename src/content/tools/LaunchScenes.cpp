@@ -37,7 +37,7 @@ constexpr Launch kLaunches[] = {
 
 void BuildGameLauncher(Scene& scene) {
     AddPersistentRoots(scene);
-    AddImage(AddCanvas(scene, "Backdrop"), "Ground", Filling(), "", kRaised);
+    AddBackdrop(AddCanvas(scene, "Backdrop"), "Ground", "", kRaised);
     const ToolPanel panel = AddToolPanel(scene, "LAUNCHER", std::size(kLaunches) + 2);
     Toggle& random = AddToggle(panel.buttons, "Random Loadout", Sized({268, 60}), "Random loadout");
     const Ref<Toggle> randomLoadout = random;

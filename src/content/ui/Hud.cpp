@@ -61,7 +61,7 @@ TouchControlsUI& AddControlsHint(Object& canvas) {
 }  // namespace
 
 void AddHud(Scene& scene) {
-    Object& canvas = AddCanvas(scene, "HUD", kHudCanvasOrder);
+    Object& canvas = AddRunCanvas(scene, "HUD", kHudCanvasOrder);
     auto& hud = canvas.Add<GameUI>();
     hud.scoreUI = AddScorePanel(canvas);
     hud.speedometer = AddSpeedometer(canvas);

@@ -9,6 +9,7 @@
 #include "game/ui/DialogManager.h"
 #include "game/ui/Fader.h"
 #include "game/ui/InputBlocker.h"
+#include "game/ui/RunCanvas.h"
 #include "game/ui/SafeAreaPanel.h"
 #include "game/ui/Swiper.h"
 #include "game/ui/UICamera.h"
@@ -50,6 +51,7 @@ void AddSwiper(Object& canvas) {
     Object& root = AddRect(canvas, "Swiper");
     auto& swiper = root.Add<Swiper>();
     swiper.blackImg = AddImage(root, "Black", beside(1), {}, kBlack);
+    swiper.blackImg->backdrop = true;
     swiper.blackTransform = swiper.blackImg->Frame();
     swiper.endTransform = RectTransform::Of(AddRect(root, "End", beside(-1)));
 }
@@ -63,7 +65,7 @@ Object& AddInterface(Scene& scene) {
 
     Object& curtains = AddCanvas(scene, "Curtains", kCurtainCanvasOrder);
     AddSwiper(curtains);
-    CanvasImage& black = AddImage(curtains, "Fader", Filling(), {}, kBlack);
+    CanvasImage& black = AddBackdrop(curtains, "Fader", {}, kBlack);
     black.Owner().Add<Fader>().fadeImg = black;
 
     Object& canvas = AddCanvas(scene, "+UI Canvas", kMainCanvasOrder);
@@ -72,6 +74,12 @@ Object& AddInterface(Scene& scene) {
     Object& panel = AddRect(canvas, "Safe Area Panel");
     panel.Add<SafeAreaPanel>();
     return panel;
+}
+
+Object& AddRunCanvas(Scene& scene, std::string name, int sortOrder) {
+    Object& canvas = AddCanvas(scene, std::move(name), sortOrder);
+    canvas.Add<RunCanvas>();
+    return canvas;
 }
 
 Object& AddFlatRoot(Scene& scene, std::string name, Vec3 position) {

@@ -20,6 +20,9 @@ inline constexpr float kButtonBlockerDepth = -3, kDialogDepth = -5;
 /// Gives that canvas's "Safe Area Panel", to which the scene's own panels are added. Dialogs open in front of them.
 Object& AddInterface(Scene& scene);
 
+/// A canvas of the run, which is not drawn while a screen that stops the run is up (see `RunCanvas`).
+Object& AddRunCanvas(Scene& scene, std::string name, int sortOrder = kMainCanvasOrder);
+
 /// An empty root in front of the interface camera, for what content/style/Flat3D.h and Buttons.h make.
 Object& AddFlatRoot(Scene& scene, std::string name, Vec3 position = {});
 

@@ -70,10 +70,11 @@ SpeedometerUI& AddSpeedometer(Object& canvas) {
     AddMatchClock(meter);
 
     Object& dial = AddImage(root, "Dial", Filling(), "hud/dial").Owner();
-    AddNumerals(dial);
+    // Under the figures, which it would hide as it passes them.
     const Place pivoted{anchor::kCenter, anchor::kCenter, {0.5f, 0.2f}, {}, {24, 110}};
     meter.needlePivotTrans = AddImage(dial, "Needle", pivoted, "hud/needle").Owner();
     meter.needlePivotTrans->SetLocalEuler({0, 0, -SpeedometerUI::kLowestAngle});
+    AddNumerals(dial);
     meter.speedText = AddLabel(dial, "Speed", Around(anchor::kCenter, {-13, -52}, {84, 46}), "0", NumberText(42));
     AddLabel(dial, "Unit", Around(anchor::kCenter, {-10, -79}, {60, 16}), "MPH", HeadingText(14), kMuted);
     return meter;

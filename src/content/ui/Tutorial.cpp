@@ -129,7 +129,7 @@ void AddHeader(GameTutorialUI& ui, Object& root) {
 }
 
 void AddLessons(Scene& scene) {
-    Object& root = AddCanvas(scene, "Tutorial UI", kTutorialCanvasOrder);
+    Object& root = AddRunCanvas(scene, "Tutorial UI", kTutorialCanvasOrder);
     auto& ui = root.Add<GameTutorialUI>();
     AddHeader(ui, root);
     for (int section = 0; section < kTutorialSectionCount; ++section) {

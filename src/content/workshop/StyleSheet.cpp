@@ -112,7 +112,7 @@ void BuildStyleSheet(Scene& scene) {
     Object& behind = AddCanvas(scene, "Behind", -1);
     behind.Get<Canvas>()->camera = camera;
     behind.Get<Canvas>()->planeDistance = 20;
-    AddImage(behind, "Backdrop", Filling(), "ui/backdrop");
+    AddBackdrop(behind, "Backdrop", "ui/backdrop");
 
     Object& flat = scene.Add("Flat", Vec3{250, -320, 0} * kFlatUnit);
     AddQuad(flat, "Plate", {0, 0, 0.1f}, Vec2{400, 52} * kFlatUnit, "ui/plate-dark");

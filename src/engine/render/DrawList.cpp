@@ -8,6 +8,9 @@
 namespace velo {
 namespace {
 
+/// A see-through renderer casts a shadow only while it is at least this opaque, as a shadow cannot fade along with it.
+constexpr float kShadowOpacity = 0.5f;
+
 struct Visibility {
     bool seen, nearShadows;
 };
@@ -35,7 +38,8 @@ void AddSubmeshes(DrawList& list, Renderer& renderer, const RenderView& view, co
         // By its far side, which puts the ground after what stands on it.
         item.distance = opaque && !faded ? depth + Length(box.extents) : depth;
         if (is.seen) (faded ? list.seeThrough : opaque ? list.opaque : list.transparent).push_back(item);
-        if (is.nearShadows && renderer.castShadows && state.blend == Blend::Opaque && !state.decal) {
+        if (is.nearShadows && renderer.castShadows && renderer.opacity >= kShadowOpacity &&
+            state.blend == Blend::Opaque && !state.decal) {
             list.casters.push_back(item);
         }
     }
@@ -83,7 +87,7 @@ void DrawList::Collect(const RenderView& view) {
     seeThrough.clear();
     const Frustum frustum(view.toClip), shadowBox(view.shadow ? view.shadow->toClip : view.toClip);
     for (Renderer* renderer : Renderer::All()) {
-        if (!(view.camera.cullingMask & MaskOf(renderer->Owner().Layer()))) continue;
+        if (!(view.camera.cullingMask & MaskOf(renderer->Owner().Layer())) || renderer->opacity <= 0) continue;
         Bounds box = renderer->WorldBounds();
         box.center = PreciseVec3{box.center} - view.viewpoint.position;
         if (renderer->cullDistance > 0 && box.DistanceTo(kZero) > renderer->cullDistance) continue;

@@ -32,7 +32,7 @@ struct Geometry {
 /// Something that cameras draw while it is enabled and its object is active.
 class Renderer : public Component {
 public:
-    bool castShadows = true;  ///< Only what is opaque ever does.
+    bool castShadows = true;  ///< Only what is opaque, or at least half so, ever does.
     bool receiveShadows = true;
     /// Among transparent things and a camera's overlays, higher is drawn later, whatever the distance.
     int sortingOrder = 0;
@@ -40,7 +40,8 @@ public:
     float cullDistance = 0;
     /// Below 1 it is drawn see-through at this opacity, among transparent things: only its nearest surface shows, and
     /// what is opaque of it only from the front, so that nothing inside it does. Its materials are let fade
-    /// (`Material::LetFade`) before, or a software renderer stalls on the first frame that draws it so.
+    /// (`Material::LetFade`) before, or a software renderer stalls on the first frame that draws it so. At 0 nothing of
+    /// it is drawn, its shadow included.
     float opacity = 1;
     /// See-through renderers of one group other than 0 are drawn as one thing, whose nearest surface alone shows:
     /// the parts of a vehicle, for instance.

@@ -3,30 +3,25 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/CanvasImage.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace velo {
 namespace {
 
-/// Below 4:3 the canvas is a band across the middle of the screen. A picture that fills that band, such as a dimming
-/// backdrop, fills the screen's height instead, so that no strip of the world above or below stays bright or open to
-/// taps.
+/// A backdrop reaches from the screen's bottom to its top, so that no strip of the world above or below the canvas's
+/// band stays bright or open to taps.
 CanvasState FilledToScreen(const Graphic& graphic, CanvasState state) {
-    const float bandHeight = Canvas::kHeight * Canvas::Scale();
-    const float taller = Screen::Size().y / bandHeight;
-    if (taller < 1.001f || !dynamic_cast<const CanvasImage*>(&graphic)) return state;
-    const Rect area = state.Covered(graphic.Frame().LocalRect());
-    const Rect band{{0, (Screen::Size().y - bandHeight) / 2}, {Screen::Size().x, bandHeight}};
-    const bool fills = glm::all(glm::lessThanEqual(glm::abs(area.Min() - band.Min()), Vec2{1})) &&
-                       glm::all(glm::lessThanEqual(glm::abs(area.Max() - band.Max()), Vec2{1}));
-    if (!fills) return state;
-    const float middle = Screen::Size().y / 2;
+    if (!graphic.backdrop) return state;
+    CanvasState unclipped = state;
+    unclipped.clip = {Vec2{-1e9f}, Vec2{2e9f}};
+    const Rect area = unclipped.Covered(graphic.Frame().LocalRect());
+    if (area.size.y <= 0) return state;
+    const float taller = Screen::Size().y / area.size.y;
     Mat3 stretch{1};
     stretch[1][1] = taller;
     state.basis = stretch * state.basis;
-    state.origin.y = middle + (state.origin.y - middle) * taller;
+    state.origin.y = (state.origin.y - area.Min().y) * taller;
     return state;
 }
 

@@ -24,6 +24,10 @@ public:
     Color color;
     /// Whether its rectangle stops the pointer, transparent or not, and hands it to the nearest control at or above it.
     bool takesPointer = false;
+    /// A dim, a fade or a ground behind a whole screen: it is drawn from the bottom of the window to its top, whatever
+    /// the window's shape and its own rectangle's height, where the canvas may be a band across the window's middle.
+    /// Across, it keeps to its rectangle, which may slide.
+    bool backdrop = false;
 
     /// Four corners for each quad, made anew only after a change.
     const std::vector<GraphicVertex>& Quads();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,9 +15,6 @@
 namespace velo {
 namespace {
 
-/// What lets almost nothing of what is behind it through hides it: white letters under a scrim of 92% can still be
-/// read.
-constexpr float kOpaque = 0.98f;
 /// Surfaces nearer to each other than this, in units along the camera's view, lie in one plane.
 constexpr float kSameDepth = 1e-3f;
 
@@ -50,11 +48,12 @@ struct ScreenCover::Sheet {
     PlacedGraphic placed;
     const Camera* camera;  ///< Of its canvas; null over all cameras.
     float distance;        ///< From that camera.
+    Rect area;             ///< Around its rectangle on the screen.
 
-    bool Hides(Vec2 pixel) const {
+    bool Hides(Vec2 pixel, float opaque) const {
         Graphic& graphic = *placed.graphic;
         const float alpha = graphic.color.a * placed.state.tint.a;
-        if (dynamic_cast<Label*>(&graphic) || graphic.SpecialMaterial() || alpha < kOpaque) return false;
+        if (dynamic_cast<Label*>(&graphic) || graphic.SpecialMaterial() || alpha < opaque) return false;
         const std::optional<Vec2> local =
             placed.state.clip.Contains(pixel) ? placed.state.ToLocal(pixel) : std::nullopt;
         if (!local) return false;
@@ -68,7 +67,7 @@ struct ScreenCover::Sheet {
                 const Vec2 uv = a.uv * at->x + b.uv * at->y + c.uv * at->z;
                 const std::optional<float> seen = picture ? AlphaAt(*picture, uv) : 1.f;
                 const float shade = a.color.a * at->x + b.color.a * at->y + c.color.a * at->z;
-                return seen && alpha * shade * *seen >= kOpaque;
+                return seen && alpha * shade * *seen >= opaque;
             }
         }
         return false;
@@ -82,7 +81,7 @@ struct ScreenCover::Surface {
     mutable std::vector<Vec3> corners;
 
     /// The distance of the nearest opaque part of it at the pixel, when it is nearer than `nearest`.
-    std::optional<float> OpaqueAt(const Camera& camera, Vec2 pixel, std::optional<float> nearest) const {
+    std::optional<float> OpaqueAt(const Camera& camera, Vec2 pixel, std::optional<float> nearest, float opaque) const {
         const Mesh& mesh = *renderer->GetMesh();
         if (corners.empty()) {
             corners.reserve(mesh.vertices.size());
@@ -96,7 +95,7 @@ struct ScreenCover::Surface {
             const std::vector<uint32_t>& indices = mesh.submeshes[slot];
             for (size_t first = 0; first + 2 < indices.size(); first += 3) {
                 const std::array<uint32_t, 3> at{indices[first], indices[first + 1], indices[first + 2]};
-                const std::optional<float> depth = DepthAt(camera, *material, mesh, at, pixel);
+                const std::optional<float> depth = DepthAt(camera, *material, mesh, at, pixel, opaque);
                 if (depth && (!nearest || *depth < *nearest)) nearest = found = depth;
             }
         }
@@ -104,7 +103,7 @@ struct ScreenCover::Surface {
     }
 
     std::optional<float> DepthAt(const Camera& camera, const Material& material, const Mesh& mesh,
-                                 const std::array<uint32_t, 3>& at, Vec2 pixel) const {
+                                 const std::array<uint32_t, 3>& at, Vec2 pixel, float opaque) const {
         const Vec3 &a = corners[at[0]], &b = corners[at[1]], &c = corners[at[2]];
         if (std::min({a.z, b.z, c.z}) < camera.nearClip) return std::nullopt;
         // Seen from its front, a triangle's corners run clockwise.
@@ -130,19 +129,20 @@ struct ScreenCover::Surface {
             const float alpha = cutout ? (*seen >= 0.5f ? 1.f : 0.f)
                                        : material.MainColor().a * *seen *
                                              (p.color.a * along.x + q.color.a * along.y + r.color.a * along.z);
-            if (alpha < kOpaque) return std::nullopt;
+            if (alpha < opaque) return std::nullopt;
         }
         return depth;
     }
 };
 
-ScreenCover::ScreenCover(std::vector<const Camera*> cameras, const std::vector<PlacedGraphic>& graphics)
-    : cameras_(std::move(cameras)) {
+ScreenCover::ScreenCover(std::vector<const Camera*> cameras, const std::vector<PlacedGraphic>& graphics, float opaque)
+    : cameras_(std::move(cameras)), opaque_(opaque) {
     std::ranges::reverse(cameras_);
     for (const PlacedGraphic& placed : graphics) {
         const Canvas* canvas = placed.graphic->Owner().GetInParent<Canvas>().Get();
         const Camera* camera = canvas ? canvas->camera.Get() : nullptr;
-        sheets_.push_back({placed, camera, canvas ? canvas->planeDistance : 0});
+        sheets_.push_back({placed, camera, canvas ? canvas->planeDistance : 0,
+                           placed.state.Covered(placed.graphic->Frame().LocalRect())});
     }
 }
 
@@ -184,51 +184,63 @@ const std::vector<ScreenCover::Surface>& ScreenCover::Surfaces(const Camera& cam
     return surfaces;
 }
 
-std::optional<float> ScreenCover::NearestSurface(const Camera& camera, Vec2 pixel) const {
+std::optional<ScreenCover::Hit> ScreenCover::NearestSurface(const Camera& camera, Vec2 pixel,
+                                                            const Passes& passes) const {
     std::optional<float> nearest;
+    const Object* thing = nullptr;
     for (const Surface& surface : Surfaces(camera)) {
-        if (surface.area.Contains(pixel)) {
-            if (const std::optional<float> depth = surface.OpaqueAt(camera, pixel, nearest)) nearest = depth;
+        if (!surface.area.Contains(pixel) || (passes && passes(surface.renderer->Owner(), surface.area))) continue;
+        if (const std::optional<float> depth = surface.OpaqueAt(camera, pixel, nearest, opaque_)) {
+            nearest = depth;
+            thing = &surface.renderer->Owner();
         }
     }
-    return nearest;
+    return nearest ? std::optional(Hit{*nearest, thing}) : std::nullopt;
 }
 
-bool ScreenCover::HidesGraphic(size_t index, std::span<const Vec2> pixels) const {
+const Object* ScreenCover::OverGraphic(size_t index, Vec2 pixel, const Passes& passes) const {
     const Sheet& own = sheets_.at(index);
     const int rank = Rank(own.camera);
-    const auto hidden = [&](Vec2 pixel) {
-        if (std::any_of(sheets_.begin() + static_cast<ptrdiff_t>(index) + 1, sheets_.end(),
-                        [pixel](const Sheet& sheet) { return sheet.Hides(pixel); }))
-            return true;
-        if (!own.camera) return false;
-        for (const Camera* camera : cameras_) {
-            if (Rank(camera) > rank && NearestSurface(*camera, pixel)) return true;
-        }
-        const std::optional<float> nearer = NearestSurface(*own.camera, pixel);
-        return nearer && *nearer < own.distance - kSameDepth;
-    };
-    return !pixels.empty() && std::ranges::all_of(pixels, hidden);
+    for (size_t above = sheets_.size(); --above > index;) {  // The topmost first.
+        const Sheet& sheet = sheets_[above];
+        if (sheet.Hides(pixel, opaque_) && !(passes && passes(sheet.placed.graphic->Owner(), sheet.area)))
+            return &sheet.placed.graphic->Owner();
+    }
+    if (!own.camera) return nullptr;
+    for (const Camera* camera : cameras_) {
+        if (Rank(camera) <= rank) continue;
+        if (const std::optional<Hit> hit = NearestSurface(*camera, pixel, passes)) return hit->thing;
+    }
+    const std::optional<Hit> nearer = NearestSurface(*own.camera, pixel, passes);
+    return nearer && nearer->distance < own.distance - kSameDepth ? nearer->thing : nullptr;
 }
 
-bool ScreenCover::HidesText(TextMesh& text, const Camera& camera, std::span<const Vec2> pixels) const {
+const Object* ScreenCover::OverText(TextMesh& text, const Camera& camera, Vec2 pixel, const Passes& passes,
+                                    bool ownDepth) const {
     const int rank = Rank(&camera);
     const MaterialPtr material = text.SharedMaterial();
     const bool depthTested = material && material->state.depthTest;
     const float depth = camera.WorldToScreenPoint(text.Owner().TransformPoint({text.Extent().Center(), 0})).z;
-    const auto hidden = [&](Vec2 pixel) {
-        for (const Sheet& sheet : sheets_) {
-            const bool over = Rank(sheet.camera) > rank ||
-                              (sheet.camera == &camera && depthTested && sheet.distance < depth - kSameDepth);
-            if (over && sheet.Hides(pixel)) return true;
-        }
-        for (const Camera* later : cameras_) {
-            if (Rank(later) > rank && NearestSurface(*later, pixel)) return true;
-        }
-        const std::optional<float> nearer = depthTested ? NearestSurface(camera, pixel) : std::nullopt;
-        return nearer && *nearer < depth - kSameDepth;
-    };
-    return !pixels.empty() && std::ranges::all_of(pixels, hidden);
+    for (const Sheet& sheet : sheets_ | std::views::reverse) {  // The topmost first.
+        const bool over = Rank(sheet.camera) > rank ||
+                          (sheet.camera == &camera && depthTested && sheet.distance < depth - kSameDepth);
+        if (over && sheet.Hides(pixel, opaque_) && !(passes && passes(sheet.placed.graphic->Owner(), sheet.area)))
+            return &sheet.placed.graphic->Owner();
+    }
+    for (const Camera* later : cameras_) {
+        if (Rank(later) <= rank) continue;
+        if (const std::optional<Hit> hit = NearestSurface(*later, pixel, passes)) return hit->thing;
+    }
+    const std::optional<Hit> nearer = depthTested && ownDepth ? NearestSurface(camera, pixel, passes) : std::nullopt;
+    return nearer && nearer->distance < depth - kSameDepth ? nearer->thing : nullptr;
+}
+
+bool ScreenCover::HidesGraphic(size_t index, std::span<const Vec2> pixels) const {
+    return !pixels.empty() && std::ranges::all_of(pixels, [&](Vec2 pixel) { return OverGraphic(index, pixel); });
+}
+
+bool ScreenCover::HidesText(TextMesh& text, const Camera& camera, std::span<const Vec2> pixels) const {
+    return !pixels.empty() && std::ranges::all_of(pixels, [&](Vec2 pixel) { return OverText(text, camera, pixel); });
 }
 
 }  // namespace velo

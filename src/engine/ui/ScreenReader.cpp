@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
@@ -123,12 +124,12 @@ std::vector<VisibleText> DrawnTexts() {
     std::vector<VisibleText> texts;
     // Whether it is drawn at all; then, whether something opaque drawn after it leaves nothing of it to be seen.
     const auto add = [&texts](const std::string& markup, float alpha, const Coverage& seen, Object& object,
-                              const auto& hidden) {
+                              const auto& hidden, const Camera* camera = nullptr) {
         std::string text = StripMarkup(markup);
         if (alpha <= kFaintest || !CoversPixels(seen.area) || Trim(text).empty()) return false;
         if (!hidden(Samples(seen.area))) {
             texts.push_back(
-                {std::move(text), seen.area.Center(), &object, seen.whole, seen.area, alpha, seen.mirrored});
+                {std::move(text), seen.area.Center(), &object, seen.whole, seen.area, alpha, seen.mirrored, camera});
         }
         return true;
     };
@@ -147,7 +148,7 @@ std::vector<VisibleText> DrawnTexts() {
         if (!text) continue;
         for (const Camera* camera : cameras) {
             const auto hidden = [&](const auto& pixels) { return cover.HidesText(*text, *camera, pixels); };
-            if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner(), hidden)) break;
+            if (add(text->Text(), text->TextColor().a, Covered(*text, *camera), text->Owner(), hidden, camera)) break;
         }
     }
     return texts;
@@ -157,6 +158,48 @@ std::vector<VisibleText> VisibleTexts() {
     std::vector<VisibleText> texts = DrawnTexts();
     std::erase_if(texts, [](const VisibleText& text) { return text.mirrored; });
     return texts;
+}
+
+std::vector<CoveredText> CoveredTexts(float faded, float share, const CoverRules& rules) {
+    constexpr int kAcross = 8, kUp = 4;
+    // What takes more than this share of what is behind it dims it, and what takes more than half hides it.
+    constexpr float kDimming = 0.3f, kHiding = 0.5f;
+    const std::vector<PlacedGraphic> graphics = CanvasSystem::Current().Graphics();
+    const ScreenCover cover(ScreenCameras(), graphics, kHiding), dim(ScreenCameras(), graphics, kDimming);
+    const ScreenCover::Passes notBackdrop = [&rules](const Object& thing, const Rect& area) {
+        return !rules.backdrop(thing, area);
+    };
+    std::vector<CoveredText> covered;
+    for (const VisibleText& text : VisibleTexts()) {
+        if (text.opacity <= faded) continue;
+        const auto label = std::ranges::find_if(graphics, [&text](const PlacedGraphic& placed) {
+            return &placed.graphic->Owner() == text.object && dynamic_cast<const Label*>(placed.graphic);
+        });
+        TextMesh* mesh = text.camera ? text.object->Get<TextMesh>() : nullptr;
+        if (label == graphics.end() && !mesh) continue;
+        const auto over = [&](const ScreenCover& by, Vec2 pixel, const ScreenCover::Passes& passes) {
+            return mesh ? by.OverText(*mesh, *text.camera, pixel, passes, text.camera->orthographic)
+                        : by.OverGraphic(static_cast<size_t>(label - graphics.begin()), pixel, passes);
+        };
+        if (over(dim, text.area.Center(), notBackdrop)) continue;
+        const Object* control = rules.controlOf(*text.object);
+        const ScreenCover::Passes passes = [&](const Object& thing, const Rect& area) {
+            return rules.backdrop(thing, area) || (control && thing.IsUnder(*control));
+        };
+        std::map<const Object*, int> hidden;
+        for (int row = 0; row < kUp; ++row) {
+            for (int column = 0; column < kAcross; ++column) {
+                const Vec2 pixel = text.area.PointAt({(column + 0.5f) / kAcross, (row + 0.5f) / kUp});
+                if (const Object* thing = over(cover, pixel, passes)) ++hidden[thing];
+            }
+        }
+        int all = 0;
+        for (const auto& [thing, count] : hidden) all += count;
+        if (static_cast<float>(all) <= share * kAcross * kUp) continue;
+        const auto most = std::ranges::max_element(hidden, {}, [](const auto& each) { return each.second; });
+        covered.push_back({text, most->first});
+    }
+    return covered;
 }
 
 std::vector<TapTarget> TapTargets(const RefusesTap& refuses) {

@@ -9,6 +9,7 @@
 
 namespace velo {
 
+class Camera;
 class Control;
 class Object;
 
@@ -23,6 +24,12 @@ struct VisibleText {
     float opacity;  ///< Of its letters, their canvas's fading included.
     /// A 3D text whose letters run from right to left on the screen, or that is seen from behind.
     bool mirrored = false;
+    const Camera* camera = nullptr;  ///< The one that draws a 3D text; none for a label.
+};
+
+struct CoveredText {
+    VisibleText text;
+    const Object* cover;  ///< What hides the most of it.
 };
 
 struct TapTarget {
@@ -41,6 +48,21 @@ std::vector<VisibleText> DrawnTexts();
 
 /// Those of the drawn texts that read as they should: a 3D text only from its front.
 std::vector<VisibleText> VisibleTexts();
+
+/// What `CoveredTexts` does not count.
+struct CoverRules {
+    /// Whether a thing drawn with that box around it on the screen is a dim, a fade or the ground of a whole screen:
+    /// what it is drawn over is behind that screen, and not judged, and it covers nothing itself.
+    std::function<bool(const Object& thing, const Rect& area)> backdrop;
+    /// The control that a text belongs to, whose own parts never cover it; null for none.
+    std::function<const Object*(const Object& text)> controlOf;
+};
+
+/// The visible texts drawn more opaque than `faded`, and not behind a backdrop, of which more than `share` of the box
+/// lies under something, not a text, that is drawn after them and lets less than half of what is behind it through;
+/// the foremost first. A text of the world is judged against the pictures and canvases drawn after its camera's, not
+/// against the world's own things in front of it.
+std::vector<CoveredText> CoveredTexts(float faded, float share, const CoverRules& rules);
 
 /// Whether a control that a tap at that pixel reaches would still refuse it, as a handler that looks at what else lies
 /// there may.

@@ -1,6 +1,7 @@
 #include "game/frame/PauseScreen.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/frame/GameState.h"
 #include "game/frame/Utilityx.h"
 #include "game/ui/InputBlocker.h"
@@ -10,7 +11,9 @@ namespace velo {
 
 void PauseScreen::Show() {
     if (InputBlocker::Exists()) InputBlocker::i()->Unblock();
+    shown_ = true;
     Utilityx::SetVisibility(Owner(), true);
+    if (scrim) scrim->SetEnabled(true);
     for (UIButton* button : buttons) button->Show();
 
     // A run against another player's ghost cannot be started over.
@@ -20,7 +23,9 @@ void PauseScreen::Show() {
 }
 
 void PauseScreen::Hide() {
+    shown_ = false;
     Utilityx::SetVisibility(Owner(), false);
+    if (scrim) scrim->SetEnabled(false);
     for (UIButton* button : buttons) button->Hide(true);
 }
 

@@ -6,6 +6,7 @@
 
 namespace velo {
 
+class Canvas;
 class Renderer;
 class UIButton;
 
@@ -14,14 +15,18 @@ class PauseScreen : public SingletonScript<PauseScreen> {
 public:
     std::vector<Ref<UIButton>> buttons;  ///< The second is the restart button.
     Ref<Renderer> restartButtonRenderer;
+    Ref<Canvas> scrim;  ///< Dims what is behind the screen. May be empty.
 
     void Show();
     void Hide();
+    bool IsShown() const { return shown_; }
 
 private:
     /// After its buttons.
     int Order() const override { return 1; }
     void OnCreate() override { Hide(); }
+
+    bool shown_ = false;
 };
 
 }  // namespace velo

@@ -3,13 +3,8 @@
 #include "game/map/PinScreenRects.h"
 
 namespace velo {
-namespace {
 
-Rect Grown(const Rect& rect, Vec2 margin) { return {rect.position - margin, rect.size + 2.0f * margin}; }
-
-}  // namespace
-
-int FaultsOf(const FramedPin& pin, std::span<const Rect> interface, Vec2 shift, Vec2 margin) {
+int FaultsOf(const FramedPin& pin, const MapCovers& covers, Vec2 shift, Vec2 margin) {
     const Rect screen{{0, 0}, {1, 1}};
     bool seen = pin.role == FramedPin::Role::Focus;
     // One that a bob of its head would bring onto the screen counts as on it.
@@ -26,18 +21,23 @@ int FaultsOf(const FramedPin& pin, std::span<const Rect> interface, Vec2 shift, 
     for (const Rect& part : pin.parts) {
         const Rect moved = Grown(Rect{part.position + shift, part.size}, margin);
         faults += static_cast<int>(!whole(moved));
-        for (const Rect& shown : interface) faults += static_cast<int>(Overlap(moved, shown));
+        for (const Rect& shown : covers.shown) faults += static_cast<int>(Overlap(moved, shown));
     }
-    // A finger's reach needs no margin: nothing is drawn at its rim.
-    for (const Rect& part : pin.reach) faults += static_cast<int>(!whole(Rect{part.position + shift, part.size}));
+    // A finger's reach needs no margin: nothing is drawn at its rim. But a finger that the bars' controls take, or
+    // that slips from one onto it, would not know which it pressed.
+    for (const Rect& part : pin.reach) {
+        const Rect moved{part.position + shift, part.size};
+        faults += static_cast<int>(!whole(moved));
+        for (const Rect& taken : covers.taken) faults += static_cast<int>(Overlap(moved, taken));
+    }
     return faults;
 }
 
-ViewFaults FaultsOf(std::span<const FramedPin> pins, std::span<const Rect> interface, Vec2 shift, Vec2 margin) {
+ViewFaults FaultsOf(std::span<const FramedPin> pins, const MapCovers& covers, Vec2 shift, Vec2 margin) {
     ViewFaults faults;
     for (const FramedPin& pin : pins) {
-        if (pin.role == FramedPin::Role::Focus) faults.focus += FaultsOf(pin, interface, shift, margin);
-        if (pin.role == FramedPin::Role::Fixed) faults.fixed += FaultsOf(pin, interface, shift, margin);
+        if (pin.role == FramedPin::Role::Focus) faults.focus += FaultsOf(pin, covers, shift, margin);
+        if (pin.role == FramedPin::Role::Fixed) faults.fixed += FaultsOf(pin, covers, shift, margin);
     }
     return faults;
 }

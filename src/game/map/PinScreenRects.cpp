@@ -82,6 +82,24 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
 }
 
+Rect Grown(const Rect& rect, Vec2 margin) { return {rect.position - margin, rect.size + 2.0f * margin}; }
+
+std::vector<Rect> Without(const Rect& rect, const Rect& cut) {
+    if (!Overlap(rect, cut)) return {rect};
+    const Vec2 low = rect.Min(), high = rect.Max();
+    const Vec2 from = glm::max(low, cut.Min()), to = glm::min(high, cut.Max());
+    std::vector<Rect> rest;
+    const auto add = [&rest](Vec2 min, Vec2 max) {
+        if (max.x > min.x && max.y > min.y) rest.push_back({min, max - min});
+    };
+    // Below and above the cut across the whole width, then beside it.
+    add(low, {high.x, from.y});
+    add({low.x, to.y}, high);
+    add({low.x, from.y}, {from.x, to.y});
+    add({to.x, from.y}, {high.x, to.y});
+    return rest;
+}
+
 PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin) {
     PinScreenRects rects{pin.Owner().Name(), {}, {}};
     const Object& root = pin.Owner();
@@ -165,6 +183,26 @@ std::vector<Rect> MapBarRects() {
         }
     }
     return bars;
+}
+
+std::vector<Rect> MapBarReach() {
+    const Vec2 gap = Vec2{kBarTapGap} / glm::max(Screen::Size(), Vec2{1});
+    std::vector<Rect> reach;
+    for (const Rect& bar : MapBarRects()) reach.push_back(Grown(bar, gap));
+    return reach;
+}
+
+std::vector<Rect> PinTouchBesideBars(const Rect& touch) {
+    std::vector<Rect> left{touch};
+    for (const Rect& bar : MapBarReach()) {
+        std::vector<Rect> rest;
+        for (const Rect& part : left) {
+            const std::vector<Rect> cut = Without(part, bar);
+            rest.insert(rest.end(), cut.begin(), cut.end());
+        }
+        left = std::move(rest);
+    }
+    return left;
 }
 
 std::vector<Rect> MapBannerRects() {

@@ -30,6 +30,10 @@ Rect ScreenFraction(const RectTransform& rect);
 /// A label's text as it is laid out, not the box it may fill.
 Rect TextScreenFraction(Label& label);
 bool Overlap(const Rect& a, const Rect& b);
+/// The rectangle with `margin` added on every side.
+Rect Grown(const Rect& rect, Vec2 margin);
+/// What is left of `rect` once `cut` is taken out of it, as up to four rectangles that together cover the rest.
+std::vector<Rect> Without(const Rect& rect, const Rect& cut);
 
 /// As the pin stands, or, for one laid out but not yet shown, as it will stand in the look that it has been given.
 PinScreenRects ScreenRectsOf(const WorldMapPinUI& pin);
@@ -44,6 +48,14 @@ std::vector<Rect> MapBarRects();
 /// What stands over the map at its foot: the status line, where it shows whenever the map opens, and the onboarding's
 /// banner while it leads the player, each where it comes to rest.
 std::vector<Rect> MapBannerRects();
+/// Pixels that a pin's touch area keeps from the bars' controls: a finger that slips no further than 4 px meets only
+/// one of them, with a pixel to spare for rounding.
+inline constexpr float kBarTapGap = 5;
+/// Where a tap is left to the bars, as fractions of the screen: round each of them, `kBarTapGap` wide. The bars are
+/// drawn over the map, so a pin takes no tap there, even where its touch area runs under them.
+std::vector<Rect> MapBarReach();
+/// The part of a pin's touch area, as fractions of the screen, that takes a finger: all of it but what the bars keep.
+std::vector<Rect> PinTouchBesideBars(const Rect& touch);
 /// All that a pin must keep clear of: the bars and the banners.
 std::vector<Rect> MapInterfaceRects();
 /// What stands over the map at this moment: the bars, and the banners where they are while they show.

@@ -1,6 +1,7 @@
 #include "game/map/WorldMapUI.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Control.h"
@@ -340,13 +341,15 @@ void WorldMapUI::FadeUnderCovers() {
     }
 }
 
-bool WorldMapUI::FlatButtonAt(Vec2 pixel) const {
+bool WorldMapUI::PinsRefuseTapAt(Vec2 pixel) const {
     const Canvas* canvas = Owner().Get<Canvas>();
-    return canvas && canvas->camera && UIButton::ObjectAt(*canvas->camera, pixel, PhysicsManager::CVNUI);
+    if (canvas && canvas->camera && UIButton::ObjectAt(*canvas->camera, pixel, PhysicsManager::CVNUI)) return true;
+    const Vec2 at = pixel / glm::max(Screen::Size(), Vec2{1});
+    return std::ranges::any_of(MapBarReach(), [at](const Rect& kept) { return kept.Contains(at); });
 }
 
 void WorldMapUI::PressedPin() {
-    if (FlatButtonAt(Inputx::InputPosition())) return;
+    if (PinsRefuseTapAt(Inputx::InputPosition())) return;
     Control* pressed = CanvasSystem::Current().PressedControl();
     if (!pressed || !pressed->Owner().Parent()) return;
     const Ref<WorldMapPinUI> widget = pressed->Owner().Parent()->Get<WorldMapPinUI>();

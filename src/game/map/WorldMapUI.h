@@ -56,9 +56,9 @@ public:
 
     /// The handler of every pin's button.
     void PressedPin();
-    /// Whether one of the flat buttons drawn over the pins, the back button among them, stands at that pixel: a tap
-    /// there is not a tap on a pin.
-    bool FlatButtonAt(Vec2 pixel) const;
+    /// Whether a tap at that pixel is not one on a pin: one of the flat buttons drawn over the pins stands there, the
+    /// back button among them, or the bars keep it as their own (`MapBarReach`).
+    bool PinsRefuseTapAt(Vec2 pixel) const;
     void HideActivePinPopUp();
     SpritePtr SpriteForType(WorldMapPinItemType pt, std::optional<ChallengeType> ct) const;
 
@@ -95,6 +95,9 @@ private:
     /// How much of that room the points take on the view now, along the fuller side: above 1, they do not fit.
     float FocusCrowding(const std::vector<Vec3>& points) const;
     static std::pair<Vec2, Vec2> Extent(const Camera& camera, const std::vector<Vec3>& points);
+    /// Whether neither the head nor a caption of the pin, as it is weighed, covers what is drawn of any of the others,
+    /// and its touch area keeps a finger's slip from theirs.
+    static bool ApartFrom(const FramedPin& pin, const std::vector<const WorldMapPinUI*>& others);
     /// A goal on its own that the view cuts or puts under the interface goes to a free point where it stands whole and
     /// clear, as near the path as can be.
     void MoveGoalsClear();
@@ -126,6 +129,8 @@ private:
     static void Shift(FramedPin& pin, Vec2 shift);
     /// The pins with a point, as the opening view weighs them, those given focused on.
     std::vector<FramedPin> Framing(const std::vector<const WorldMapPinUI*>& focus) const;
+    /// What the opening view keeps the pins clear of, as it stands now.
+    static MapCovers Covers();
     static Vec2 FramingMargin();
     /// Measured at a point of the land.
     static std::optional<Pan> PanAround(Vec3 at);

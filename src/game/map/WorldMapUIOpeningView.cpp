@@ -84,6 +84,8 @@ std::vector<FramedPin> WorldMapUI::Framing(const std::vector<const WorldMapPinUI
     return pins;
 }
 
+MapCovers WorldMapUI::Covers() { return {MapInterfaceRects(), MapBarReach()}; }
+
 Vec2 WorldMapUI::FramingMargin() { return Vec2{kFramingMargin * Canvas::Scale()} / Screen::Size(); }
 
 std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<const WorldMapPinUI*>& focus) const {
@@ -120,7 +122,7 @@ Vec2 WorldMapUI::WantedMiddle() {
 std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<FramedPin>& pins, Vec3 at, float step) const {
     const Camera* camera = Camera::Main();
     if (!camera || !MapView::Exists()) return std::nullopt;
-    const std::vector<Rect> interface = MapInterfaceRects();
+    const MapCovers covers = Covers();
     const Vec2 margin = FramingMargin(), screen = Screen::Size();
     Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
     for (const FramedPin& pin : pins) {
@@ -147,7 +149,7 @@ std::optional<WorldMapUI::View> WorldMapUI::BestView(const std::vector<FramedPin
     const auto consider = [&](Vec2 shift) {
         const Vec2 move = pan->Move(shift);
         const Vec2 shown = pan->toScreen * move;
-        ViewFaults faults = FaultsOf(pins, interface, shown, margin);
+        ViewFaults faults = FaultsOf(pins, covers, shown, margin);
         faults.distance = glm::length((shown - wanted) * screen);
         if (!best || faults < best->faults) best = View{faults, Vec3{move.x, 0, move.y}};
     };

@@ -126,16 +126,15 @@ void WorldMapUI::KeepFreeRideBesidePath() {
     // A point beside the steps, which the map's points count as crowded, holds it too where its head and caption
     // cover no other pin's on the screen. A path that spans the screen's width leaves room only there.
     const FramedPin own = FramedOf(pin, FramedPin::Role::Focus);
+    std::vector<const WorldMapPinUI*> others;
+    for (const Ref<WorldMapPinUI>& other : currentMapPins_) {
+        if (other.Get() != &pin && other->MapPoint() && !other->WorldMapPinItem()->IsFinished())
+            others.push_back(other.Get());
+    }
     const auto clearOfOthers = [&](const MapPoint& point) {
-        const Vec2 shift = ViewportOf(*camera, point.Owner().Position()) - ViewportOf(*camera, standing);
-        return std::ranges::none_of(currentMapPins_, [&](const Ref<WorldMapPinUI>& other) {
-            if (other.Get() == &pin || !other->MapPoint() || other->WorldMapPinItem()->IsFinished()) return false;
-            const std::vector<Rect> theirs = ScreenRectsOf(*other).Drawn();
-            return std::ranges::any_of(own.parts, [&](const Rect& part) {
-                const Rect moved{part.position + shift, part.size};
-                return std::ranges::any_of(theirs, [&moved](const Rect& rect) { return Overlap(moved, rect); });
-            });
-        });
+        FramedPin there = own;
+        Shift(there, ViewportOf(*camera, point.Owner().Position()) - ViewportOf(*camera, standing));
+        return ApartFrom(there, others);
     };
     const auto fits = [&](const MapPoint& point) { return clearOfOthers(point) && fit(point.Owner().Position()) == 0; };
     Ref<MapPoint> better = points.GetFreeMapPoint(model.GetMapItems(), cost, fits, OpenPaths(), true);
@@ -187,11 +186,27 @@ float WorldMapUI::FocusCrowding(const std::vector<Vec3>& points) const {
     return std::max(out.x, out.y) > 0 ? 1 + std::max(out.x, out.y) : crowding;
 }
 
+bool WorldMapUI::ApartFrom(const FramedPin& pin, const std::vector<const WorldMapPinUI*>& others) {
+    const Vec2 gap = Vec2{kBarTapGap} / glm::max(Screen::Size(), Vec2{1});
+    return std::ranges::none_of(others, [&](const WorldMapPinUI* other) {
+        const PinScreenRects theirs = ScreenRectsOf(*other);
+        const std::vector<Rect> drawn = theirs.Drawn();
+        const bool covers = std::ranges::any_of(pin.parts, [&](const Rect& part) {
+            return std::ranges::any_of(drawn, [&part](const Rect& rect) { return Overlap(part, rect); });
+        });
+        // Two touch areas that meet, or that a slipping finger crosses, leave a tap between them to chance.
+        const bool touches = theirs.touch.size.x > 0 && std::ranges::any_of(pin.reach, [&](const Rect& reach) {
+                                 return Overlap(reach, Grown(theirs.touch, gap));
+                             });
+        return covers || touches;
+    });
+}
+
 void WorldMapUI::MoveGoalsClear() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     WorldMapPoints& points = *WorldMap::i()->MapPoints();
-    const std::vector<Rect> interface = MapInterfaceRects();
+    const MapCovers covers = Covers();
     const Vec2 margin = FramingMargin();
     const std::vector<const WorldMapPinUI*> focus = FocusPins(true);
     const auto shown = [](const WorldMapPinUI& pin) { return pin.MapPoint() && !pin.WorldMapPinItem()->IsFinished(); };
@@ -199,19 +214,16 @@ void WorldMapUI::MoveGoalsClear() {
         const MapPin item = pin->WorldMapPinItem();
         if (!shown(*pin) || item->OnPath() || item->type == WorldMapPinItemType::FreeRide) continue;
         const FramedPin framed = FramedOf(*pin, FramedPin::Role::Movable);
-        std::vector<Rect> others;
+        std::vector<const WorldMapPinUI*> others;
         for (const Ref<WorldMapPinUI>& other : currentMapPins_) {
-            if (other == pin || !shown(*other)) continue;
-            const std::vector<Rect> parts = ScreenRectsOf(*other).Drawn();
-            others.insert(others.end(), parts.begin(), parts.end());
+            if (other != pin && shown(*other)) others.push_back(other.Get());
         }
         // Whole on the screen and clear of the interface, or wholly off it; and over no other pin.
         const auto clear = [&](Vec2 shift) {
-            if (FaultsOf(framed, interface, shift, margin) > 0) return false;
-            return std::ranges::none_of(framed.parts, [&](const Rect& part) {
-                const Rect moved{part.position + shift, part.size};
-                return std::ranges::any_of(others, [&moved](const Rect& other) { return Overlap(moved, other); });
-            });
+            if (FaultsOf(framed, covers, shift, margin) > 0) return false;
+            FramedPin there = framed;
+            Shift(there, shift);
+            return ApartFrom(there, others);
         };
         const Vec2 standing = ViewportOf(*camera, pin->MapPoint()->Position());
         const auto shiftTo = [&](const MapPoint& point) {
@@ -238,7 +250,7 @@ void WorldMapUI::MoveGoalsClear() {
                 high = glm::max(high, part.Max());
             }
             const Vec2 centring = pan->toScreen * pan->Move(WantedMiddle() - (low + high) / 2.0f);
-            return FaultsOf(there, interface, centring, margin) == 0;
+            return FaultsOf(there, covers, centring, margin) == 0;
         };
         // A goal at a point that no pan brings clear of the interface could never be reached.
         if (clear({}) && reachable({})) continue;

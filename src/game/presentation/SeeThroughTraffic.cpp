@@ -52,9 +52,7 @@ float SecondsUntilInside(const Volume& vehicle, const Volume& shape, Vec3 veloci
     return enter <= leave ? static_cast<float>(enter) : kNever;
 }
 
-float OpacityAhead(float seconds) {
-    return Lerp(SeeThroughTraffic::kSeeThrough, 1, seconds / SeeThroughTraffic::kWarning);
-}
+float OpacityAhead(float seconds, float inside) { return Lerp(inside, 1, seconds / SeeThroughTraffic::kWarning); }
 
 }  // namespace
 
@@ -75,7 +73,6 @@ void SeeThroughTraffic::OnDisable() {
 
 void SeeThroughTraffic::OnLateFrame() {
     FindSubjects();
-    for (Faded& faded : faded_) faded.target = 1;
     for (const Subject& subject : subjects_) {
         // A rider that can crash only keeps see-through what already is.
         if (!subject.entering && faded_.empty()) continue;
@@ -87,11 +84,12 @@ void SeeThroughTraffic::OnLateFrame() {
         }
     }
 
-    const float regain = Time::Delta() * (1 - kSeeThrough) / kFadeBack;
+    const float regain = Time::Delta() / kFadeBack;
     std::erase_if(faded_, [regain](Faded& faded) {
         const bool shown = faded.vehicle && faded.vehicle->ActiveInHierarchy();
         // See-through at once, however quick the approach; opaque again over time, however quick the parting.
         faded.opacity = !shown ? 1 : std::min(faded.target, faded.opacity + regain);
+        faded.target = 1;
         Apply(faded);
         return faded.opacity >= 1;
     });
@@ -108,7 +106,7 @@ void SeeThroughTraffic::Judge(const Subject& subject, const Collider& collider) 
     const Vec3 closing = subject.velocity - (body ? body->velocity : kZero);
     const float seconds = SecondsUntilInside(collider.WorldVolume(), subject.shape, closing);
     if (subject.entering || (seconds == 0 && SeeThrough(collider.Owner()))) {
-        FadeTowards(collider.Owner(), OpacityAhead(seconds));
+        FadeTowards(collider.Owner(), OpacityAhead(seconds, subject.inside));
     }
 }
 
@@ -119,6 +117,7 @@ void SeeThroughTraffic::FindSubjects() {
     for (const Camera* camera : Camera::All()) {
         if (camera->orthographic || !(camera->cullingMask & Layers())) continue;
         AddSubject(camera->Owner(), {.center = camera->Owner().PrecisePosition(), .radius = NearReach(*camera)});
+        subjects_.back().inside = kHidden;
     }
     // A rider goes through vehicles while its crash collider is off. Once it is on again, the rider may still be in one
     // until the crash, but it goes into none, however close it passes.

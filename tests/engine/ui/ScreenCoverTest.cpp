@@ -3,7 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/ScreenReader.h"
 #include "support/WorldFixture.h"
 
@@ -77,6 +79,39 @@ TEST_F(ScreenCoverTest, ATextInTheWorldIsGoneBehindTheFrontOfAnOpaqueMeshOrUnder
     before.SetEnabled(false);
     AddImage(canvas, "Cover", Filling(), {}, kBlack);
     EXPECT_THAT(Texts(), IsEmpty()) << "the canvas lies over every camera's picture";
+}
+
+TEST_F(ScreenCoverTest, ATextIsCoveredByWhatHidesAQuarterOfItInFrontOfTheScreensThatDimIt) {
+    const CoverRules rules{.backdrop = [](const Object&, const Rect& area) { return area.size.x >= 1279; },
+                           .controlOf = [](const Object& text) -> const Object* {
+                               const Ref<Control> control = text.GetInParent<Control>();
+                               return control ? &control->Owner() : nullptr;
+                           }};
+    const auto covered = [&rules] {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const CoveredText& each : CoveredTexts(0.3f, 0.25f, rules))
+            pairs.emplace_back(each.text.text, each.cover->Name());
+        return pairs;
+    };
+    const auto place = [](float x, float y) { return At(anchor::kCenter, {x, y}, {200, 50}); };
+    AddLabel(canvas, "", place(-300, 200), "Under a plate", BodyText());
+    AddLabel(canvas, "", place(-300, 0), "Under a veil", BodyText());
+    AddLabel(canvas, "", place(-300, -200), "A corner under", BodyText());
+    Graphic& face = AddImage(canvas, "Face", place(300, 0), {}, kBlack);
+    MakeButton(face);
+    AddLabel(face.Owner(), "", Filling(), "On its button", BodyText());
+    AddImage(face.Owner(), "Icon", At(anchor::kCenter, {-40, 0}, {120, 50}), {}, kWhite);
+    AddImage(canvas, "Plate", At(anchor::kCenter, {-300, 200}, {100, 50}), {}, kBlack.WithAlpha(0.86f));
+    AddImage(canvas, "Veil", place(-300, 0), {}, kBlack.WithAlpha(0.4f));
+    AddImage(canvas, "Corner", At(anchor::kCenter, {-400, -225}, {40, 20}), {}, kBlack);
+    EXPECT_THAT(covered(), ElementsAre(std::pair{"Under a plate", "Plate"}));
+
+    AddImage(canvas, "Dim", Filling(), {}, kBlack.WithAlpha(0.55f));
+    AddImage(canvas, "Panel", At(anchor::kCenter, {0, 0}, {1000, 600}), {}, kBlack.WithAlpha(0.86f));
+    EXPECT_THAT(covered(), IsEmpty()) << "all of them are behind the dim, and the panel over them is not judged";
+    AddLabel(canvas, "", place(0, 250), "On the dimmed screen", BodyText());
+    AddImage(canvas, "Badge", At(anchor::kCenter, {-40, 250}, {160, 80}), {}, kWhite);
+    EXPECT_THAT(covered(), ElementsAre(std::pair{"On the dimmed screen", "Badge"}));
 }
 
 TEST_F(ScreenCoverTest, ATextSeenFromBehindOrTurnedOverReadsMirrored) {

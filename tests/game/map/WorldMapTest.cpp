@@ -1,6 +1,7 @@
 #include "content/map/WorldMapLayout.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasImage.h"
 #include "engine/ui/Label.h"
@@ -75,6 +76,23 @@ protected:
     }
 
     static bool InModel(const MapPin& pin) { return std::ranges::count(Model().GetMapItems(), pin) > 0; }
+
+    /// Opens the map, once the goals that the save draws have come, as they would build it anew later; its free ride.
+    Ref<WorldMapPinUI> OpenOnArcade() {
+        WaitForCatalogues();
+        Do("tap object NewGame\nuntil mapPins has \"Arcade\" 5\nwait 2");
+        return *std::ranges::find_if(WorldMapUI::i()->GetMapPins(),
+                                     [](const auto& pin) { return pin->WorldMapPinItem()->type == Type::FreeRide; });
+    }
+
+    /// Moves the pin's point to where its foot stands at that place of the screen, as fractions of it.
+    void StandAt(const WorldMapPinUI& pin, Vec2 place) {
+        Object& point = *pin.MapPoint();
+        const Camera& camera = *Camera::Main();
+        const Ray ray = camera.ScreenPointToRay(place * camera.PixelSize());
+        point.SetPosition(ray.PointAt((point.Position().y - ray.origin.y) / ray.direction.y));
+        Do("wait 0.2");
+    }
 };
 
 TEST_F(WorldMapTest, EveryPointOfTheSceneIsInTheTableUnderTheSameHash) {
@@ -300,23 +318,15 @@ TEST_F(WorldMapTest, APathsEndBoxLeftBeforeItOpensIsPaidOnceAndDoesNotComeBack) 
 }
 
 TEST_F(WorldMapTest, APinsPopupOpensWholeClearOfTheBarsAndOffItsPinWhereverThePinStandsOnTheScreen) {
-    // The goals that the save draws then would build the map anew under the popup.
-    WaitForCatalogues();
-    Do("tap object NewGame\nuntil mapPins has \"Arcade\" 5\nwait 2");
-    const Ref<WorldMapPinUI> arcade = *std::ranges::find_if(
-        WorldMapUI::i()->GetMapPins(), [](const auto& pin) { return pin->WorldMapPinItem()->type == Type::FreeRide; });
-    Object& point = *arcade->MapPoint();
-    const float height = point.Position().y;
+    const Ref<WorldMapPinUI> arcade = OpenOnArcade();
     // At the edges and corners of the screen and in its middle, up to just under the bars.
     for (const char* size : {"600x900", "960x720", "1280x720", "2560x1080"}) {
         Do(fmt::format("resize {}\nwait 0.5", size));
         for (const float x : {0.06f, 0.5f, 0.94f}) {
             for (const float y : {0.03f, 0.4f, 0.62f}) {
                 const std::string where = fmt::format("{} with the pin at ({}, {})", size, x, y);
-                const Camera& camera = *Camera::Main();
-                const Ray ray = camera.ScreenPointToRay(Vec2{x, y} * camera.PixelSize());
-                point.SetPosition(ray.PointAt((height - ray.origin.y) / ray.direction.y));
-                Do("wait 0.2\ntap object \"World Map Pin (Arcade)\"\nuntil text \"Do your best in one run!\" 1\n"
+                StandAt(*arcade, {x, y});
+                Do("tap object \"World Map Pin (Arcade)\"\nuntil text \"Do your best in one run!\" 1\n"
                    "wait 1.5");
                 const Rect popup = ScreenFraction(RectTransform::Of(arcade->popup->Owner()));
                 EXPECT_GE(popup.Min().x, 0) << where;
@@ -333,6 +343,32 @@ TEST_F(WorldMapTest, APinsPopupOpensWholeClearOfTheBarsAndOffItsPinWhereverThePi
     }
     Do("tap object \"World Map Pin (Arcade)\"\nuntil text PLAY 1\ntap text PLAY\nuntil riding 30\n"
        "expect gameType == Arcade");
+}
+
+TEST_F(WorldMapTest, APinDraggedUnderABarsControlLeavesTheBarTheTapsBesideItAndTakesItsOwnBelow) {
+    const Ref<WorldMapPinUI> arcade = OpenOnArcade();
+    const Vec2 pixel = Vec2{1} / Screen::Size();
+    // The back button, then the gas caps and the keys of the currency bar.
+    const std::vector<Rect> bars = MapBarRects();
+    ASSERT_GE(bars.size(), 3u);
+    for (size_t each = 0; each < bars.size(); ++each) {
+        const Rect bar = MapBarRects()[each];
+        const std::string which = fmt::format("under the bar's control {} of {}", each + 1, bars.size());
+        // The top of the pin's touch area 20 px up the control, its middle under the control's.
+        StandAt(*arcade, {bar.Center().x, 0.5f});
+        const Rect touch = ScreenRectsOf(*arcade).touch;
+        StandAt(*arcade, Vec2{bar.Center().x, 0.5f} + Vec2{0, bar.Min().y + 20 * pixel.y - touch.Max().y});
+        ASSERT_TRUE(Overlap(ScreenRectsOf(*arcade).touch, bar)) << which;
+        // Just below the control, where a finger that slips off it would land: the pin leaves it to the bar.
+        Do(fmt::format("tap {} {}\nwait 0.5\nexpect texts lacks \"Do your best in one run!\"\nexpect crowded == []",
+                       bar.Center().x, bar.Min().y - 2 * pixel.y));
+        EXPECT_TRUE(WorldMapUI::i()->Visible()) << which;
+        // Its head, clear of the bar, takes the tap, and a second one closes what it opened.
+        const Rect head = ScreenRectsOf(*arcade).head;
+        Do(fmt::format("tap {} {}\nuntil text \"Do your best in one run!\" 1\nwait 1\n", head.Center().x,
+                       head.Center().y) +
+           "tap object \"World Map Pin (Arcade)\"\nuntil gone \"Do your best in one run!\" 2");
+    }
 }
 
 TEST_F(WorldMapTest, AnOpenPopupStaysOpenWhenTheCareersGoalsAreRefreshedUnderIt) {
