@@ -10,8 +10,8 @@ namespace velo {
 
 /// Counts the heap blocks that the main loop takes in each fixed step, from the end of the one before (or the frame's
 /// beginning) to the end of the last system's simulation, and in each whole frame, from the beginning to the end of the
-/// last system's work; drawing, which comes after, is not counted. Added last, it sees every other system's work but
-/// their beginnings of the frame.
+/// last system's work; drawing, which comes after, is not counted, nor is what a test or the driver does between
+/// frames. Added last, it sees every other system's work but their beginnings of the frame.
 class AllocationProbe : public System {
 public:
     struct Count {

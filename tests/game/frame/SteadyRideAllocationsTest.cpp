@@ -12,6 +12,8 @@ struct SteadyRun {
     std::string name;
     std::string ride;  ///< What follows `ride`.
     CameraViewType view;
+    /// Whether a text of the world is given new words while it is measured, which its layout takes from the heap for.
+    bool newWords = false;
 };
 
 void PrintTo(const SteadyRun& run, std::ostream* out) { *out << run.name; }
@@ -24,10 +26,10 @@ std::string Counted(const AllocationProbe::Count& count, std::string_view what) 
 }
 
 // Once the traffic is at its densest, riding clear of it takes nothing from the heap on the main loop in any physics
-// step, from every riding view, with a close call's words in the world now and then. Nor does a frame's own work: what
-// takes from the heap in a frame is an event's, in a frame here and there (a picture of a close call, the words of a
-// new text, a pool that grows to a new peak), never a cost that each frame pays while something is on the screen.
-// Blocks taken by other threads are theirs, and drawing, which the test does not do, is not counted.
+// step, from every riding view, with a close call's words in the world now and then, nor in any frame: not for the
+// interface's areas that the texts of the world keep clear of, not for the vehicles that the cameras see through, not
+// for a close call's picture. Only laying out a text's new words still takes from the heap, in the frames where that
+// happens. Blocks taken by other threads are theirs, and drawing, which the test does not do, is not counted.
 TEST_P(SteadyRide, TakesNothingFromTheHeapInAStepOrAFrame) {
     const SteadyRun& run = GetParam();
 #if defined(__SANITIZE_ADDRESS__)
@@ -44,13 +46,17 @@ TEST_P(SteadyRide, TakesNothingFromTheHeapInAStepOrAFrame) {
     ASSERT_TRUE(GameState::i().GameActive) << "the run ended while it was measured";
     ASSERT_GT(probe.steps.times, 1000);
     EXPECT_EQ(probe.steps.allocations, 0u) << Counted(probe.steps, "steps");
-    EXPECT_LE(probe.frames.timesThatAllocated, probe.frames.times / 100) << Counted(probe.frames, "frames");
+    if (run.newWords) {
+        EXPECT_LE(probe.frames.timesThatAllocated, 3) << Counted(probe.frames, "frames");
+    } else {
+        EXPECT_EQ(probe.frames.allocations, 0u) << Counted(probe.frames, "frames");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, SteadyRide,
                          testing::Values(SteadyRun{"Arcade", "Arcade 1000", CameraViewType::Third},
                                          SteadyRun{"FirstPerson", "Arcade 1001", CameraViewType::First},
-                                         SteadyRun{"Birdseye", "Arcade 1002", CameraViewType::Birdseye}),
+                                         SteadyRun{"Birdseye", "Arcade 1002", CameraViewType::Birdseye, true}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
