@@ -20,7 +20,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "HeapCounter.h"
 #include "drive/Driver.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -29,6 +28,8 @@
 #include "platform/system/Folders.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
+#include "support/AllocationProbe.h"
+#include "support/HeapCounter.h"
 
 namespace velo::bench {
 namespace {
@@ -133,38 +134,19 @@ Json Drawing(bool simpleQuality) {
     return figures;
 }
 
-/// Counts the heap blocks taken in each fixed step, from the end of the one before (or the frame's beginning) to the
-/// end of the last system's simulation.
-class StepAllocations : public System {
-public:
-    int steps = 0, stepsThatAllocated = 0;
-    uint64_t allocations = 0, most = 0;
-
-    void BeginFrame() override { mark_ = HeapAllocations(); }
-    void Simulate(float /*step*/) override {
-        const uint64_t now = HeapAllocations(), taken = now - mark_;
-        ++steps;
-        stepsThatAllocated += taken > 0 ? 1 : 0;
-        allocations += taken;
-        most = std::max(most, taken);
-        mark_ = HeapAllocations();
-    }
-    void BeforeFrameHandlers() override { mark_ = HeapAllocations(); }
-
-private:
-    uint64_t mark_ = 0;
-};
-
 Json Allocations() {
     drive::Driver driver(RunOptions(false));
     StartRun(driver, false);
     driver.Wait(kWarmUp);
-    StepAllocations& probe = World::Current().AddSystem<StepAllocations>();
+    const AllocationProbe& probe = World::Current().AddSystem<AllocationProbe>();
     driver.Wait(60);
-    return {{"steps", probe.steps},
-            {"stepsThatAllocated", probe.stepsThatAllocated},
-            {"allocations", probe.allocations},
-            {"mostInAStep", probe.most},
+    return {{"steps", probe.steps.times},
+            {"stepsThatAllocated", probe.steps.timesThatAllocated},
+            {"allocations", probe.steps.allocations},
+            {"mostInAStep", probe.steps.most},
+            {"frames", probe.frames.times},
+            {"framesThatAllocated", probe.frames.timesThatAllocated},
+            {"frameAllocations", probe.frames.allocations},
             {"counted", HeapAllocations() > 0},
             {"stillRiding", Riding()}};
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/Log.h"
+#include "support/HeapCounter.h"
 
 namespace velo {
 
@@ -24,6 +25,7 @@ public:
 private:
     std::vector<std::string> errors_, lines_;
     Log::Listener listener_{[this](Log::Level level, std::string_view line) {
+        const UncountedHeap theTests;
         lines_.emplace_back(line);
         if (level == Log::Level::Error) errors_.emplace_back(line);
     }};

@@ -21,7 +21,11 @@ struct ColliderPair {
 /// Lists the enabled colliders, and finds those that are near each other by sweeping along the road.
 class BroadPhase {
 public:
-    BroadPhase() { pairs_.reserve(256); }  // Enough for a crowded road, so that no step grows the list.
+    // Enough for a crowded road, so that no step grows the lists.
+    BroadPhase() {
+        entries_.reserve(1024);
+        pairs_.reserve(256);
+    }
 
     void Add(Collider& collider);
 

@@ -95,6 +95,17 @@ int PhysicsSystem::Overlap(const Volume& shape, std::span<Ref<Collider>> found, 
     return static_cast<int>(count);
 }
 
+int PhysicsSystem::InBounds(const Bounds& bounds, std::span<Ref<Collider>> found, LayerMask mask,
+                            Triggers triggers) const {
+    size_t count = 0;
+    broadPhase_.ForEachCollider([&](Collider& collider) {
+        if (count < found.size() && Seen(collider, mask, triggers) && collider.WorldBounds().Intersects(bounds)) {
+            found[count++] = collider;
+        }
+    });
+    return static_cast<int>(count);
+}
+
 float PhysicsSystem::DeepestOverlap(const Collider& collider, LayerMask mask) const {
     float deepest = 0;
     broadPhase_.ForEachCollider([&](const Collider& other) {

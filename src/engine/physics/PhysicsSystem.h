@@ -55,6 +55,10 @@ public:
     /// Fills `found` with colliders that touch `shape`, in no particular order, and gives their number.
     int Overlap(const Volume& shape, std::span<Ref<Collider>> found, LayerMask mask = kAllLayers,
                 Triggers triggers = Triggers::Include) const;
+    /// Fills `found` with colliders whose boxes meet `bounds`, in no particular order, and gives their number: a cheap
+    /// first look, before any exact one, that leaves out most of what is far.
+    int InBounds(const Bounds& bounds, std::span<Ref<Collider>> found, LayerMask mask = kAllLayers,
+                 Triggers triggers = Triggers::Include) const;
     /// How far the collider reaches into the solid collider on `mask` that it overlaps most deeply, measured where they
     /// stand now: the least distance that would part them. 0 when it overlaps none.
     float DeepestOverlap(const Collider& collider, LayerMask mask) const;

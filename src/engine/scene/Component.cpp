@@ -98,7 +98,7 @@ bool Component::Receive(std::string_view message, const std::any& argument) {
     const auto answer = std::find_if(answers_.rbegin(), answers_.rend(),
                                      [message](const auto& entry) { return entry.first == message; });
     if (answer == answers_.rend()) return false;
-    Guarded(*this, [&argument, handler = answer->second] { handler(argument); });
+    Guarded(*this, [this, &argument, handler = answer->second] { handler(*this, argument); });
     return true;
 }
 

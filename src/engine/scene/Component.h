@@ -17,6 +17,10 @@ class Collider;
 class Object;
 struct Collision;
 
+/// Kinds of component that the engine picks out of many in every frame. Their base class marks them, which is cheaper
+/// to read than a cast, as a cast compares the names of types.
+enum class Family : uint8_t { Canvas = 1, CanvasElement = 2, Graphic = 4 };
+
 /// One behaviour or ability of an object. The engine calls the handlers; a class overrides those that it needs.
 ///
 /// A constructor sets fields and names the messages that the class answers. It has no object yet, and a template sets
@@ -35,6 +39,9 @@ public:
     /// Removes the component from its object at the end of the frame.
     void Destroy();
     bool Destroying() const { return destroying_; }
+
+    /// Whether its class is of that family, and so can be cast to it statically.
+    bool InFamily(Family family) const { return (families_ & static_cast<uint8_t>(family)) != 0; }
 
     /// Runs the routine up to its first wait. It ends with its object's deactivation, but not with `SetEnabled(false)`.
     /// On an inactive object nothing runs. Names need not be unique.
@@ -57,13 +64,16 @@ public:
 
 protected:
     Component() = default;
+    /// For the constructor of a family's base class.
+    void Join(Family family) { families_ |= static_cast<uint8_t>(family); }
 
     /// Names a method as the handler of a message or delayed call. It takes nothing, a reference to a component, or the
     /// value that is sent.
     template <class T, class... Argument>
     void Answer(std::string_view message, void (T::*method)(Argument...)) {
-        answers_.emplace_back(message, [this, method]([[maybe_unused]] const std::any& argument) {
-            (static_cast<T*>(this)->*method)(Unpack<Argument>(argument)...);
+        // The method alone is held, which is small enough for the handler to be copied without the heap.
+        answers_.emplace_back(message, [method](Component& self, [[maybe_unused]] const std::any& argument) {
+            (static_cast<T&>(self).*method)(Unpack<Argument>(argument)...);
         });
     }
 
@@ -142,10 +152,11 @@ private:
 
     Object* owner_ = nullptr;
     std::vector<std::shared_ptr<RoutineTask>> routines_;
-    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> answers_;
+    std::vector<std::pair<std::string, std::function<void(Component&, const std::any&)>>> answers_;
     std::vector<Subscription> untilDisabled_, untilDestroyed_;
     uint8_t unhandled_ = 0;  ///< Phases without a handler.
     uint8_t listed_ = 0;     ///< Phases whose lists hold this component.
+    uint8_t families_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

@@ -26,7 +26,8 @@ void DelayedCalls::RunDue() {
         Call& call = calls_[index];
         Component* target = call.target;
         if (!target || Time::PreciseNow() < call.time) continue;
-        const std::string message = call.message;
+        // Its own, as the call may ask for others, which move the list. One that is done gives its name up.
+        const std::string message = call.period > 0 ? call.message : std::move(call.message);
         call.time += call.period;
         if (call.period <= 0) call.target = nullptr;
         if (!target->Receive(message, {}))

@@ -25,6 +25,13 @@ CanvasState FilledToScreen(const Graphic& graphic, CanvasState state) {
     return state;
 }
 
+/// A canvas under another is a root of its own, gathered by itself.
+bool HoldsCanvas(const Object& object) {
+    bool holds = false;
+    object.ForEachComponent([&holds](const Component& component) { holds |= component.InFamily(Family::Canvas); });
+    return holds;
+}
+
 }  // namespace
 
 float Canvas::Scale() { return std::max(Screen::Size().y * Screen::Aspect() / Screen::LayoutAspect(), 1.f) / kHeight; }
@@ -74,17 +81,17 @@ void Canvas::Collect(std::vector<PlacedGraphic>& graphics, Purpose purpose) cons
 void Canvas::Collect(const Object& object, CanvasState state, std::vector<PlacedGraphic>& graphics, Purpose purpose) {
     Graphic* graphic = nullptr;
     object.ForEachComponent([&](Component& component) {
-        auto* element = component.ActiveAndEnabled() ? dynamic_cast<CanvasElement*>(&component) : nullptr;
-        if (!element) return;
-        element->Affect(state);
-        if (purpose == Purpose::Drawing) element->AffectLook(state);
-        if (!graphic) graphic = dynamic_cast<Graphic*>(element);
+        if (!component.ActiveAndEnabled() || !component.InFamily(Family::CanvasElement)) return;
+        const auto& element = static_cast<const CanvasElement&>(component);
+        element.Affect(state);
+        if (purpose == Purpose::Drawing) element.AffectLook(state);
+        if (!graphic && component.InFamily(Family::Graphic)) graphic = &static_cast<Graphic&>(component);
     });
     if (purpose == Purpose::Drawing && state.tint.a <= 0) return;
     if (graphic) graphics.push_back({graphic, FilledToScreen(*graphic, state)});
 
     for (const Object* child : object.Children()) {
-        if (!child->ActiveSelf() || child->Get<Canvas>()) continue;
+        if (!child->ActiveSelf() || HoldsCanvas(*child)) continue;
         Mat3 local = glm::mat3_cast(child->LocalRotation());
         for (int axis = 0; axis < 3; ++axis) local[axis] *= child->LocalScale()[axis];
         CanvasState below = state;

@@ -19,6 +19,8 @@ class Canvas : public Component, private Overlay {
 public:
     static constexpr float kHeight = 720;
 
+    Canvas() { Join(Family::Canvas); }
+
     /// Higher is drawn later and hit first.
     int sortOrder = 0;
     /// Without a camera it lies over everything. With one, it is a part of that camera's picture if the camera sees

@@ -30,6 +30,8 @@ public:
     RectTransform& Frame() const;
 
 protected:
+    CanvasElement() { Join(Family::CanvasElement); }
+
     /// Before the scripts that use it when they are created.
     int Order() const override { return -800; }
     void OnCreate() override { Frame(); }

@@ -36,23 +36,41 @@ std::optional<PlacedGraphic> CanvasSystem::HitTest(Vec2 pixel) const {
 }
 
 std::vector<PlacedGraphic> CanvasSystem::Graphics() const {
-    std::vector<Canvas*> ordered = canvases_;
-    std::ranges::stable_sort(ordered, {}, [](const Canvas* canvas) {
-        return std::tuple(!canvas->camera, canvas->camera ? canvas->camera->order : 0, canvas->sortOrder);
-    });
     std::vector<PlacedGraphic> graphics;
-    for (const Canvas* canvas : ordered) {
-        if (canvas->OnScreen()) canvas->Collect(graphics, Canvas::Purpose::Pointing);
-    }
+    Graphics(graphics);
     return graphics;
 }
 
+void CanvasSystem::Graphics(std::vector<PlacedGraphic>& graphics) const {
+    const auto order = [](const Canvas* canvas) {
+        return std::tuple(!canvas->camera, canvas->camera ? canvas->camera->order : 0, canvas->sortOrder);
+    };
+    // Sorted in place by insertion, which keeps the order of equals as a stable sort does, without its buffer.
+    ordered_.assign(canvases_.begin(), canvases_.end());
+    for (auto next = ordered_.begin(); next != ordered_.end(); ++next) {
+        std::rotate(std::upper_bound(ordered_.begin(), next, *next,
+                                     [&](const Canvas* a, const Canvas* b) { return order(a) < order(b); }),
+                    next, next + 1);
+    }
+    graphics.clear();
+    for (const Canvas* canvas : ordered_) {
+        if (canvas->OnScreen()) canvas->Collect(graphics, Canvas::Purpose::Pointing);
+    }
+}
+
 void CanvasSystem::BeginFrame() {
+    ++moment_;
     if (std::exchange(fittedTo_, Screen::Size()) == Screen::Size()) return;
     for (Canvas* canvas : canvases_) canvas->FitToScreen();
 }
 
+void CanvasSystem::BeforeFrameHandlers() {
+    ++moment_;
+    router_.Route(*this);
+}
+
 void CanvasSystem::FinishFrame() {
+    ++moment_;
     for (LayoutGroup* layout : layouts_) layout->Arrange();
 }
 

@@ -35,18 +35,30 @@ public:
     std::optional<PlacedGraphic> HitTest(Vec2 pixel) const;
     /// Every enabled graphic of the canvases that are on the screen, from back to front.
     std::vector<PlacedGraphic> Graphics() const;
+    /// The same into `graphics`, whose room is kept from one call to the next: once it has grown, it takes nothing
+    /// from the heap.
+    void Graphics(std::vector<PlacedGraphic>& graphics) const;
+    /// Moves on at each part of a frame: its beginning, each physics step, its handlers, its late handlers, its end,
+    /// and a scene's opening. What is read of the interface once in a part can serve the rest of it, as nothing is
+    /// drawn in between.
+    static uint64_t Moment() { return moment_; }
 
 private:
     friend class Canvas;
     friend class LayoutGroup;
 
     void BeginFrame() override;
-    void BeforeFrameHandlers() override { router_.Route(*this); }
+    void Simulate(float /*step*/) override { ++moment_; }
+    void BeforeFrameHandlers() override;
+    void Animate() override { ++moment_; }
     void FinishFrame() override;
+    void BeginScene() override { ++moment_; }
 
     static inline CanvasSystem* current_ = nullptr;
+    static inline uint64_t moment_ = 0;  ///< Of the process, so that no later world meets an earlier one's.
 
     std::vector<Canvas*> canvases_;
+    mutable std::vector<const Canvas*> ordered_;  ///< Room for `Graphics`.
     std::vector<LayoutGroup*> layouts_;
     PointerRouter router_;
     Vec2 fittedTo_;

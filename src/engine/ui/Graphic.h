@@ -37,6 +37,8 @@ public:
     virtual const Material* SpecialMaterial() const { return nullptr; }
 
 protected:
+    Graphic() { Join(Family::Graphic); }
+
     void MarkChanged() { changed_ = true; }
     static void AddQuad(std::vector<GraphicVertex>& quads, const Rect& area, const Rect& uv);
 

@@ -1,5 +1,8 @@
 #include "game/presentation/CameraViewTaker.h"
 
+#include <array>
+#include <span>
+
 #include "engine/math/Random.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -16,18 +19,20 @@ namespace velo {
 namespace {
 
 const Object& ChooseView(const Player& rider) {
-    std::vector<const Object*> goodViews;
+    // Held in place, as a close call takes its picture in the middle of a run.
+    std::array<const Object*, CameraViewTaker::possibleViews.size()> goodViews{};
+    size_t good = 0;
     for (const std::string_view name : CameraViewTaker::possibleViews) {
         const Object& view = *rider.GetView(name);
         const Vec3 from = view.Position();
         // A ray does not see the car that it begins in.
         if (PhysicsSystem::Current().CheckSphere(from, 0.1f, MaskOf(PhysicsManager::Car))) continue;
         if (CameraViewTaker::RaycastNoCars(from, Normalized(rider.Owner().Position() - from), 2)) {
-            goodViews.push_back(&view);
+            goodViews[good++] = &view;
         }
     }
-    return goodViews.empty() ? *rider.GetView(Random().Pick(CameraViewTaker::possibleViews))
-                             : *Random().Pick(goodViews);
+    const std::span found = std::span(goodViews).first(good);
+    return found.empty() ? *rider.GetView(Random().Pick(CameraViewTaker::possibleViews)) : *Random().Pick(found);
 }
 
 /// Where a crash picture may stand, from the body: ahead of it and to either side, or beside it. The road runs

@@ -74,10 +74,14 @@ void SeeThroughTraffic::OnDisable() {
 void SeeThroughTraffic::OnLateFrame() {
     FindSubjects();
     for (const Subject& subject : subjects_) {
-        // What it is in, however crowded the road is, and then what it may come into soon.
-        const float lookout = Length(subject.shape.Extents()) + (Length(subject.velocity) + kTrafficSpeed) * kWarning;
-        Judge(subject, subject.shape);
-        Judge(subject, {.center = subject.shape.center, .radius = lookout});
+        // A rider that can crash only keeps see-through what already is.
+        if (!subject.entering && faded_.empty()) continue;
+        // By the boxes alone: what the subject may come into is then judged by the vehicle's own shape.
+        std::array<Ref<Collider>, kMostNearby> nearby;
+        const int count = PhysicsSystem::Current().InBounds(subject.Lookout(), nearby, Layers(), Triggers::Ignore);
+        for (const Ref<Collider>& collider : std::span(nearby).first(static_cast<size_t>(count))) {
+            if (collider->WorldVolume().kind != Volume::Kind::Plane) Judge(subject, *collider);
+        }
     }
 
     const float regain = Time::Delta() / kFadeBack;
@@ -91,18 +95,18 @@ void SeeThroughTraffic::OnLateFrame() {
     });
 }
 
-void SeeThroughTraffic::Judge(const Subject& subject, const Volume& around) {
-    std::array<Ref<Collider>, kMostNearby> nearby;
-    const int count = PhysicsSystem::Current().Overlap(around, nearby, Layers(), Triggers::Ignore);
-    for (const Ref<Collider>& collider : std::span(nearby).first(static_cast<size_t>(count))) {
-        const Volume& vehicle = collider->WorldVolume();
-        if (vehicle.kind == Volume::Kind::Plane) continue;
-        const Rigidbody* body = collider->Body();
-        const Vec3 closing = subject.velocity - (body ? body->velocity : kZero);
-        const float seconds = SecondsUntilInside(vehicle, subject.shape, closing);
-        if (subject.entering || (seconds == 0 && SeeThrough(collider->Owner()))) {
-            FadeTowards(collider->Owner(), OpacityAhead(seconds, subject.inside));
-        }
+Bounds SeeThroughTraffic::Subject::Lookout() const {
+    // What it is in, however crowded the road is, and then what it may come into soon.
+    const float reach = Length(shape.Extents()) + (Length(velocity) + kTrafficSpeed) * kWarning;
+    return {Vec3(shape.center), Vec3(reach)};
+}
+
+void SeeThroughTraffic::Judge(const Subject& subject, const Collider& collider) {
+    const Rigidbody* body = collider.Body();
+    const Vec3 closing = subject.velocity - (body ? body->velocity : kZero);
+    const float seconds = SecondsUntilInside(collider.WorldVolume(), subject.shape, closing);
+    if (subject.entering || (seconds == 0 && SeeThrough(collider.Owner()))) {
+        FadeTowards(collider.Owner(), OpacityAhead(seconds, subject.inside));
     }
 }
 

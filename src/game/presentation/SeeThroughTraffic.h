@@ -7,6 +7,7 @@
 
 namespace velo {
 
+class Collider;
 class Renderer;
 
 /// Draws see-through every vehicle, hazard or barrier that a riding rider is in, and not at all one that a camera is
@@ -46,6 +47,9 @@ private:
         /// False for a rider that can crash: it only keeps see-through what it is still in.
         bool entering = true;
         float inside = kSeeThrough;  ///< The opacity of what it is in.
+
+        /// Where what it may be in or come into soon can be: what is further stays as it is.
+        Bounds Lookout() const;
     };
     /// A vehicle that is see-through, or turning opaque again.
     struct Faded {
@@ -61,8 +65,8 @@ private:
     };
 
     void FindSubjects();
-    /// Fades what of traffic touches `around` as far as the subject is in it or near to coming into it.
-    void Judge(const Subject& subject, const Volume& around);
+    /// Fades the vehicle of `collider` as far as the subject is in it or near to coming into it.
+    void Judge(const Subject& subject, const Collider& collider);
     void AddSubject(const Object& object, const Volume& shape, bool entering = true);
     bool SeeThrough(const Object& vehicle) const;
     static void Apply(Faded& faded);

@@ -1,6 +1,7 @@
 #include "game/ui/ClearOfInterface.h"
 
 #include <limits>
+#include <span>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,38 @@ namespace {
 constexpr float kFaintest = 0.02f;
 /// A backdrop that dims the whole picture is not a part of the interface that a text could hide.
 constexpr float kBackdropShare = 0.5f;
+
+/// What of the interface a text of the world keeps clear of, read from the canvases once in each part of a frame in
+/// which a text on the screen asks, however many texts ask.
+class InterfaceAreas {
+public:
+    std::span<const Rect> Now() {
+        if (read_ == CanvasSystem::Moment()) return areas_;
+        read_ = CanvasSystem::Moment();
+        CanvasSystem::Current().Graphics(graphics_);
+        areas_.clear();
+        const Vec2 screen = Screen::Size();
+        for (const auto& [graphic, state] : graphics_) {
+            if (graphic->color.a * state.tint.a <= kFaintest) continue;
+            const Rect drawn = state.Covered(graphic->Frame().LocalRect());
+            if (drawn.size.x * drawn.size.y <= kBackdropShare * screen.x * screen.y) areas_.push_back(drawn);
+        }
+        graphics_.clear();  // It would point at graphics that may be gone by the next look.
+        return areas_;
+    }
+
+private:
+    std::optional<uint64_t> read_;
+    std::vector<PlacedGraphic> graphics_;  ///< Kept for its room.
+    std::vector<Rect> areas_;
+};
+
+InterfaceAreas interfaceAreas;
+
+bool Meet(const Rect& a, const Rect& b) {
+    const Vec2 overlap = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
+    return overlap.x > 0 && overlap.y > 0;
+}
 
 }  // namespace
 
@@ -33,19 +66,12 @@ std::optional<Rect> ScreenArea(TextMesh& text, const Camera& camera) {
 bool Obstructed(const Rect& area) {
     const Vec2 screen = Screen::Size();
     if (area.Min().x < 0 || area.Min().y < 0 || area.Max().x > screen.x || area.Max().y > screen.y) return true;
-    for (const auto& [graphic, state] : CanvasSystem::Current().Graphics()) {
-        if (graphic->color.a * state.tint.a <= kFaintest) continue;
-        const Rect drawn = state.Covered(graphic->Frame().LocalRect());
-        if (drawn.size.x * drawn.size.y > kBackdropShare * screen.x * screen.y) continue;
-        const Vec2 overlap = glm::min(drawn.Max(), area.Max()) - glm::max(drawn.Min(), area.Min());
-        if (overlap.x > 0 && overlap.y > 0) return true;
-    }
-    return false;
+    return std::ranges::any_of(interfaceAreas.Now(), [&area](const Rect& drawn) { return Meet(drawn, area); });
 }
 
 float ClearOfInterface::Step(bool clear) {
     // Gone at once, as whatever it would lie under may come up from one frame to the next; back by degrees.
-    const float step = fadeSeconds > 0 ? Time::UnscaledDelta() / fadeSeconds : 1;
+    const float step = fadeSeconds > 0 && !std::exchange(restarting_, false) ? Time::UnscaledDelta() / fadeSeconds : 1;
     return shown_ = clear ? std::min(shown_ + step, 1.f) : 0;
 }
 
@@ -66,9 +92,7 @@ bool ClearOfInterface::IsClear(TextMesh& text, const Camera& camera) const {
         TextMesh* above = other->standing_ > standing_ ? other->text_.Get() : nullptr;
         if (!above || !above->ActiveAndEnabled() || above->TextColor().a <= kFaintest) return false;
         const std::optional<Rect> drawn = ScreenArea(*above, camera);
-        if (!drawn) return false;
-        const Vec2 overlap = glm::min(drawn->Max(), area->Max()) - glm::max(drawn->Min(), area->Min());
-        return overlap.x > 0 && overlap.y > 0;
+        return drawn && Meet(*drawn, *area);
     });
 }
 

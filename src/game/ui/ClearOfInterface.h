@@ -42,8 +42,9 @@ public:
     float Step(bool clear);
     /// The same, from where the camera shows the text now.
     float Step(TextMesh& text, const Camera& camera) { return Step(IsClear(text, camera)); }
-    /// Begins shown, or not, as the text is clear now or not.
-    float Start(TextMesh& text, const Camera& camera) { return shown_ = IsClear(text, camera) ? 1.f : 0.f; }
+    /// Begins again: its next step shows it at once where the text is clear, and not at all where it is not. A text
+    /// that is spawned inside a physics step is thus first measured with the frame, after its words have changed.
+    void Restart() { restarting_ = true; }
     float Shown() const { return shown_; }
 
 private:
@@ -54,6 +55,7 @@ private:
     Standing standing_;
     Ref<TextMesh> text_;  ///< While entered.
     float shown_ = 1;
+    bool restarting_ = false;
 };
 
 }  // namespace velo

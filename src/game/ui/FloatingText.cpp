@@ -19,8 +19,10 @@ void FloatingText::Spawn(std::string_view text) {
     const Camera* camera = FaceCamera();
     // Spawned by a score inside a physics step, it would otherwise be drawn on its way from where the last one went.
     Owner().Snap();
-    // Where it would come up over the interface, it does not show at all.
-    SetOpacity(camera ? clearance.Start(*textMesh, *camera) : 1);
+    // Where it would come up over the interface, it does not show at all: its late frame, before anything is drawn,
+    // tells.
+    clearance.Restart();
+    SetOpacity(camera ? 0 : 1);
 }
 
 void FloatingText::OnLateFrame() {

@@ -1,19 +1,26 @@
-#include "HeapCounter.h"
+#include "support/HeapCounter.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstddef>
 
-namespace velo::bench {
+namespace velo {
 namespace {
 
-std::atomic<uint64_t> allocations{0};
+/// Of this program's own static thread storage, which is in place before a thread's first call: reading it takes no
+/// lock and no allocation.
+thread_local uint64_t allocations = 0;
+thread_local int uncounted = 0;
+
+void Count() { allocations += uncounted == 0 ? 1 : 0; }
 
 }  // namespace
 
-uint64_t HeapAllocations() { return allocations.load(std::memory_order_relaxed); }
+uint64_t HeapAllocations() { return allocations; }
 
-}  // namespace velo::bench
+UncountedHeap::UncountedHeap() { ++uncounted; }
+UncountedHeap::~UncountedHeap() { --uncounted; }
+
+}  // namespace velo
 
 #if !defined(__SANITIZE_ADDRESS__)
 // The C library's own entry points, which these wrap: `operator new` comes here too.
@@ -24,22 +31,22 @@ void* __libc_realloc(void* block, size_t size);
 void* __libc_memalign(size_t alignment, size_t size);
 
 void* malloc(size_t size) {
-    velo::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    velo::Count();
     return __libc_malloc(size);
 }
 
 void* calloc(size_t count, size_t size) {
-    velo::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    velo::Count();
     return __libc_calloc(count, size);
 }
 
 void* realloc(void* block, size_t size) {
-    velo::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    velo::Count();
     return __libc_realloc(block, size);
 }
 
 void* memalign(size_t alignment, size_t size) {
-    velo::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    velo::Count();
     return __libc_memalign(alignment, size);
 }
 
