@@ -10,10 +10,11 @@ bool RunCanvas::ModalScreenUp() {
     return DialogManager::IsVisible() || (PauseScreen::Exists() && PauseScreen::i()->IsShown());
 }
 
+void RunCanvas::OnCreate() { canvas_ = Owner().Get<Canvas>(); }
+
 void RunCanvas::OnLateFrame() {
-    Canvas* canvas = Owner().Get<Canvas>();
     const bool drawn = !ModalScreenUp();
-    if (canvas && canvas->Enabled() != drawn) canvas->SetEnabled(drawn);
+    if (canvas_ && canvas_->Enabled() != drawn) canvas_->SetEnabled(drawn);
 }
 
 }  // namespace velo
