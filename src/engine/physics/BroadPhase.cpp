@@ -31,6 +31,7 @@ void BroadPhase::Update(Entry& entry, const LayerMatrix& layers, float lookAhead
         reach += Length(body->velocity) * lookAhead + kSimulatedSlack;
     entry.min = collider.shape_.center - PreciseVec3(reach);
     entry.max = collider.shape_.center + PreciseVec3(reach);
+    entry.swept = true;
 }
 
 bool BroadPhase::MayMeet(const Entry& a, const Entry& b) {

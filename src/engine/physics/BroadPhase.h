@@ -40,6 +40,21 @@ public:
         }
     }
 
+    /// The colliders that may meet `bounds`: those whose boxes of the last sweep, widened by `slack`, meet it, and
+    /// those enabled since. What is far costs a look at its box, and the collider is not brought up to date.
+    template <class Visitor>
+    void ForEachColliderNear(const Bounds& bounds, float slack, Visitor&& visit) const {
+        const PreciseVec3 low = PreciseVec3(bounds.Min()) - PreciseVec3(slack);
+        const PreciseVec3 high = PreciseVec3(bounds.Max()) + PreciseVec3(slack);
+        for (const Entry& entry : entries_) {
+            if (!entry.Current()) continue;
+            if (entry.swept && (entry.max.x < low.x || entry.min.x > high.x || entry.max.y < low.y ||
+                                entry.min.y > high.y || entry.max.z < low.z || entry.min.z > high.z))
+                continue;
+            visit(*entry.collider);
+        }
+    }
+
 private:
     struct Entry {
         Ref<Collider> collider;
@@ -47,6 +62,7 @@ private:
         LayerMask layer = 0, meets = 0;
         const Rigidbody* body = nullptr;
         PreciseVec3 min, max;
+        bool swept = false;  ///< Whether `min` and `max` are of a sweep.
 
         bool Current() const { return collider && collider->serial_ == serial; }
     };

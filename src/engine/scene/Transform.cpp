@@ -9,9 +9,15 @@ namespace velo {
 const Object& Transform::Self() const { return static_cast<const Object&>(*this); }
 
 void Transform::Invalidate() {
+    ++revision_;
     // A stale object has only stale descendants, since recomputing one recomputes its ancestors.
     if (std::exchange(stale_, true)) return;
-    for (Object* child : Self().children_) child->Invalidate();
+    for (Object* child : Self().children_) child->MarkStale();
+}
+
+void Transform::MarkStale() {
+    if (std::exchange(stale_, true)) return;
+    for (Object* child : Self().children_) child->MarkStale();
 }
 
 void Transform::Recompute() const {
@@ -43,6 +49,8 @@ void Transform::WritePosition(const PreciseVec3& local) {
     } else {
         stepped_.blendPosition = false;
     }
+    // Interfaces write the same place in every frame: the same pose need not be worked out again.
+    if (local == local_.position) return;
     local_.position = local;
     Invalidate();
 }
@@ -53,11 +61,13 @@ void Transform::SetLocalRotation(Quat rotation) {
     } else {
         stepped_.blendRotation = false;
     }
+    if (rotation == local_.rotation) return;
     local_.rotation = rotation;
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
+    if (scale == scale_) return;
     scale_ = scale;
     Invalidate();
 }

@@ -73,12 +73,25 @@ bool Canvas::OnScreen() const {
     return !camera || (camera->ActiveAndEnabled() && !camera->target && camera->cullingMask & MaskOf(Owner().Layer()));
 }
 
+CanvasState Canvas::RootState() {
+    return {.basis = Mat3{Scale()}, .origin = {Screen::Size() / 2.f, 0}, .clip = {{}, Screen::Size()}};
+}
+
 void Canvas::Collect(std::vector<PlacedGraphic>& graphics, Purpose purpose) const {
-    const CanvasState state{.basis = Mat3{Scale()}, .origin = {Screen::Size() / 2.f, 0}, .clip = {{}, Screen::Size()}};
-    Collect(Owner(), state, graphics, purpose);
+    Collect(Owner(), RootState(), graphics, purpose);
 }
 
 void Canvas::Collect(const Object& object, CanvasState state, std::vector<PlacedGraphic>& graphics, Purpose purpose) {
+    Graphic* graphic = Affected(object, state, purpose);
+    if (purpose == Purpose::Drawing && state.tint.a <= 0) return;
+    if (graphic) graphics.push_back({graphic, FilledToScreen(*graphic, state)});
+
+    for (const Object* child : object.Children()) {
+        if (child->ActiveSelf() && !HoldsCanvas(*child)) Collect(*child, Below(state, *child), graphics, purpose);
+    }
+}
+
+Graphic* Canvas::Affected(const Object& object, CanvasState& state, Purpose purpose) {
     Graphic* graphic = nullptr;
     object.ForEachComponent([&](Component& component) {
         if (!component.ActiveAndEnabled() || !component.InFamily(Family::CanvasElement)) return;
@@ -87,18 +100,59 @@ void Canvas::Collect(const Object& object, CanvasState state, std::vector<Placed
         if (purpose == Purpose::Drawing) element.AffectLook(state);
         if (!graphic && component.InFamily(Family::Graphic)) graphic = &static_cast<Graphic&>(component);
     });
-    if (purpose == Purpose::Drawing && state.tint.a <= 0) return;
-    if (graphic) graphics.push_back({graphic, FilledToScreen(*graphic, state)});
+    return graphic;
+}
 
-    for (const Object* child : object.Children()) {
-        if (!child->ActiveSelf() || HoldsCanvas(*child)) continue;
-        Mat3 local = glm::mat3_cast(child->LocalRotation());
-        for (int axis = 0; axis < 3; ++axis) local[axis] *= child->LocalScale()[axis];
-        CanvasState below = state;
-        below.origin += state.basis * child->LocalPosition();
+CanvasState Canvas::Below(const CanvasState& state, const Object& child) {
+    CanvasState below = state;
+    below.origin += state.basis * child.LocalPosition();
+    // Most of an interface is neither turned nor scaled against its parent.
+    const Quat turn = child.LocalRotation();
+    const Vec3 scale = child.LocalScale();
+    if (turn != Quat{} || scale != kOne) {
+        Mat3 local = glm::mat3_cast(turn);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
         below.basis = state.basis * local;
-        Collect(*child, below, graphics, purpose);
     }
+    return below;
+}
+
+void Canvas::AppendAreas(std::vector<GraphicArea>& areas) const {
+    if (std::exchange(keptFor_, Screen::Size()) != Screen::Size()) kept_.object = nullptr;
+    Keep(kept_, Owner(), RootState(), areas);
+}
+
+void Canvas::Keep(Kept& kept, const Object& object, const CanvasState& state, std::vector<GraphicArea>& areas) const {
+    if (kept.object != &object || kept.revision != object.Revision()) return Find(kept, object, state, areas);
+    if (!kept.shown) return;
+    if (kept.area) areas.push_back(*kept.area);
+    const std::vector<Object*>& children = object.Children();
+    for (size_t index = 0; index < children.size(); ++index) {
+        Keep(kept.children[index], *children[index], kept.below, areas);
+    }
+}
+
+void Canvas::Find(Kept& kept, const Object& object, const CanvasState& state, std::vector<GraphicArea>& areas) const {
+    kept.object = &object;
+    kept.revision = object.Revision();
+    const bool root = &object == &Owner();
+    kept.shown = root || (object.ActiveSelf() && !HoldsCanvas(object));
+    kept.area.reset();
+    if (!kept.shown) return kept.children.clear();
+    kept.below = root ? state : Below(state, object);
+    if (const Graphic* graphic = Affected(object, kept.below, Purpose::Pointing)) {
+        kept.area = AreaOf(*graphic, FilledToScreen(*graphic, kept.below));
+        areas.push_back(*kept.area);
+    }
+    const std::vector<Object*>& children = object.Children();
+    kept.children.resize(children.size());
+    for (size_t index = 0; index < children.size(); ++index) {
+        Find(kept.children[index], *children[index], kept.below, areas);
+    }
+}
+
+GraphicArea Canvas::AreaOf(const Graphic& graphic, const CanvasState& state) {
+    return {&graphic, state.Covered(graphic.Frame().LocalRect()), state.tint.a};
 }
 
 }  // namespace velo
