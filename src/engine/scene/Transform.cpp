@@ -8,16 +8,11 @@ namespace velo {
 
 const Object& Transform::Self() const { return static_cast<const Object&>(*this); }
 
-void Transform::Invalidate() {
-    ++revision_;
-    // A stale object has only stale descendants, since recomputing one recomputes its ancestors.
-    if (std::exchange(stale_, true)) return;
-    for (Object* child : Self().children_) child->MarkStale();
-}
-
 void Transform::MarkStale() {
-    if (std::exchange(stale_, true)) return;
-    for (Object* child : Self().children_) child->MarkStale();
+    stale_ = true;
+    for (Object* child : Self().children_) {
+        if (!child->stale_) child->MarkStale();
+    }
 }
 
 void Transform::Recompute() const {

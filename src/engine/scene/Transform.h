@@ -78,7 +78,11 @@ protected:
     ~Transform() = default;
 
     /// Marks the world pose of this and its descendants as out of date, after a change of its own.
-    void Invalidate();
+    void Invalidate() {
+        ++revision_;
+        // A stale object has only stale descendants, since recomputing one recomputes its ancestors.
+        if (!stale_) MarkStale();
+    }
 
 private:
     friend class Interpolator;
@@ -103,7 +107,7 @@ private:
         return world_;
     }
     void Recompute() const;
-    void MarkStale();
+    void MarkStale();  ///< Of one that is not stale yet.
     PreciseVec3 ToLocal(const PreciseVec3& world) const;
     void WritePosition(const PreciseVec3& local);
 

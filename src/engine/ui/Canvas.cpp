@@ -118,37 +118,64 @@ CanvasState Canvas::Below(const CanvasState& state, const Object& child) {
 }
 
 void Canvas::AppendAreas(std::vector<GraphicArea>& areas) const {
-    if (std::exchange(keptFor_, Screen::Size()) != Screen::Size()) kept_.object = nullptr;
-    Keep(kept_, Owner(), RootState(), areas);
-}
-
-void Canvas::Keep(Kept& kept, const Object& object, const CanvasState& state, std::vector<GraphicArea>& areas) const {
-    if (kept.object != &object || kept.revision != object.Revision()) return Find(kept, object, state, areas);
-    if (!kept.shown) return;
-    if (kept.area) areas.push_back(*kept.area);
-    const std::vector<Object*>& children = object.Children();
-    for (size_t index = 0; index < children.size(); ++index) {
-        Keep(kept.children[index], *children[index], kept.below, areas);
+    if (std::exchange(keptFor_, Screen::Size()) != Screen::Size() || kept_.empty()) {
+        kept_.clear();
+        Find(Owner(), RootState(), 0, 0, kept_);
+    } else {
+        for (size_t at = 0; at < kept_.size();) {
+            at = kept_[at].object->Revision() == kept_[at].revision ? at + 1 : FindAgain(at);
+        }
+    }
+    for (const Kept& kept : kept_) {
+        if (kept.area) areas.push_back(*kept.area);
     }
 }
 
-void Canvas::Find(Kept& kept, const Object& object, const CanvasState& state, std::vector<GraphicArea>& areas) const {
-    kept.object = &object;
-    kept.revision = object.Revision();
+void Canvas::Find(const Object& object, const CanvasState& inherited, uint32_t at, uint32_t parent,
+                  std::vector<Kept>& found) const {
+    const size_t own = found.size();
+    const uint32_t place = at + static_cast<uint32_t>(own);
     const bool root = &object == &Owner();
-    kept.shown = root || (object.ActiveSelf() && !HoldsCanvas(object));
-    kept.area.reset();
-    if (!kept.shown) return kept.children.clear();
-    kept.below = root ? state : Below(state, object);
-    if (const Graphic* graphic = Affected(object, kept.below, Purpose::Pointing)) {
-        kept.area = AreaOf(*graphic, FilledToScreen(*graphic, kept.below));
-        areas.push_back(*kept.area);
+    const bool shown = root || (object.ActiveSelf() && !HoldsCanvas(object));
+    found.push_back({.object = &object,
+                     .revision = object.Revision(),
+                     .end = place + 1,
+                     .parent = parent,
+                     .shown = shown,
+                     .below = {},
+                     .area = {}});
+    if (!shown) return;
+    CanvasState below = root ? inherited : Below(inherited, object);
+    if (const Graphic* graphic = Affected(object, below, Purpose::Pointing)) {
+        found[own].area = AreaOf(*graphic, FilledToScreen(*graphic, below));
     }
-    const std::vector<Object*>& children = object.Children();
-    kept.children.resize(children.size());
-    for (size_t index = 0; index < children.size(); ++index) {
-        Find(kept.children[index], *children[index], kept.below, areas);
+    found[own].below = below;
+    for (const Object* child : object.Children()) Find(*child, below, at, place, found);
+    found[own].end = at + static_cast<uint32_t>(found.size());
+}
+
+size_t Canvas::FindAgain(size_t at) const {
+    const Kept& changed = kept_[at];
+    const size_t end = changed.end;
+    found_.clear();
+    Find(*changed.object, at == 0 ? RootState() : kept_[changed.parent].below, static_cast<uint32_t>(at),
+         changed.parent, found_);
+    const auto grown = static_cast<int64_t>(found_.size()) - static_cast<int64_t>(end - at);
+    if (grown != 0) {
+        // The places after it move, and so do the ends of those that hold it.
+        const auto moved = [&](uint32_t& place) {
+            if (place >= end) place = static_cast<uint32_t>(place + grown);
+        };
+        for (Kept& kept : kept_) {
+            moved(kept.end);
+            moved(kept.parent);
+        }
+        kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(at), kept_.begin() + static_cast<std::ptrdiff_t>(end));
+        kept_.insert(kept_.begin() + static_cast<std::ptrdiff_t>(at), found_.begin(), found_.end());
+    } else {
+        std::ranges::copy(found_, kept_.begin() + static_cast<std::ptrdiff_t>(at));
     }
+    return at + found_.size();
 }
 
 GraphicArea Canvas::AreaOf(const Graphic& graphic, const CanvasState& state) {

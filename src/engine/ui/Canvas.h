@@ -65,15 +65,16 @@ private:
     /// False while its camera does not put it on the screen.
     bool OnScreen() const;
 
-    /// What was found of an object under the canvas and its descendants, while its revision stays the same. While it
-    /// does, its children are the same objects, and so none of them can be gone.
+    /// What was found of an object under the canvas, in the order of a walk that goes down before it goes on. While
+    /// its revision stays the same, its children are the same objects, so none of them can be gone.
     struct Kept {
-        const Object* object = nullptr;
-        uint32_t revision = 0;
-        bool shown = false;  ///< Else passed over, as inactive or a canvas of its own, until it changes.
-        CanvasState below;   ///< What its children inherit.
+        const Object* object;
+        uint32_t revision;
+        uint32_t end;       ///< The place after its descendants'.
+        uint32_t parent;    ///< Its parent's place; its own, for the canvas's object.
+        bool shown;         ///< Else passed over, as inactive or a canvas of its own, until it changes.
+        CanvasState below;  ///< What its children inherit.
         std::optional<GraphicArea> area;
-        std::vector<Kept> children;
     };
 
     /// What its object's children inherit before their own poses and components.
@@ -84,9 +85,11 @@ private:
     /// What the pointer would meet of this canvas, in no particular order, as `Collect` for pointing finds it: only
     /// what has changed since the last call is looked at again.
     void AppendAreas(std::vector<GraphicArea>& areas) const;
-    /// Brings `kept` up to date for `object`, which inherits `state` (the canvas's own, for its object).
-    void Keep(Kept& kept, const Object& object, const CanvasState& state, std::vector<GraphicArea>& areas) const;
-    void Find(Kept& kept, const Object& object, const CanvasState& state, std::vector<GraphicArea>& areas) const;
+    /// Appends to `found` what `object` and its descendants are, for the place `at` in `kept_` and below `parent`.
+    void Find(const Object& object, const CanvasState& inherited, uint32_t at, uint32_t parent,
+              std::vector<Kept>& found) const;
+    /// Finds again what is kept at `at` and after it, for an object that has changed; gives the place after it.
+    size_t FindAgain(size_t at) const;
     /// Lets the object's components change `state`; gives its graphic, if any.
     static Graphic* Affected(const Object& object, CanvasState& state, Purpose purpose);
     /// What `child` inherits from a parent with `state`.
@@ -95,8 +98,9 @@ private:
 
     std::vector<PlacedGraphic> drawn_;
     CanvasBatcher batcher_;
-    mutable Kept kept_;
-    mutable Vec2 keptFor_;  ///< The screen's size.
+    mutable std::vector<Kept> kept_;
+    mutable std::vector<Kept> found_;  ///< Room for finding again.
+    mutable Vec2 keptFor_;             ///< The screen's size.
 };
 
 }  // namespace velo
