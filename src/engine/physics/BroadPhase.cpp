@@ -13,7 +13,10 @@ constexpr float kSimulatedSlack = 0.5f;
 
 void BroadPhase::Add(Collider& collider) {
     // Menus switch their colliders while the game is paused, when no sweep clears the list.
-    if (entries_.size() == entries_.capacity()) std::erase_if(entries_, [](const Entry& e) { return !e.Current(); });
+    if (entries_.size() == entries_.capacity()) {
+        std::erase_if(entries_, [](const Entry& e) { return !e.Current(); });
+        swept_ = 0;
+    }
     collider.serial_ = ++lastSerial_;
     entries_.push_back({collider, collider.serial_});
 }
@@ -31,6 +34,7 @@ void BroadPhase::Update(Entry& entry, const LayerMatrix& layers, float lookAhead
         reach += Length(body->velocity) * lookAhead + kSimulatedSlack;
     entry.min = collider.shape_.center - PreciseVec3(reach);
     entry.max = collider.shape_.center + PreciseVec3(reach);
+    entry.swept = true;
 }
 
 bool BroadPhase::MayMeet(const Entry& a, const Entry& b) {
@@ -53,6 +57,7 @@ std::span<const ColliderPair> BroadPhase::FindPairs(const LayerMatrix& layers, f
             std::swap(entries_[at], entries_[at - 1]);
         }
     }
+    swept_ = entries_.size();
 
     pairs_.clear();
     for (auto a = entries_.begin(); a != entries_.end(); ++a) {

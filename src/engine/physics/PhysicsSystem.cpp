@@ -82,11 +82,17 @@ bool PhysicsSystem::CheckSphere(Vec3 center, float radius, LayerMask mask, Trigg
     return Overlap({.center = center, .radius = radius}, {&any, 1}, mask, triggers) > 0;
 }
 
-int PhysicsSystem::Overlap(const Volume& shape, std::span<Ref<Collider>> found, LayerMask mask,
-                           Triggers triggers) const {
+template <class Visitor>
+void PhysicsSystem::ForEachNear(const Bounds& bounds, AfterStep since, Visitor&& visit) const {
+    if (since.movedAtMost < 0) return broadPhase_.ForEachCollider(visit);
+    broadPhase_.ForEachColliderNear(bounds, since.movedAtMost, visit);
+}
+
+int PhysicsSystem::Overlap(const Volume& shape, std::span<Ref<Collider>> found, LayerMask mask, Triggers triggers,
+                           AfterStep since) const {
     const Bounds bounds{Vec3(shape.center), shape.Extents()};
     size_t count = 0;
-    broadPhase_.ForEachCollider([&](Collider& collider) {
+    ForEachNear(bounds, since, [&](Collider& collider) {
         if (count == found.size() || !Seen(collider, mask, triggers)) return;
         if (collider.WorldBounds().Intersects(bounds) && FindContacts(shape, collider.WorldVolume(), 0).count > 0) {
             found[count++] = collider;
@@ -95,10 +101,10 @@ int PhysicsSystem::Overlap(const Volume& shape, std::span<Ref<Collider>> found, 
     return static_cast<int>(count);
 }
 
-int PhysicsSystem::InBounds(const Bounds& bounds, std::span<Ref<Collider>> found, LayerMask mask,
-                            Triggers triggers) const {
+int PhysicsSystem::InBounds(const Bounds& bounds, std::span<Ref<Collider>> found, LayerMask mask, Triggers triggers,
+                            AfterStep since) const {
     size_t count = 0;
-    broadPhase_.ForEachCollider([&](Collider& collider) {
+    ForEachNear(bounds, since, [&](Collider& collider) {
         if (count < found.size() && Seen(collider, mask, triggers) && collider.WorldBounds().Intersects(bounds)) {
             found[count++] = collider;
         }

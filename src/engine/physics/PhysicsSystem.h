@@ -24,6 +24,14 @@ struct RaycastHit {
 /// Whether a ray or a sphere check sees trigger colliders.
 enum class Triggers { Include, Ignore };
 
+/// What a query between physics steps may know of where the colliders are: nothing, so that each is brought up to
+/// date; or that none has moved further than this many units since the last step (drawn between that step's place and
+/// the one before, say), so that the boxes of that step, widened by it, leave out what is far at the cost of a look. A
+/// collider that jumps further between steps is found from the next step on.
+struct AfterStep {
+    float movedAtMost = -1;
+};
+
 /// Simulates the bodies and reports their contacts, once in each fixed step. The same scene always gives the same
 /// events in the same order. Queries need no step: they see every enabled collider where it stands right now.
 class PhysicsSystem final : public System {
@@ -54,11 +62,11 @@ public:
                      Triggers triggers = Triggers::Include) const;
     /// Fills `found` with colliders that touch `shape`, in no particular order, and gives their number.
     int Overlap(const Volume& shape, std::span<Ref<Collider>> found, LayerMask mask = kAllLayers,
-                Triggers triggers = Triggers::Include) const;
+                Triggers triggers = Triggers::Include, AfterStep since = {}) const;
     /// Fills `found` with colliders whose boxes meet `bounds`, in no particular order, and gives their number: a cheap
     /// first look, before any exact one, that leaves out most of what is far.
     int InBounds(const Bounds& bounds, std::span<Ref<Collider>> found, LayerMask mask = kAllLayers,
-                 Triggers triggers = Triggers::Include) const;
+                 Triggers triggers = Triggers::Include, AfterStep since = {}) const;
     /// How far the collider reaches into the solid collider on `mask` that it overlaps most deeply, measured where they
     /// stand now: the least distance that would part them. 0 when it overlaps none.
     float DeepestOverlap(const Collider& collider, LayerMask mask) const;
@@ -71,6 +79,8 @@ private:
     friend class Rigidbody;
 
     void Add(Collider& collider) { broadPhase_.Add(collider); }
+    template <class Visitor>
+    void ForEachNear(const Bounds& bounds, AfterStep since, Visitor&& visit) const;
     void MoveBodies(float step);
     /// The touches that move nothing: triggers, and placed bodies among themselves and with scenery.
     void FindOverlaps();

@@ -27,6 +27,7 @@ void Component::Refresh() {
     const bool live = enabled_ && !destroyed_ && owner_->ActiveInHierarchy();
     if (live == live_) return;
     live_ = live;
+    owner_->NoteChange();
     if (live) {
         World::Current().Enlist(*this);
         Guarded(*this, [this] { OnEnable(); });

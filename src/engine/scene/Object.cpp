@@ -6,7 +6,9 @@
 namespace velo {
 
 void Object::SetActive(bool active) {
-    if (std::exchange(activeSelf_, active) != active) RefreshActive();
+    if (std::exchange(activeSelf_, active) == active) return;
+    NoteChange();
+    RefreshActive();
 }
 
 void Object::SetChildrenActive(bool active) {
@@ -57,9 +59,11 @@ void Object::SetParent(Object* parent, Keep keep) {
     const Vec3 scale = WorldScale();
     // Taken out of a tree that outlasts scenes, an object still does.
     if (!parent) persistent_ = Root().persistent_;
+    if (parent_) parent_->NoteChange();
     std::erase(Siblings(), this);
     parent_ = parent;
     Siblings().push_back(this);
+    if (parent_) parent_->NoteChange();
     Invalidate();
     Snap();
     if (keep == Keep::WorldPose) {
@@ -80,6 +84,7 @@ void Object::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    if (parent_) parent_->NoteChange();
 }
 
 bool Object::IsUnder(const Object& ancestor) const {
@@ -117,6 +122,7 @@ Ref<Object> Object::FindInTree(std::string_view name, Search search) {
 Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.owner_ = this;
+    NoteChange();
     added.Refresh();
     return added;
 }

@@ -8,10 +8,11 @@ namespace velo {
 
 const Object& Transform::Self() const { return static_cast<const Object&>(*this); }
 
-void Transform::Invalidate() {
-    // A stale object has only stale descendants, since recomputing one recomputes its ancestors.
-    if (std::exchange(stale_, true)) return;
-    for (Object* child : Self().children_) child->Invalidate();
+void Transform::MarkStale() {
+    stale_ = true;
+    for (Object* child : Self().children_) {
+        if (!child->stale_) child->MarkStale();
+    }
 }
 
 void Transform::Recompute() const {
@@ -43,6 +44,8 @@ void Transform::WritePosition(const PreciseVec3& local) {
     } else {
         stepped_.blendPosition = false;
     }
+    // Interfaces write the same place in every frame: the same pose need not be worked out again.
+    if (local == local_.position) return;
     local_.position = local;
     Invalidate();
 }
@@ -53,11 +56,13 @@ void Transform::SetLocalRotation(Quat rotation) {
     } else {
         stepped_.blendRotation = false;
     }
+    if (rotation == local_.rotation) return;
     local_.rotation = rotation;
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
+    if (scale == scale_) return;
     scale_ = scale;
     Invalidate();
 }

@@ -46,6 +46,13 @@ public:
     const Mat3& Basis() const { return InWorld().basis; }
     /// Differs from the last reading whenever the world pose may have changed since.
     uint32_t PoseVersion() const { return InWorld().version; }
+    /// Differs from the last reading whenever something of this object itself may have changed since: its local pose
+    /// or scale, whether it is active, its children or their order, its components or whether they run, or the
+    /// rectangle or fade that one of those gives it. Nothing that its ancestors or descendants do counts. What is read
+    /// of an object in one frame can thus be kept for the next while its revision stays the same.
+    uint32_t Revision() const { return revision_; }
+    /// Moves the revision on, for a component whose change others may have read.
+    void NoteChange() { ++revision_; }
 
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
@@ -70,8 +77,12 @@ protected:
     Transform() = default;
     ~Transform() = default;
 
-    /// Marks the world pose of this and its descendants as out of date.
-    void Invalidate();
+    /// Marks the world pose of this and its descendants as out of date, after a change of its own.
+    void Invalidate() {
+        ++revision_;
+        // A stale object has only stale descendants, since recomputing one recomputes its ancestors.
+        if (!stale_) MarkStale();
+    }
 
 private:
     friend class Interpolator;
@@ -96,6 +107,7 @@ private:
         return world_;
     }
     void Recompute() const;
+    void MarkStale();  ///< Of one that is not stale yet.
     PreciseVec3 ToLocal(const PreciseVec3& world) const;
     void WritePosition(const PreciseVec3& local);
 
@@ -103,6 +115,7 @@ private:
     Vec3 scale_ = kOne;
     mutable WorldPose world_;
     mutable bool stale_ = true;
+    uint32_t revision_ = 0;
     Stepped stepped_;
 };
 

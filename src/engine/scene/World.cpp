@@ -85,7 +85,10 @@ Object& World::Create(std::string name, Object* parent) {
     Object& object = *objects_.emplace_back(std::make_unique<Object>(Object::Key{}, std::move(name), ++lastId));
     object.slot_ = objects_.size() - 1;
     object.parent_ = parent;
-    if (parent) object.layer_ = parent->layer_;
+    if (parent) {
+        object.layer_ = parent->layer_;
+        parent->NoteChange();
+    }
     object.Siblings().push_back(&object);
     return object;
 }
@@ -107,7 +110,9 @@ void World::RunDestroys() {
         for (Component* component : std::exchange(doomedComponents_, {})) {
             if (!component) continue;
             component->RunDestroy();
-            std::erase_if(component->Owner().components_, [component](const auto& c) { return c.get() == component; });
+            Object& owner = component->Owner();
+            std::erase_if(owner.components_, [component](const auto& c) { return c.get() == component; });
+            owner.NoteChange();
         }
         for (Object* object : std::exchange(doomedObjects_, {})) {
             if (object) DestroyNow(*object);
@@ -122,6 +127,7 @@ void World::DestroyNow(Object& object) {
         each.destroying_ = true;
         each.ForEachComponent([](Component& component) { component.RunDestroy(); });
     });
+    if (object.parent_) object.parent_->NoteChange();
     std::erase(object.Siblings(), &object);
     Free(object);
 }

@@ -58,6 +58,13 @@ void CanvasSystem::Graphics(std::vector<PlacedGraphic>& graphics) const {
     }
 }
 
+void CanvasSystem::Areas(std::vector<GraphicArea>& areas) const {
+    areas.clear();
+    for (const Canvas* canvas : canvases_) {
+        if (canvas->OnScreen()) canvas->AppendAreas(areas);
+    }
+}
+
 void CanvasSystem::BeginFrame() {
     ++moment_;
     if (std::exchange(fittedTo_, Screen::Size()) == Screen::Size()) return;

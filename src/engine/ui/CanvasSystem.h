@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/System.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -42,6 +43,11 @@ public:
     /// and a scene's opening. What is read of the interface once in a part can serve the rest of it, as nothing is
     /// drawn in between.
     static uint64_t Moment() { return moment_; }
+    /// Where the graphics of the canvases on the screen are, as `Graphics` places them for the pointer, in no
+    /// particular order, into `areas`. Each canvas keeps what it found, and looks again only at those children of its
+    /// object in which something has changed since (see `Transform::Revision`): a frame in which little of the
+    /// interface moves costs little.
+    void Areas(std::vector<GraphicArea>& areas) const;
 
 private:
     friend class Canvas;

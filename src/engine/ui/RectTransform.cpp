@@ -69,6 +69,7 @@ void RectTransform::Place(Vec2 anchoredPosition) {
     const Vec2 size = parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
     const Rect rect{-size * pivot_, size};
     if (std::exchange(rect_, rect) == rect) return;
+    Owner().NoteChange();
     for (const Object* child : Owner().Children()) {
         if (RectTransform* below = child->Get<RectTransform>()) below->Place(below->AnchoredPosition());
     }

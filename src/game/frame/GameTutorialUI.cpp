@@ -95,7 +95,7 @@ void GameTutorialUI::PlaceHeader(float raised) {
     upperRect->Owner().SetLocalPosition(startPos_ + Vec3{0, kSlideHeight * raised, 0});
     // Gone once it has risen by half its height, where it would begin to come over the top row.
     const float fadeHeight = upperRect->Size().y / 2;
-    if (upperGroup && fadeHeight > 0) upperGroup->alpha = Clamp01(1 - kSlideHeight * raised / fadeHeight);
+    if (upperGroup && fadeHeight > 0) upperGroup->SetAlpha(Clamp01(1 - kSlideHeight * raised / fadeHeight));
 }
 
 Routine GameTutorialUI::SlideInHeader() {

@@ -224,7 +224,7 @@ Routine WorldMapPinUI::PulsePinHelper() {
 void WorldMapPinUI::FadeBeside(std::span<const velo::Rect> covers, float reach) {
     for (const Ref<CanvasGroup>& caption : captionGroups) {
         if (caption && caption->Owner().ActiveInHierarchy())
-            caption->alpha = ShownBeside(ScreenFraction(RectTransform::Of(caption->Owner())), covers, reach);
+            caption->SetAlpha(ShownBeside(ScreenFraction(RectTransform::Of(caption->Owner())), covers, reach));
     }
 }
 

@@ -95,7 +95,8 @@ void ClearView::OnLateFrame() {
         subject ? Sight(eye, *subject, kRiderReach.y) : Volume{.center = eye, .radius = kFirstUnits + kFadeUnits};
 
     std::array<Ref<Collider>, kMostInTheWay> nearby;
-    const int count = PhysicsSystem::Current().Overlap(around, nearby, Layers(), Triggers::Ignore);
+    const int count = PhysicsSystem::Current().Overlap(around, nearby, Layers(), Triggers::Ignore,
+                                                       SeeThroughTraffic::SinceLastStep());
     for (const Ref<Collider>& collider : std::span(nearby).first(static_cast<size_t>(count))) {
         if (collider->WorldVolume().kind == Volume::Kind::Plane) continue;
         seeThrough_->FadeTowards(collider->Owner(), Opacity(*camera, *collider, eye, subject ? &*subject : nullptr));

@@ -60,6 +60,11 @@ LayerMask SeeThroughTraffic::Layers() {
     return MaskOf(PhysicsManager::Car, PhysicsManager::CarBody, PhysicsManager::Hazard, PhysicsManager::PoliceCar);
 }
 
+AfterStep SeeThroughTraffic::SinceLastStep() {
+    // Drawn between the last two steps' places, and moved by what runs after the sweep of the last.
+    return {.movedAtMost = 2 * kTrafficSpeed * Time::Step()};
+}
+
 int SeeThroughTraffic::Order() const { return kAfterMovement; }
 
 void SeeThroughTraffic::OnDisable() {
@@ -78,7 +83,8 @@ void SeeThroughTraffic::OnLateFrame() {
         if (!subject.entering && faded_.empty()) continue;
         // By the boxes alone: what the subject may come into is then judged by the vehicle's own shape.
         std::array<Ref<Collider>, kMostNearby> nearby;
-        const int count = PhysicsSystem::Current().InBounds(subject.Lookout(), nearby, Layers(), Triggers::Ignore);
+        const int count =
+            PhysicsSystem::Current().InBounds(subject.Lookout(), nearby, Layers(), Triggers::Ignore, SinceLastStep());
         for (const Ref<Collider>& collider : std::span(nearby).first(static_cast<size_t>(count))) {
             if (collider->WorldVolume().kind != Volume::Kind::Plane) Judge(subject, *collider);
         }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Volume.h"
 #include "game/frame/Script.h"
 
@@ -29,6 +30,10 @@ public:
     static constexpr float kWarning = 0.15f;
     /// Seconds in which it turns opaque again, from hidden, once they are clear of it.
     static constexpr float kFadeBack = 0.4f;
+
+    /// What the queries of a frame may take of the last physics step's boxes: nothing on the road has gone further
+    /// since, between where that step left it and where it is drawn.
+    static AfterStep SinceLastStep();
 
     /// Draws `vehicle` at most at `opacity` in this frame, and fades it back in the frames after. Asked before this
     /// component's late frame, it counts for this frame.

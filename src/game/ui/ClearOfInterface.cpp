@@ -24,13 +24,12 @@ public:
     std::span<const Rect> Now() {
         if (read_ == CanvasSystem::Moment()) return areas_;
         read_ = CanvasSystem::Moment();
-        CanvasSystem::Current().Graphics(graphics_);
+        CanvasSystem::Current().Areas(graphics_);
         areas_.clear();
         const Vec2 screen = Screen::Size();
-        for (const auto& [graphic, state] : graphics_) {
-            if (graphic->color.a * state.tint.a <= kFaintest) continue;
-            const Rect drawn = state.Covered(graphic->Frame().LocalRect());
-            if (drawn.size.x * drawn.size.y <= kBackdropShare * screen.x * screen.y) areas_.push_back(drawn);
+        for (const GraphicArea& each : graphics_) {
+            if (each.graphic->color.a * each.fade <= kFaintest) continue;
+            if (each.box.size.x * each.box.size.y <= kBackdropShare * screen.x * screen.y) areas_.push_back(each.box);
         }
         graphics_.clear();  // It would point at graphics that may be gone by the next look.
         return areas_;
@@ -38,7 +37,7 @@ public:
 
 private:
     std::optional<uint64_t> read_;
-    std::vector<PlacedGraphic> graphics_;  ///< Kept for its room.
+    std::vector<GraphicArea> graphics_;  ///< Kept for its room.
     std::vector<Rect> areas_;
 };
 

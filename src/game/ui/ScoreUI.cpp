@@ -149,7 +149,7 @@ void ScoreUI::FadeOutEffect() {
 void ScoreUI::OnFrame() {
     if (!Visible()) return;
     if (fadeOutPUEffect_) {
-        multiplierGroup->alpha = 1 - fadeOutEffectTimer_ / kBadgeFadeSeconds;
+        multiplierGroup->SetAlpha(1 - fadeOutEffectTimer_ / kBadgeFadeSeconds);
         fadeOutEffectTimer_ += Time::Delta();
         if (fadeOutEffectTimer_ < kBadgeFadeSeconds) return;
         EnableBadge(false);
@@ -179,7 +179,7 @@ void ScoreUI::ShowCharge(float progress) {
 }
 
 void ScoreUI::EnableBadge(bool enabled) {
-    multiplierGroup->alpha = 1;
+    multiplierGroup->SetAlpha(1);
     powerUpText->SetEnabled(enabled);
     powerUpImage->SetEnabled(enabled);
     powerUpBoostOverlay->SetEnabled(enabled);

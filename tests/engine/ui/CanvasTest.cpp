@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScreenReader.h"
+#include "support/KeptAreas.h"
 #include "support/WorldFixture.h"
 
 namespace velo {
@@ -225,7 +226,7 @@ TEST_F(CanvasTest, OnlyTextsThatCanBeSeenAreListed) {
     AddLabel(canvas, "", Sized({200, 50}), "<color=orange>Shown</color>", BodyText());
     AddLabel(canvas, "", Sized({200, 50}), "Clear", BodyText(), kClear);
     AddLabel(canvas, "", Sized({200, 50}), "Disabled", BodyText()).SetEnabled(false);
-    AddLabel(canvas, "", Sized({200, 50}), "Faded", BodyText()).Owner().Add<CanvasGroup>().alpha = 0;
+    AddLabel(canvas, "", Sized({200, 50}), "Faded", BodyText()).Owner().Add<CanvasGroup>().SetAlpha(0);
     AddLabel(canvas, "", Sized({200, 50}), "Shrunk", BodyText()).Owner().SetLocalScale(0);
     AddLabel(canvas, "", At(anchor::kCenter, {900, 0}, {200, 50}), "Outside", BodyText());
 
@@ -243,6 +244,63 @@ TEST_F(CanvasTest, OnlyTextsThatCanBeSeenAreListed) {
     canvas.Get<Canvas>()->camera = camera;
     canvas.SetLayer(5);
     EXPECT_THAT(Texts(), IsEmpty());
+}
+
+// What a canvas keeps of where its graphics are follows every kind of change to the interface, however deep.
+TEST_F(CanvasTest, KeptAreasFollowEveryChangeOfTheInterface) {
+    Object& panel = AddRect(canvas, "Panel", Sized({400, 300}));
+    Object& row = AddRect(panel, "Row", At(anchor::kBottom, {0, 20}, {300, 80}));
+    CanvasImage& face = AddImage(row, "Face", Sized({100, 60}), "ui/card");
+    Label& caption = AddLabel(panel, "Caption", Sized({200, 50}), "WORDS", BodyText());
+    CanvasImage& corner = AddImage(canvas, "Corner", At(anchor::kTopLeft, {40, -40}, {60, 60}), "ui/disc");
+    Object& other = MakeCanvas(NewObject("Other"));
+    CanvasGroup& group = panel.Add<CanvasGroup>();
+    Object* added = nullptr;
+
+    struct Change {
+        std::string what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a deep move",
+         [&] {
+             face.Owner().SetLocalPosition({30, 10, 0});
+         }},
+        {"a turn",
+         [&] {
+             row.SetLocalEuler({0, 0, 30});
+         }},
+        {"a scale", [&] { panel.SetLocalScale(0.5f); }},
+        {"a new size",
+         [&] {
+             RectTransform::Of(row).SetSize({200, 40});
+         }},
+        {"new anchors", [&] { RectTransform::Of(caption.Owner()).SetAnchors(anchor::kTop); }},
+        {"a fade", [&] { group.SetAlpha(0.25f); }},
+        {"a hidden child", [&] { row.SetActive(false); }},
+        {"a shown child", [&] { row.SetActive(true); }},
+        {"a graphic switched off", [&] { face.SetEnabled(false); }},
+        {"a graphic switched on", [&] { face.SetEnabled(true); }},
+        {"a child added",
+         [&] {
+             added = &AddImage(row, "Added", Sized({20, 20}), "").Owner();
+         }},
+        {"a child moved to the other canvas", [&] { added->SetParent(&other, Keep::LocalPose); }},
+        {"a child taken back", [&] { added->SetParent(&panel, Keep::LocalPose); }},
+        {"a child becoming a canvas of its own", [&] { MakeCanvas(*added); }},
+        {"siblings reordered", [&] { row.SetSiblingIndex(5); }},
+        {"a child destroyed", [&] { corner.Owner().Destroy(); }},
+        {"a new window", [&] { Screen::SetSize(600, 900); }},
+        {"nothing", [] {}},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        RunFrames(1);
+        EXPECT_THAT(KeptAreasBesideAFreshLook(), IsEmpty()) << "after " << change.what;
+    }
+    std::vector<GraphicArea> areas;
+    canvases.Areas(areas);
+    EXPECT_FALSE(areas.empty());
 }
 
 }  // namespace

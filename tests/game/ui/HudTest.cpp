@@ -69,7 +69,7 @@ TEST_F(Hud, AMultipliersBadgeOutlastsAPauseAndFadesAtItsEnd) {
     PowerUpManager::i()->EndPowerUp(PowerUpType::Multiplier3X);
     RunFor(1);
     EXPECT_EQ(Score().pointsText->color, kWhite);
-    EXPECT_NEAR(Score().multiplierGroup->alpha, 0.5f, 0.05f);
+    EXPECT_NEAR(Score().multiplierGroup->Alpha(), 0.5f, 0.05f);
     Do("until gone 3x 1.1");
 }
 
