@@ -9,6 +9,13 @@ namespace {
 
 /// How far the object may get from the origin of its particles before that is moved up to it.
 constexpr double kOriginRange = 200;
+/// Radians a second of the phase of a particle's wandering along x; that along z runs at 0.7 of it.
+constexpr float kWanderRate = 2.5f, kWanderAlong = 0.7f;
+
+/// Sine and cosine of both phases of the wandering.
+Vec4 WanderAt(float phase) {
+    return {std::sin(phase), std::cos(phase), std::sin(phase * kWanderAlong), std::cos(phase * kWanderAlong)};
+}
 
 template <class T>
 T AtAge(const std::vector<T>& values, const Particle& particle, T unchanged) {
@@ -94,10 +101,23 @@ void ParticleSystem::OnLateFrame() {
     lastPosition_ = here;
 }
 
+ParticleSystem::Stride ParticleSystem::StrideOf(float seconds, Vec3 pull) const {
+    Stride stride{.seconds = seconds, .pull = pull * seconds, .keep = Clamp01(1 - drag * seconds)};
+    if (flutter > 0) {
+        // Every particle's phase moves on by the same angle, so one turn serves them all, where a sine and a cosine
+        // of each would cost many times as much: snow has hundreds.
+        const Vec4 by = WanderAt(kWanderRate * seconds);
+        stride.wander = flutter * seconds;
+        stride.turn = {by[1], by[0], by[3], by[2]};
+    }
+    return stride;
+}
+
 void ParticleSystem::Advance(float seconds, Vec3 moved) {
     if (seconds <= 0) return;
     const Vec3 pull = worldSpace ? gravity : Owner().InverseTransformDirection(gravity);
-    for (Particle& particle : particles_) Move(particle, seconds, pull);
+    const Stride stride = StrideOf(seconds, pull);
+    for (Particle& particle : particles_) Move(particle, stride);
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
     const int count = std::min(TakeDue(seconds), maxParticles - static_cast<int>(particles_.size()));
@@ -109,19 +129,21 @@ void ParticleSystem::Advance(float seconds, Vec3 moved) {
             particle.position -= moved * ago;
             particle.velocity += moved * (inheritVelocity / seconds);
         }
-        Move(particle, seconds * ago, pull);
+        Move(particle, StrideOf(seconds * ago, pull));
     }
 }
 
-void ParticleSystem::Move(Particle& particle, float seconds, Vec3 pull) const {
-    particle.age += seconds;
-    particle.rotation += particle.spin * seconds;
-    particle.velocity = (particle.velocity + pull * seconds) * Clamp01(1 - drag * seconds);
-    particle.position += particle.velocity * (AtAge(speedOverLife, particle, 1.f) * seconds);
+void ParticleSystem::Move(Particle& particle, const Stride& stride) const {
+    particle.age += stride.seconds;
+    particle.rotation += particle.spin * stride.seconds;
+    particle.velocity = (particle.velocity + stride.pull) * stride.keep;
+    particle.position += particle.velocity * (AtAge(speedOverLife, particle, 1.f) * stride.seconds);
     if (flutter > 0) {
-        // Lifetimes and sizes differ from particle to particle, so they serve as a phase.
-        const float phase = particle.age * 2.5f + (particle.lifetime + particle.startSize) * 977;
-        particle.position += Vec3{std::sin(phase), 0, std::cos(phase * 0.7f)} * (flutter * seconds);
+        Vec4& wander = particle.wander;
+        const Vec4& by = stride.turn;
+        wander = {wander[0] * by[0] + wander[1] * by[1], wander[1] * by[0] - wander[0] * by[1],
+                  wander[2] * by[2] + wander[3] * by[3], wander[3] * by[2] - wander[2] * by[3]};
+        particle.position += Vec3{wander[0], 0, wander[3]} * stride.wander;
     }
 }
 
@@ -170,13 +192,16 @@ Particle ParticleSystem::Spawn() {
         position = Owner().TransformDirection(position) + Vec3{Owner().PrecisePosition() - origin_};
         direction = Owner().TransformDirection(direction);
     }
-    return {.position = position,
-            .velocity = direction * draw(speed),
-            .lifetime = draw(lifetime),
-            .startSize = draw(size),
-            .rotation = draw(rotation),
-            .spin = draw(spin),
-            .startColor = colors.empty() ? kWhite : random_.Pick(colors)};
+    Particle particle{.position = position,
+                      .velocity = direction * draw(speed),
+                      .lifetime = draw(lifetime),
+                      .startSize = draw(size),
+                      .rotation = draw(rotation),
+                      .spin = draw(spin),
+                      .startColor = colors.empty() ? kWhite : random_.Pick(colors)};
+    // Lifetimes and sizes differ from particle to particle, so they serve as a phase.
+    if (flutter > 0) particle.wander = WanderAt((particle.lifetime + particle.startSize) * 977);
+    return particle;
 }
 
 }  // namespace velo

@@ -15,6 +15,8 @@ struct Particle {
     float startSize = 1;
     float rotation = 0, spin = 0;  ///< Degrees anticlockwise; the same for each second.
     Color startColor;
+    /// With `ParticleSystem::flutter`: the sine and cosine of the phase of its wandering along x, then along z.
+    Vec4 wander{0, 1, 0, 1};
 };
 
 /// Emits and moves particles. Set the fields in the builder.
@@ -98,8 +100,18 @@ private:
 
     void Begin();
     void FollowObject();
+    /// What a move of some seconds does alike to every particle, worked out once for all of them.
+    struct Stride {
+        float seconds;
+        Vec3 pull;              ///< The speed that gravity adds.
+        float keep;             ///< The share of its speed that a particle keeps through drag.
+        float wander;           ///< How far the flutter takes a particle.
+        Vec4 turn{1, 0, 1, 0};  ///< The cosine and sine of how far each phase of the wandering turns.
+    };
+
+    Stride StrideOf(float seconds, Vec3 pull) const;
     void Advance(float seconds, Vec3 moved);
-    void Move(Particle& particle, float seconds, Vec3 pull) const;
+    void Move(Particle& particle, const Stride& stride) const;
     int TakeDue(float seconds);
     Particle Spawn();
 

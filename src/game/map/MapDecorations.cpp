@@ -1,5 +1,6 @@
 #include "game/map/MapDecorations.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -22,7 +23,10 @@ void MapPinGlow::OnFrame() {
 
 void Bobber::OnCreate() { startYPos_ = Owner().Position().y; }
 
-void Bobber::OnFrame() {
+void Bobber::OnLateFrame() {
+    const LayerMask layer = MaskOf(Owner().Layer());
+    if (std::ranges::none_of(Camera::All(), [layer](const Camera* camera) { return camera->cullingMask & layer; }))
+        return;
     Vec3 position = Owner().Position();
     position.y = startYPos_ + std::sin(Time::SinceSceneLoad() * speed) * height;
     Owner().SetPosition(position);

@@ -29,7 +29,8 @@ private:
     Color color_ = kWhite;  ///< As built; it fades from this to clear.
 };
 
-/// Rises and sinks over the height it was built at, like a boat at anchor.
+/// Rises and sinks over the height it was built at, like a boat at anchor. It stands still while no camera shows
+/// its layer, as in a run, and is where the time puts it in the first frame that one does.
 class Bobber : public Script {
 public:
     float speed = 1;
@@ -37,7 +38,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
+    // Late, so that a map shown by anything in the frame is already seen.
+    void OnLateFrame() override;
 
     float startYPos_ = 0;
 };

@@ -28,6 +28,9 @@ public:
     virtual void Transition(bool /*to*/) {}
     virtual void Hide() { visible_ = false; }
     virtual void UpdateCamera(float /*deltaTime*/) {}
+    /// Whether `UpdateCamera` poses it from the scene as it stands, carrying nothing over from earlier frames. Outside
+    /// a blend, the rig then poses it only while it is the current view, and again as it becomes so.
+    virtual bool Memoryless() const { return false; }
 
     /// For developers: the only way to the views that the game itself never selects.
     void DebugShow();

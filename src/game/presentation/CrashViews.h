@@ -28,6 +28,7 @@ class RagdollReverseCamera : public CameraView {
 public:
     RagdollReverseCamera() : CameraView(CameraViewType::RagdollReverse) {}
     void UpdateCamera(float deltaTime) override;
+    bool Memoryless() const override { return true; }
 };
 
 }  // namespace velo

@@ -92,6 +92,7 @@ void GameCamera::SetView(CameraView* view) {
     if (currentCameraView_) currentCameraView_->Hide();
     currentCameraView_ = view;
     view->Show();
+    if (view->Memoryless()) view->UpdateCamera(0);
     SetTransform(view->Owner());
     TellRiderOfView();
 }
@@ -119,6 +120,8 @@ void GameCamera::TransitionView(velo::CameraViewType target, float length) {
     if (IsTransitioning() && transitionType_ == TransitionType::ViewToView)
         currentCameraView_ = transitionToCameraView_;
     transitionToCameraView_ = view;
+    // Where it would have been had it been posed all along: outside a blend, nothing freezes it.
+    if (view->Memoryless() && !IsTransitioning()) view->UpdateCamera(0);
     currentCameraView_->Transition(false);
     view->Transition(true);
     BeginTransition(TransitionType::ViewToView, length);
@@ -186,7 +189,11 @@ void GameCamera::OnLateFrame() {
 
 void GameCamera::UpdateCamera(float elapsedTime) {
     if (!currentCameraView_) return;
-    for (CameraView* view : cameraViews_) view->UpdateCamera(elapsedTime);
+    for (CameraView* view : cameraViews_) {
+        // Each blend freezes some views where they were, so while one is under way every view is kept posed.
+        const bool unused = view != currentCameraView_.Get() && view != transitionToCameraView_.Get();
+        if (!view->Memoryless() || !unused || IsTransitioning()) view->UpdateCamera(elapsedTime);
+    }
     if (IsTransitioning()) {
         AdvanceTransition(elapsedTime);
     } else if (cameraState_ == velo::CameraState::Active) {

@@ -9,6 +9,7 @@ class FirstPersonCamera : public CameraView {
 public:
     FirstPersonCamera() : CameraView(CameraViewType::First) {}
     void UpdateCamera(float deltaTime) override;
+    bool Memoryless() const override { return true; }
 };
 
 class ThirdPersonCamera : public CameraView {
@@ -17,6 +18,7 @@ public:
 
     ThirdPersonCamera() : CameraView(CameraViewType::Third) {}
     void UpdateCamera(float deltaTime) override;
+    bool Memoryless() const override { return true; }
 };
 
 class BirdsEyeCamera : public CameraView {
@@ -25,6 +27,7 @@ public:
 
     BirdsEyeCamera() : CameraView(CameraViewType::Birdseye) {}
     void UpdateCamera(float deltaTime) override;
+    bool Memoryless() const override { return true; }
 };
 
 /// It keeps the rotation that the scene gave it.
@@ -34,6 +37,7 @@ public:
 
     BirdsEyeFarCamera() : CameraView(CameraViewType::BirdseyeFar) {}
     void UpdateCamera(float deltaTime) override;
+    bool Memoryless() const override { return true; }
 };
 
 /// It slides from one shoulder to the other as the rider crosses the road.
@@ -51,6 +55,7 @@ public:
     FrontTireCamera() : CameraView(CameraViewType::FrontTire) {}
     void Show() override;
     void UpdateCamera(float deltaTime) override;
+    bool Memoryless() const override { return true; }
 };
 
 }  // namespace velo

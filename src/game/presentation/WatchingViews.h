@@ -14,6 +14,7 @@ public:
 
     RoadsideCamera() : CameraView(CameraViewType::Roadside) {}
     void UpdateCamera(float deltaTime) override;
+    bool Memoryless() const override { return true; }
 };
 
 /// Keeps one place beside the rider.
@@ -23,6 +24,7 @@ public:
 
     OrbitCamera() : CameraView(CameraViewType::Orbit) {}
     void UpdateCamera(float deltaTime) override;
+    bool Memoryless() const override { return true; }
 };
 
 /// Stands still and turns after the rider.
@@ -32,6 +34,7 @@ public:
 
     LookAtCamera() : CameraView(CameraViewType::LookAt) {}
     void UpdateCamera(float deltaTime) override;
+    bool Memoryless() const override { return true; }
 };
 
 /// Stays wherever the title scene puts it.

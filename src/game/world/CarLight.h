@@ -20,12 +20,24 @@ private:
 
     void OnLateFrame() override {
         if (!mainCamera) return;
-        const float t = distanceRange.InverseLerp(Owner().Position().z - mainCamera->Owner().Position().z);
+        const float t =
+            distanceRange.InverseLerp(static_cast<float>(DepthInWorld() - mainCamera->Owner().PrecisePosition().z));
+        // Most cars are beyond the range, where the glow keeps its size; rewriting it would only make it stale.
+        if (t == shownAt) return;
+        shownAt = t;
         Owner().SetLocalScale(startScale * Vec3{xScaleRange.Lerp(t), yScaleRange.Lerp(t), 1});
+    }
+
+    /// Where the lamp stands along the road, from the car's pose, without working out the whole pose of the lamp.
+    double DepthInWorld() const {
+        const Object* car = Owner().Parent();
+        if (!car) return Owner().PrecisePosition().z;
+        return car->PrecisePosition().z + (glm::dmat3(car->Basis()) * PreciseVec3(Owner().LocalPosition())).z;
     }
 
     Vec3 startScale;
     Ref<Camera> mainCamera;
+    float shownAt = -1;  ///< The share of the range at which the scale was last written; none yet.
 };
 
 }  // namespace velo

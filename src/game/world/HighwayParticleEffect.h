@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ParticleSystem.h"
 #include "game/frame/Utilityx.h"
 #include "game/world/HighwayManager.h"
 
@@ -14,7 +15,12 @@ private:
     void OnEnable() override { Listen(HighwayManager::highwayChangedEvent, &HighwayParticleEffect::ShowFor); }
     void OnStart() override { ShowFor(HighwayManager::i()->CurrentHighwayID()); }
 
-    void ShowFor(int highway) { Utilityx::SetVisibility(Owner(), highway == highwayNum); }
+    void ShowFor(int highway) {
+        const bool shown = highway == highwayNum;
+        Utilityx::SetVisibility(Owner(), shown);
+        // Specks that nobody sees need not fly: they are let go, and come back warmed up when their highway does.
+        if (ParticleSystem* specks = Owner().Get<ParticleSystem>()) specks->SetEnabled(shown);
+    }
 };
 
 }  // namespace velo

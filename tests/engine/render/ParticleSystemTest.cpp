@@ -56,5 +56,27 @@ TEST_F(ParticleSystemTest, AParticleFallsAndFadesWhereItWasLeft) {
     EXPECT_NEAR(system.ColorOf(particle).a, 0.5f, 0.01f);
 }
 
+TEST_F(ParticleSystemTest, SnowWandersAlongItsOwnPhaseFrameAfterFrame) {
+    system.Stop();
+    system.speed = 0;
+    system.lifetime = 10;
+    system.size = {0.1f, 0.3f};
+    system.flutter = 1.5f;
+    system.Emit(2);
+    const std::vector<Particle> born(system.Particles().begin(), system.Particles().end());
+    constexpr int kFrames = 300;
+    RunFrames(kFrames);
+    for (size_t index = 0; index < born.size(); ++index) {
+        // Where a sine and a cosine of each frame's phase take it, as the wandering was first written.
+        const Particle& start = born[index];
+        Vec3 expected = start.position;
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            const float phase = static_cast<float>(frame) * kFrame * 2.5f + (start.lifetime + start.startSize) * 977;
+            expected += Vec3{std::sin(phase), 0, std::cos(phase * 0.7f)} * (system.flutter * kFrame);
+        }
+        EXPECT_THAT(system.Particles()[index].position, IsNear(expected, 0.01f)) << index;
+    }
+}
+
 }  // namespace
 }  // namespace velo

@@ -1,4 +1,5 @@
 #include "content/map/WorldMapLayout.h"
+#include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Screen.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UIParticleSystem.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/TutorialState.h"
+#include "game/map/MapDecorations.h"
 #include "game/map/MapPoint.h"
 #include "game/map/MapTutorialArrow.h"
 #include "game/map/MapView.h"
@@ -501,6 +503,27 @@ TEST_F(WorldMapTest, ABurstOverAWonPinTakesItselfAway) {
     EXPECT_GT(World::Current().ObjectCount(), before);
     RunFor(3);
     EXPECT_EQ(World::Current().ObjectCount(), before);
+}
+
+TEST_F(WorldMapTest, ABalloonRestsWhileTheMapIsHiddenAndBobsInTimeFromTheFrameThatShowsIt) {
+    Object& balloon = *World::Current().Find("Balloon 2");
+    const Bobber& bobber = *balloon.Get<Bobber>();
+    const float built = balloon.Position().y;
+    const auto timely = [&] { return built + std::sin(Time::SinceSceneLoad() * bobber.speed) * bobber.height; };
+    RunFor(1.5f);
+    EXPECT_EQ(balloon.Position().y, built);
+    for (int visit = 0; visit < 2; ++visit) {
+        WorldMap::i()->Show();
+        RunFor(1.f / 60);
+        EXPECT_NEAR(balloon.Position().y, timely(), 1e-4f) << visit;
+        RunFor(0.7f);
+        EXPECT_NEAR(balloon.Position().y, timely(), 1e-4f) << visit;
+        WorldMap::i()->Hide();
+        RunFor(1.f / 60);
+        const float left = balloon.Position().y;
+        RunFor(1);
+        EXPECT_EQ(balloon.Position().y, left) << visit;
+    }
 }
 
 TEST(WorldMapStatusText, CountsDownInHoursAndMinutesThenRoundedMinutesThenSeconds) {

@@ -73,6 +73,26 @@ TEST_F(RidingTest, RiderAndCameraAreDrawnMovingEvenlyAtAnyFrameRate) {
     }
 }
 
+TEST_F(RidingTest, AViewLeftUnusedForAWhileIsWhereItBelongsTheMomentItIsChosenOrBlendedTo) {
+    RideAlone();
+    GameCamera& rig = *GameCamera::i();
+    const auto behind = [&] { return Rider().Owner().PrecisePosition().z - rig.Owner().PrecisePosition().z; };
+    for (const CameraViewType view : {CameraViewType::First, CameraViewType::FrontTire, CameraViewType::Orbit,
+                                      CameraViewType::Third, CameraViewType::Birdseye}) {
+        RunFor(2);
+        rig.SetView(view);
+        const double chosen = behind();
+        RunFor(1.f / 60);
+        EXPECT_NEAR(chosen, behind(), 0.05) << static_cast<int>(view);
+    }
+    // Halfway between two views that both keep up with the rider, rather than between one and where the other was.
+    const double from = behind();
+    RunFor(2);
+    rig.TransitionView(CameraViewType::First, 1);
+    RunFor(0.5f);
+    EXPECT_NEAR(behind(), from / 2, 1);
+}
+
 class LongRideTest : public RideFixture, public testing::WithParamInterface<int> {
 protected:
     /// How far the road runs on unbroken from just behind the rider.

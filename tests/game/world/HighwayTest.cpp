@@ -2,6 +2,8 @@
 
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/frame/GameSetup.h"
 #include "game/persistence/CloudPrefs.h"
 #include "game/world/CombineChildrenMesh.h"
@@ -54,6 +56,25 @@ TEST_F(HighwayTest, AnUnknownNumberIsNeitherStoredNorFatal) {
 
     CloudPrefs::SetIntX("Highway", 7);
     EXPECT_EQ(Open(7).id, 1001);
+}
+
+TEST_F(HighwayTest, PollenFliesOnlyOverItsOwnHighwayAndReturnsInFullFlight) {
+    Open(1000);
+    Object& pollen = *World::Current().Find("Pollen");
+    const auto& specks = *pollen.Get<ParticleSystem>();
+    const auto& renderer = *pollen.Get<Renderer>();
+    for (const int number : {1003, 1001, 1003}) {
+        EXPECT_FALSE(specks.Playing()) << number;
+        EXPECT_FALSE(renderer.Enabled()) << number;
+        HighwayManager::i()->SetHighway(number);
+        RunFor(0.05f);
+        if (number != 1003) continue;
+        // Warmed up at once: as many as a lifetime of emission leaves in the air, not a first trickle.
+        EXPECT_GT(specks.Particles().size(), 60u) << number;
+        EXPECT_TRUE(renderer.Enabled()) << number;
+        HighwayManager::i()->SetHighway(1000);
+        RunFor(0.05f);
+    }
 }
 
 TEST_F(HighwayTest, CombiningKeepsEveryTriangleWhereItWas) {
