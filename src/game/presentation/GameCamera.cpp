@@ -191,8 +191,8 @@ void GameCamera::UpdateCamera(float elapsedTime) {
     if (!currentCameraView_) return;
     for (CameraView* view : cameraViews_) {
         // Each blend freezes some views where they were, so while one is under way every view is kept posed.
-        const bool unused = view != currentCameraView_.Get() && view != transitionToCameraView_.Get();
-        if (!view->Memoryless() || !unused || IsTransitioning()) view->UpdateCamera(elapsedTime);
+        if (!view->Memoryless() || view == currentCameraView_.Get() || IsTransitioning())
+            view->UpdateCamera(elapsedTime);
     }
     if (IsTransitioning()) {
         AdvanceTransition(elapsedTime);
