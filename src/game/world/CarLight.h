@@ -22,9 +22,7 @@ private:
         if (!mainCamera) return;
         const float t =
             distanceRange.InverseLerp(static_cast<float>(DepthInWorld() - mainCamera->Owner().PrecisePosition().z));
-        // Most cars are beyond the range, where the glow keeps its size; rewriting it would only make it stale.
-        if (t == shownAt) return;
-        shownAt = t;
+        // Most cars are beyond the range, where the glow keeps its size, and an unchanged scale is no change.
         Owner().SetLocalScale(startScale * Vec3{xScaleRange.Lerp(t), yScaleRange.Lerp(t), 1});
     }
 
@@ -37,7 +35,6 @@ private:
 
     Vec3 startScale;
     Ref<Camera> mainCamera;
-    float shownAt = -1;  ///< The share of the range at which the scale was last written; none yet.
 };
 
 }  // namespace velo
